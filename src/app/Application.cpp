@@ -1,0 +1,74 @@
+#include "app/Application.h"
+
+#include "widgets/Error.h"
+
+namespace nf::app {
+
+Application::Application(Platform& platform, NativeLayer* native)
+    : platform_(platform), native_(native) {}
+
+Application::~Application() {
+  // Forms go in reverse creation order, the main form last, as their windows were made.
+  while (!forms_.empty()) forms_.pop_back();
+}
+
+void Application::Run() {
+  widgets::Form* main = MainForm();
+  if (!main) return;
+  Guard([&] { main->Show(); });
+  if (native_ && !terminated_) native_->RunMessageLoop();
+}
+
+void Application::Terminate() {
+  if (terminated_) return;
+  terminated_ = true;
+  if (native_) native_->Quit();
+}
+
+std::vector<widgets::Form*> Application::DisableFormsFor(const widgets::Form& modal) {
+  std::vector<widgets::Form*> disabled;
+  for (const auto& form : forms_) {
+    if (form.get() == &modal || !form->Visible() || !form->Enabled()) continue;
+    form->SetEnabled(false);
+    disabled.push_back(form.get());
+  }
+  return disabled;
+}
+
+void Application::EnableForms(const std::vector<widgets::Form*>& forms) {
+  for (widgets::Form* form : forms) form->SetEnabled(true);
+}
+
+namespace {
+
+std::wstring Widen(const char* text) {
+  // Messages of the standard library are ASCII; anything else is shown byte for byte.
+  std::wstring out;
+  for (const char* p = text; p && *p; ++p) out += static_cast<wchar_t>(static_cast<unsigned char>(*p));
+  return out;
+}
+
+}  // namespace
+
+void Application::ShowException(const std::exception& error) {
+  const auto* ours = dynamic_cast<const Error*>(&error);
+  std::wstring text = ours ? ours->message() : Widen(error.what());
+  if (!text.empty() && text.back() != L'.') text += L'.';
+  widgets::Form* main = MainForm();
+  platform_.MessageBoxW(main ? main->Handle() : 0, text, title_,
+                        win::kMbOk | win::kMbIconError);
+}
+
+void Application::ShowErrorSafely(const std::exception* error) noexcept {
+  try {
+    if (error) {
+      ShowException(*error);
+    } else {
+      ShowException(Error(L"Unexpected error"));
+    }
+  } catch (...) {
+    // Nothing is left to report with: the program carries on.
+  }
+}
+
+}  // namespace nf::app

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "widgets/Form.h"
+
+namespace nf::app {
+
+// The native side of the widget layer: real windows for the forms and their controls, and
+// the message loop. Absent in headless (host) runs.
+class NativeLayer {
+ public:
+  virtual ~NativeLayer() = default;
+  // Creates the form's window and its controls' windows, hidden, from the model's state.
+  virtual void Realize(widgets::Form& form) = 0;
+  // Dispatches messages until Quit().
+  virtual void RunMessageLoop() = 0;
+  virtual void Quit() = 0;
+};
+
+// The application object: title, the forms in their creation order, the main form, the
+// message loop and the error display.
+class Application {
+ public:
+  explicit Application(Platform& platform, NativeLayer* native = nullptr);
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  Platform& platform() const { return platform_; }
+  NativeLayer* Native() const { return native_; }
+
+  const std::wstring& Title() const { return title_; }
+  void SetTitle(std::wstring title) { title_ = std::move(title); }
+
+  // Builds a form (its constructor runs its creation handler), makes it known through
+  // `reference`, and gives it its native window. The first form created is the main form.
+  template <class T>
+  T& CreateForm(T*& reference) {
+    auto form = std::make_unique<T>(*this);
+    T& ref = *form;
+    forms_.push_back(std::move(form));
+    reference = &ref;
+    if (native_) native_->Realize(ref);
+    return ref;
+  }
+
+  widgets::Form* MainForm() const { return forms_.empty() ? nullptr : forms_.front().get(); }
+  const std::vector<std::unique_ptr<widgets::Form>>& Forms() const { return forms_; }
+
+  // Shows the main form and dispatches messages until it has closed.
+  void Run();
+  bool Terminated() const { return terminated_; }
+  // The main form has closed: the message loop ends.
+  void Terminate();
+
+  // Disables every enabled visible form but `modal`; returns them for EnableForms.
+  std::vector<widgets::Form*> DisableFormsFor(const widgets::Form& modal);
+  void EnableForms(const std::vector<widgets::Form*>& forms);
+
+  // The error display: a message box with the title as caption, the error icon, OK, and the
+  // error text followed by a full stop.
+  void ShowException(const std::exception& error);
+  // Runs an event handler so that no error escapes it: an error is shown and the program
+  // carries on. Every entry from a window procedure goes through here.
+  template <class F>
+  void Guard(F&& handler) noexcept {
+    try {
+      handler();
+    } catch (const std::exception& e) {
+      ShowErrorSafely(&e);
+    } catch (...) {
+      ShowErrorSafely(nullptr);
+    }
+  }
+
+ private:
+  void ShowErrorSafely(const std::exception* error) noexcept;
+
+  Platform& platform_;
+  NativeLayer* native_;
+  std::wstring title_{};
+  std::vector<std::unique_ptr<widgets::Form>> forms_;
+  bool terminated_ = false;
+};
+
+}  // namespace nf::app

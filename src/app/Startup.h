@@ -1,0 +1,15 @@
+#pragma once
+
+#include "app/Application.h"
+
+namespace nf::app {
+
+// The entry routine's work: title, the five forms in their order, the message loop.
+// Returns when the main window has closed.
+void RunNightfold(Application& app);
+// Builds the five forms hidden, without running the message loop.
+void CreateForms(Application& app);
+// Forgets the forms before the application destroys them.
+void ForgetForms();
+
+}  // namespace nf::app

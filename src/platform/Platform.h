@@ -1,0 +1,174 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace nf {
+
+// Opaque window handle as the system knows it; 0 means none. Behaviour code passes it on
+// without looking inside, so it never needs the system headers.
+using WindowHandle = std::uintptr_t;
+
+// The fields of the system's SYSTEMTIME, in its order.
+struct SystemTime {
+  std::uint16_t year = 0;
+  std::uint16_t month = 0;
+  std::uint16_t dayOfWeek = 0;
+  std::uint16_t day = 0;
+  std::uint16_t hour = 0;
+  std::uint16_t minute = 0;
+  std::uint16_t second = 0;
+  std::uint16_t milliseconds = 0;
+};
+
+// Values of the system's constants that behaviour code needs; they are fixed by the system.
+namespace win {
+inline constexpr std::uint32_t kVerPlatformWin32Windows = 1;
+inline constexpr std::uint32_t kVerPlatformWin32Nt = 2;
+
+inline constexpr unsigned kMbOk = 0x00;
+inline constexpr unsigned kMbYesNo = 0x04;
+inline constexpr unsigned kMbIconError = 0x10;
+inline constexpr unsigned kMbIconQuestion = 0x20;
+inline constexpr unsigned kMbIconWarning = 0x30;
+inline constexpr int kIdOk = 1;
+inline constexpr int kIdYes = 6;
+inline constexpr int kIdNo = 7;
+
+inline constexpr unsigned kWmSysCommand = 0x0112;
+inline constexpr std::uintptr_t kScDragMove = 0xF012;
+
+inline constexpr std::uint32_t kLocaleSTime = 0x1E;
+
+inline constexpr int kSmXVirtualScreen = 76;
+inline constexpr int kSmYVirtualScreen = 77;
+inline constexpr int kSmCxVirtualScreen = 78;
+inline constexpr int kSmCyVirtualScreen = 79;
+
+inline constexpr std::uint32_t kColorWindow = 5;
+inline constexpr std::uint32_t kColorWindowText = 8;
+inline constexpr std::uint32_t kColorBtnFace = 15;
+inline constexpr std::uint32_t kColorGradientInactiveCaption = 28;
+inline constexpr std::uint32_t kColorHotLight = 26;
+
+inline constexpr std::uint32_t kTokenQuery = 0x08;
+inline constexpr std::uint32_t kTokenAdjustPrivileges = 0x20;
+inline constexpr std::uint32_t kSePrivilegeEnabled = 2;
+inline constexpr std::uint32_t kEwxLogOff = 0;
+inline constexpr std::uint32_t kEwxReboot = 2;
+inline constexpr std::uint32_t kEwxForce = 4;
+inline constexpr std::uint32_t kEwxPowerOff = 8;
+inline constexpr unsigned kSemNoOpenFileErrorBox = 0x8000;
+
+// Files and text conversion (settings file).
+inline constexpr std::uint32_t kInvalidFileAttributes = 0xFFFFFFFF;
+inline constexpr std::uint32_t kFileAttributeDirectory = 0x10;
+inline constexpr std::uint32_t kWcNoBestFitChars = 0x400;
+inline constexpr std::uint32_t kCpUtf7 = 65000;
+inline constexpr std::uint32_t kCpUtf8 = 65001;
+}  // namespace win
+
+// Opaque system handles of the power calls; 0 means none.
+using KernelHandle = std::uintptr_t;
+using ModuleHandle = std::uintptr_t;
+using ProcAddress = std::uintptr_t;
+
+// A LUID as two halves, as the system lays it out.
+struct Luid {
+  std::uint32_t lowPart = 0;
+  std::int32_t highPart = 0;
+  friend bool operator==(const Luid&, const Luid&) = default;
+};
+
+// TOKEN_PRIVILEGES with exactly one entry: 16 bytes in the system's layout.
+struct TokenPrivileges1 {
+  std::uint32_t privilegeCount = 0;
+  Luid luid;
+  std::uint32_t attributes = 0;
+};
+
+// What GetPrivateProfileStringA put into a buffer of the given size: the bytes before the
+// terminating zero and the count the call returned.
+struct ProfileString {
+  std::string value{};
+  std::uint32_t returned = 0;
+};
+
+// WideCharToMultiByte's output and whether it had to use the default character
+// (lpUsedDefaultChar), i.e. whether the code page could not hold the text.
+struct AnsiText {
+  std::string bytes{};
+  bool usedDefaultChar = false;
+};
+
+// Every call the program makes into the system goes through this interface, one method per
+// system call, so that the behaviour can be run and recorded without Windows. Method names
+// are the system's own; arguments keep their order and meaning.
+class Platform {
+ public:
+  virtual ~Platform() = default;
+
+  // GetVersionExA, reduced to the one field the program reads (dwPlatformId).
+  virtual std::uint32_t GetVersionExA_PlatformId() = 0;
+  virtual SystemTime GetLocalTime() = 0;
+  // GetLocaleInfoW for the user's default locale; returns the text, empty on failure.
+  virtual std::wstring GetLocaleInfoW(std::uint32_t lcType) = 0;
+
+  virtual int GetSystemMetrics(int index) = 0;
+
+  virtual int MessageBoxW(WindowHandle owner, const std::wstring& text,
+                          const std::wstring& caption, unsigned type) = 0;
+
+  // Power and session (kernel32, advapi32, user32, powrprof).
+  virtual KernelHandle GetCurrentProcess() = 0;
+  // Returns whether it succeeded; `token` receives the handle.
+  virtual bool OpenProcessToken(KernelHandle process, std::uint32_t desiredAccess,
+                                KernelHandle& token) = 0;
+  // With no system name: the local system.
+  virtual bool LookupPrivilegeValueA(const std::string& name, Luid& luid) = 0;
+  virtual bool AdjustTokenPrivileges(KernelHandle token, bool disableAll,
+                                     const TokenPrivileges1& newState, std::uint32_t bufferLength,
+                                     TokenPrivileges1* previousState,
+                                     std::uint32_t* returnLength) = 0;
+  virtual bool CloseHandle(KernelHandle handle) = 0;
+  virtual bool ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) = 0;
+  virtual bool SetSuspendState(bool hibernate, bool force, bool wakeupEventsDisabled) = 0;
+  virtual bool IsPwrSuspendAllowed() = 0;
+  virtual bool IsPwrHibernateAllowed() = 0;
+  virtual bool SetSystemPowerState(bool suspend, bool force) = 0;
+  // Returns the previous mode.
+  virtual unsigned SetErrorMode(unsigned mode) = 0;
+  virtual ModuleHandle LoadLibraryA(const std::string& name) = 0;
+  virtual ProcAddress GetProcAddress(ModuleHandle module, const std::string& name) = 0;
+  virtual bool FreeLibrary(ModuleHandle module) = 0;
+  // Calls a function found by GetProcAddress that takes nothing and returns a BOOL
+  // (LockWorkStation).
+  virtual bool CallBoolProc(ProcAddress proc) = 0;
+
+  // Files and text conversion (settings file).
+  // GetModuleFileNameW of the executable (no module handle); the whole path, empty on failure.
+  virtual std::wstring GetModuleFileNameW() = 0;
+  // kInvalidFileAttributes when there is nothing of that name.
+  virtual std::uint32_t GetFileAttributesW(const std::wstring& path) = 0;
+  virtual ProfileString GetPrivateProfileStringA(const std::string& section, const std::string& key,
+                                                 const std::string& defaultValue,
+                                                 std::uint32_t bufferSize,
+                                                 const std::string& fileName) = 0;
+  virtual bool WritePrivateProfileStringA(const std::string& section, const std::string& key,
+                                          const std::string& value,
+                                          const std::string& fileName) = 0;
+  virtual std::uint32_t GetACP() = 0;
+  // Whole texts, no terminating zero. The UTF code pages refuse flags and the default-character
+  // question: both are left out for them, and usedDefaultChar is then false. A conversion that
+  // fails returns nothing, with usedDefaultChar set when there was text to convert.
+  virtual AnsiText WideCharToMultiByte(std::uint32_t codePage, std::uint32_t flags,
+                                       const std::wstring& text) = 0;
+  virtual std::wstring MultiByteToWideChar(std::uint32_t codePage, std::uint32_t flags,
+                                           const std::string& bytes) = 0;
+
+  virtual void ReleaseCapture() = 0;
+  virtual std::intptr_t SendMessageW(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                                     std::intptr_t lParam) = 0;
+};
+
+}  // namespace nf

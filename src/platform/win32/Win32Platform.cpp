@@ -1,0 +1,228 @@
+#include "platform/win32/Win32Platform.h"
+
+#include <windows.h>
+// After windows.h, which it needs.
+#include <powrprof.h>
+
+#include <cstring>
+
+namespace nf::platform {
+
+namespace {
+HWND AsHwnd(WindowHandle h) { return reinterpret_cast<HWND>(h); }
+}  // namespace
+
+std::uint32_t Win32Platform::GetVersionExA_PlatformId() {
+  OSVERSIONINFOA info{};
+  info.dwOSVersionInfoSize = sizeof info;
+#if defined(_MSC_VER)
+#pragma warning(suppress : 4996)
+#elif defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+#endif
+  const BOOL ok = ::GetVersionExA(&info);
+#if defined(__GNUC__) && !defined(_MSC_VER)
+#pragma GCC diagnostic pop
+#endif
+  return ok ? info.dwPlatformId : 0;
+}
+
+SystemTime Win32Platform::GetLocalTime() {
+  SYSTEMTIME st{};
+  ::GetLocalTime(&st);
+  return SystemTime{st.wYear, st.wMonth,  st.wDayOfWeek, st.wDay,
+                    st.wHour, st.wMinute, st.wSecond,    st.wMilliseconds};
+}
+
+std::wstring Win32Platform::GetLocaleInfoW(std::uint32_t lcType) {
+  wchar_t buffer[80] = {};
+  const int n = ::GetLocaleInfoW(LOCALE_USER_DEFAULT, lcType, buffer, 80);
+  return n > 1 ? std::wstring(buffer, static_cast<size_t>(n - 1)) : std::wstring();
+}
+
+int Win32Platform::GetSystemMetrics(int index) { return ::GetSystemMetrics(index); }
+
+int Win32Platform::MessageBoxW(WindowHandle owner, const std::wstring& text,
+                               const std::wstring& caption, unsigned type) {
+  return ::MessageBoxW(AsHwnd(owner), text.c_str(), caption.c_str(), type);
+}
+
+KernelHandle Win32Platform::GetCurrentProcess() {
+  return reinterpret_cast<KernelHandle>(::GetCurrentProcess());
+}
+
+bool Win32Platform::OpenProcessToken(KernelHandle process, std::uint32_t desiredAccess,
+                                     KernelHandle& token) {
+  HANDLE h = nullptr;
+  const BOOL ok = ::OpenProcessToken(reinterpret_cast<HANDLE>(process), desiredAccess, &h);
+  token = reinterpret_cast<KernelHandle>(h);
+  return ok != FALSE;
+}
+
+bool Win32Platform::LookupPrivilegeValueA(const std::string& name, Luid& luid) {
+  LUID value{};
+  const BOOL ok = ::LookupPrivilegeValueA(nullptr, name.c_str(), &value);
+  luid = Luid{value.LowPart, value.HighPart};
+  return ok != FALSE;
+}
+
+static_assert(sizeof(TOKEN_PRIVILEGES) == sizeof(TokenPrivileges1),
+              "one-entry privilege set must keep the system's layout");
+
+bool Win32Platform::AdjustTokenPrivileges(KernelHandle token, bool disableAll,
+                                          const TokenPrivileges1& newState,
+                                          std::uint32_t bufferLength,
+                                          TokenPrivileges1* previousState,
+                                          std::uint32_t* returnLength) {
+  TOKEN_PRIVILEGES in{};
+  in.PrivilegeCount = newState.privilegeCount;
+  in.Privileges[0].Luid = LUID{newState.luid.lowPart, newState.luid.highPart};
+  in.Privileges[0].Attributes = newState.attributes;
+  TOKEN_PRIVILEGES previous{};
+  DWORD length = returnLength ? *returnLength : 0;
+  const BOOL ok = ::AdjustTokenPrivileges(reinterpret_cast<HANDLE>(token), disableAll, &in,
+                                          bufferLength, previousState ? &previous : nullptr,
+                                          returnLength ? &length : nullptr);
+  if (previousState) {
+    previousState->privilegeCount = previous.PrivilegeCount;
+    previousState->luid = Luid{previous.Privileges[0].Luid.LowPart,
+                               previous.Privileges[0].Luid.HighPart};
+    previousState->attributes = previous.Privileges[0].Attributes;
+  }
+  if (returnLength) *returnLength = length;
+  return ok != FALSE;
+}
+
+bool Win32Platform::CloseHandle(KernelHandle handle) {
+  return ::CloseHandle(reinterpret_cast<HANDLE>(handle)) != FALSE;
+}
+
+bool Win32Platform::ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
+  return ::ExitWindowsEx(flags, reason) != FALSE;
+}
+
+bool Win32Platform::SetSuspendState(bool hibernate, bool force, bool wakeupEventsDisabled) {
+  return ::SetSuspendState(hibernate, force, wakeupEventsDisabled) != FALSE;
+}
+
+bool Win32Platform::IsPwrSuspendAllowed() { return ::IsPwrSuspendAllowed() != FALSE; }
+
+bool Win32Platform::IsPwrHibernateAllowed() { return ::IsPwrHibernateAllowed() != FALSE; }
+
+bool Win32Platform::SetSystemPowerState(bool suspend, bool force) {
+  return ::SetSystemPowerState(suspend, force) != FALSE;
+}
+
+unsigned Win32Platform::SetErrorMode(unsigned mode) { return ::SetErrorMode(mode); }
+
+ModuleHandle Win32Platform::LoadLibraryA(const std::string& name) {
+  return reinterpret_cast<ModuleHandle>(::LoadLibraryA(name.c_str()));
+}
+
+ProcAddress Win32Platform::GetProcAddress(ModuleHandle module, const std::string& name) {
+  return reinterpret_cast<ProcAddress>(
+      ::GetProcAddress(reinterpret_cast<HMODULE>(module), name.c_str()));
+}
+
+bool Win32Platform::FreeLibrary(ModuleHandle module) {
+  return ::FreeLibrary(reinterpret_cast<HMODULE>(module)) != FALSE;
+}
+
+bool Win32Platform::CallBoolProc(ProcAddress proc) {
+  using BoolProc = BOOL(WINAPI*)();
+  BoolProc fn = nullptr;
+  // A function pointer cannot be cast from an integer directly without a warning.
+  std::memcpy(&fn, &proc, sizeof fn);
+  return fn() != FALSE;
+}
+
+std::wstring Win32Platform::GetModuleFileNameW() {
+  // A path longer than the buffer comes back cut (and unterminated on older systems): grow
+  // until it fits, up to the longest path the system has.
+  std::wstring buffer(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n =
+        ::GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    if (n == 0) return std::wstring();
+    if (n < buffer.size()) {
+      buffer.resize(n);
+      return buffer;
+    }
+    if (buffer.size() >= 65536) return std::wstring();
+    buffer.resize(buffer.size() * 2);
+  }
+}
+
+std::uint32_t Win32Platform::GetFileAttributesW(const std::wstring& path) {
+  return ::GetFileAttributesW(path.c_str());
+}
+
+ProfileString Win32Platform::GetPrivateProfileStringA(const std::string& section,
+                                                      const std::string& key,
+                                                      const std::string& defaultValue,
+                                                      std::uint32_t bufferSize,
+                                                      const std::string& fileName) {
+  if (bufferSize == 0) return ProfileString{};
+  std::string buffer(bufferSize, '\0');
+  const DWORD n = ::GetPrivateProfileStringA(section.c_str(), key.c_str(), defaultValue.c_str(),
+                                             buffer.data(), bufferSize, fileName.c_str());
+  buffer.resize(n < bufferSize ? n : bufferSize - 1);
+  return ProfileString{std::move(buffer), n};
+}
+
+bool Win32Platform::WritePrivateProfileStringA(const std::string& section, const std::string& key,
+                                               const std::string& value,
+                                               const std::string& fileName) {
+  return ::WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(),
+                                      fileName.c_str()) != FALSE;
+}
+
+std::uint32_t Win32Platform::GetACP() { return ::GetACP(); }
+
+namespace {
+bool IsUtfCodePage(std::uint32_t codePage) { return codePage == CP_UTF7 || codePage == CP_UTF8; }
+}  // namespace
+
+AnsiText Win32Platform::WideCharToMultiByte(std::uint32_t codePage, std::uint32_t flags,
+                                            const std::wstring& text) {
+  if (text.empty()) return AnsiText{};
+  const bool utf = IsUtfCodePage(codePage);
+  const DWORD useFlags = utf ? 0 : flags;
+  BOOL usedDefault = FALSE;
+  LPBOOL askDefault = utf ? nullptr : &usedDefault;
+  const int length = static_cast<int>(text.size());
+  const int needed = ::WideCharToMultiByte(codePage, useFlags, text.data(), length, nullptr, 0,
+                                           nullptr, askDefault);
+  if (needed <= 0) return AnsiText{std::string(), true};
+  std::string out(static_cast<size_t>(needed), '\0');
+  const int written = ::WideCharToMultiByte(codePage, useFlags, text.data(), length, out.data(),
+                                            needed, nullptr, askDefault);
+  if (written <= 0) return AnsiText{std::string(), true};
+  out.resize(static_cast<size_t>(written));
+  return AnsiText{std::move(out), usedDefault != FALSE};
+}
+
+std::wstring Win32Platform::MultiByteToWideChar(std::uint32_t codePage, std::uint32_t flags,
+                                                const std::string& bytes) {
+  if (bytes.empty()) return std::wstring();
+  const DWORD useFlags = IsUtfCodePage(codePage) ? 0 : flags;
+  const int length = static_cast<int>(bytes.size());
+  const int needed =
+      ::MultiByteToWideChar(codePage, useFlags, bytes.data(), length, nullptr, 0);
+  if (needed <= 0) return std::wstring();
+  std::wstring out(static_cast<size_t>(needed), L'\0');
+  const int written =
+      ::MultiByteToWideChar(codePage, useFlags, bytes.data(), length, out.data(), needed);
+  out.resize(static_cast<size_t>(written > 0 ? written : 0));
+  return out;
+}
+
+void Win32Platform::ReleaseCapture() { ::ReleaseCapture(); }
+
+std::intptr_t Win32Platform::SendMessageW(WindowHandle window, unsigned message,
+                                          std::uintptr_t wParam, std::intptr_t lParam) {
+  return ::SendMessageW(AsHwnd(window), message, wParam, lParam);
+}
+
+}  // namespace nf::platform

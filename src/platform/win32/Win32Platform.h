@@ -1,0 +1,51 @@
+#pragma once
+
+#include "platform/Platform.h"
+
+namespace nf::platform {
+
+// The real system behind the seam: each method is the system call of the same name.
+class Win32Platform : public Platform {
+ public:
+  std::uint32_t GetVersionExA_PlatformId() override;
+  SystemTime GetLocalTime() override;
+  std::wstring GetLocaleInfoW(std::uint32_t lcType) override;
+  int GetSystemMetrics(int index) override;
+  int MessageBoxW(WindowHandle owner, const std::wstring& text, const std::wstring& caption,
+                  unsigned type) override;
+  KernelHandle GetCurrentProcess() override;
+  bool OpenProcessToken(KernelHandle process, std::uint32_t desiredAccess,
+                        KernelHandle& token) override;
+  bool LookupPrivilegeValueA(const std::string& name, Luid& luid) override;
+  bool AdjustTokenPrivileges(KernelHandle token, bool disableAll, const TokenPrivileges1& newState,
+                             std::uint32_t bufferLength, TokenPrivileges1* previousState,
+                             std::uint32_t* returnLength) override;
+  bool CloseHandle(KernelHandle handle) override;
+  bool ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) override;
+  bool SetSuspendState(bool hibernate, bool force, bool wakeupEventsDisabled) override;
+  bool IsPwrSuspendAllowed() override;
+  bool IsPwrHibernateAllowed() override;
+  bool SetSystemPowerState(bool suspend, bool force) override;
+  unsigned SetErrorMode(unsigned mode) override;
+  ModuleHandle LoadLibraryA(const std::string& name) override;
+  ProcAddress GetProcAddress(ModuleHandle module, const std::string& name) override;
+  bool FreeLibrary(ModuleHandle module) override;
+  bool CallBoolProc(ProcAddress proc) override;
+  std::wstring GetModuleFileNameW() override;
+  std::uint32_t GetFileAttributesW(const std::wstring& path) override;
+  ProfileString GetPrivateProfileStringA(const std::string& section, const std::string& key,
+                                         const std::string& defaultValue, std::uint32_t bufferSize,
+                                         const std::string& fileName) override;
+  bool WritePrivateProfileStringA(const std::string& section, const std::string& key,
+                                  const std::string& value, const std::string& fileName) override;
+  std::uint32_t GetACP() override;
+  AnsiText WideCharToMultiByte(std::uint32_t codePage, std::uint32_t flags,
+                               const std::wstring& text) override;
+  std::wstring MultiByteToWideChar(std::uint32_t codePage, std::uint32_t flags,
+                                   const std::string& bytes) override;
+  void ReleaseCapture() override;
+  std::intptr_t SendMessageW(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                             std::intptr_t lParam) override;
+};
+
+}  // namespace nf::platform

@@ -1,0 +1,201 @@
+#include "schedule/win32/ClockPeer.h"
+
+#include <string>
+
+#include "app/Application.h"
+#include "widgets/Error.h"
+#include "widgets/win32/Paint.h"
+
+namespace nf::schedule::win32 {
+
+using widgets::win32::SelectObjectScope;
+using widgets::win32::UniqueFont;
+using widgets::win32::WindowDc;
+
+ClockPeer::ClockPeer(AlarmClock& clock, const widgets::win32::PeerContext& ctx)
+    : Window(ctx.app), clock_(clock) {
+  // No CS_DBLCLKS: a quick second press is a press like the first (the window drags).
+  RegisterClassOnce(kClassName, 0, nullptr, nullptr);
+  const widgets::Rect& b = clock.Bounds();
+  const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (clock.Visible() ? WS_VISIBLE : 0) |
+                      (clock.Enabled() ? 0 : WS_DISABLED);
+  if (!Create(0, kClassName, clock.Caption().c_str(), style, b.left, b.top, b.width, b.height,
+              ctx.parent, nullptr))
+    throw Error(L"Cannot create the clock window");
+  FitFont();
+  clock.AttachPeer(this);
+  ticker_ = std::make_unique<TickThread>(hwnd(), widgets::win32::WM_NF_TICK,
+                                         static_cast<DWORD>(AlarmClock::kTickPeriodMs));
+}
+
+ClockPeer::~ClockPeer() {
+  // Unbound before the wait in Stop runs sent messages: a tick arriving then must reach
+  // neither the clock nor the application, which may both be gone.
+  Detach();
+  ticker_.reset();
+}
+
+void ClockPeer::CreateWindows(UINT id) { SetWindowLongPtrW(hwnd(), GWLP_ID, id); }
+
+void ClockPeer::DetachWindows() {
+  Detach();
+  if (ticker_) ticker_->Stop();
+}
+
+void ClockPeer::Focus() { SetFocus(hwnd()); }
+
+RECT ClockPeer::CellRect(int i) const {
+  const LONG left = origin_.x + i * cell_.cx;
+  return RECT{left, origin_.y, left + cell_.cx, origin_.y + cell_.cy};
+}
+
+void ClockPeer::FitFont() {
+  RECT client{};
+  GetClientRect(hwnd(), &client);
+  WindowDc dc(hwnd());
+  widgets::Font font = clock_.GetFont();
+  const auto measure = [&](int height) {
+    font.height = height;
+    const UniqueFont trial = widgets::win32::CreateFontFor(font);
+    const SelectObjectScope selected(dc.get(), trial.get());
+    SIZE size{};
+    GetTextExtentPoint32W(dc.get(), L"8", 1, &size);
+    return CellExtent{size.cx, size.cy};
+  };
+  fontHeight_ = FitFaceFontHeight(client.right, client.bottom, measure);
+  font.height = fontHeight_;
+  font_ = widgets::win32::CreateFontFor(font);
+
+  const SelectObjectScope selected(dc.get(), font_.get());
+  cell_ = SIZE{};
+  GetTextExtentPoint32W(dc.get(), L"8", 1, &cell_);
+  // Halves rounded towards zero, as the layout of the other controls does.
+  origin_.x = (client.right - AlarmClock::kCells * cell_.cx) / 2;
+  origin_.y = (client.bottom - cell_.cy) / 2;
+}
+
+void ClockPeer::InvalidateCells(unsigned cells) {
+  for (int i = 0; i < AlarmClock::kCells; ++i) {
+    if (!(cells & (1u << i))) continue;
+    const RECT r = CellRect(i);
+    InvalidateRect(hwnd(), &r, FALSE);
+  }
+}
+
+void ClockPeer::Paint(HDC dc) {
+  RECT client{};
+  GetClientRect(hwnd(), &client);
+  const COLORREF background =
+      widgets::win32::Resolve(clock_.Background(), GetSysColor(COLOR_WINDOW));
+  const COLORREF text =
+      widgets::win32::Resolve(clock_.GetFont().color, GetSysColor(COLOR_WINDOWTEXT));
+
+  // Around the row of cells; each cell fills its own background as its digit is drawn.
+  const int saved = SaveDC(dc);
+  ExcludeClipRect(dc, origin_.x, origin_.y, origin_.x + AlarmClock::kCells * cell_.cx,
+                  origin_.y + cell_.cy);
+  widgets::win32::FillSolid(dc, client, background);
+  RestoreDC(dc, saved);
+
+  const SelectObjectScope selected(dc, font_.get());
+  SetTextColor(dc, text);
+  SetBkColor(dc, background);
+  SetBkMode(dc, OPAQUE);
+  SetTextAlign(dc, TA_LEFT | TA_TOP);
+  const std::wstring& face = clock_.FaceText();
+  unsigned painted = 0;
+  for (int i = 0; i < AlarmClock::kCells; ++i) {
+    const RECT cell = CellRect(i);
+    // Only the cells in the update region: a tick invalidates just the digits that changed.
+    if (!RectVisible(dc, &cell)) continue;
+    const wchar_t ch = static_cast<size_t>(i) < face.size() ? face[static_cast<size_t>(i)] : L' ';
+    SIZE size{};
+    GetTextExtentPoint32W(dc, &ch, 1, &size);
+    ExtTextOutW(dc, cell.left + (cell_.cx - size.cx) / 2, cell.top, ETO_OPAQUE | ETO_CLIPPED, &cell,
+                &ch, 1, nullptr);
+    painted |= 1u << i;
+  }
+  lastPainted_ = painted;
+}
+
+void ClockPeer::HandleTick() {
+  if (!ticker_ || ticker_->StopRequested()) return;
+  const TickThread::Handling handling(*ticker_);
+  app::Application& app = App();
+  AlarmClock& clock = clock_;
+  // An error in the alarm handler is shown and the ticks carry on. The handler may end in this
+  // peer's destruction, so nothing of it is used afterwards.
+  app.Guard([&clock] { clock.Tick(); });
+}
+
+void ClockPeer::Changed(widgets::Prop what) {
+  using widgets::Prop;
+  switch (what) {
+    case Prop::Caption:
+      widgets::win32::ApplyText(hwnd(), clock_.Caption());
+      InvalidateCells(clock_.ChangedCells());
+      // The face is drawn as the first step of the tick, before the alarm check.
+      UpdateWindow(hwnd());
+      break;
+    case Prop::Enabled:
+      widgets::win32::ApplyEnabled(hwnd(), clock_.Enabled());
+      break;
+    case Prop::Visible:
+      widgets::win32::ApplyVisible(hwnd(), clock_.Visible());
+      break;
+    case Prop::Bounds:
+      widgets::win32::ApplyBounds(hwnd(), clock_.Bounds());
+      break;
+    case Prop::Look:
+      FitFont();
+      InvalidateRect(hwnd(), nullptr, FALSE);
+      break;
+    default:
+      break;
+  }
+}
+
+LRESULT ClockPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case widgets::win32::WM_NF_TICK:
+      HandleTick();
+      return 0;
+    case WM_PAINT: {
+      PAINTSTRUCT ps{};
+      if (HDC dc = BeginPaint(hwnd(), &ps)) {
+        Paint(dc);
+        EndPaint(hwnd(), &ps);
+      }
+      return 0;
+    }
+    case WM_ERASEBKGND:
+      return 1;  // the paint fills every pixel
+    case WM_SIZE:
+      FitFont();
+      InvalidateRect(hwnd(), nullptr, FALSE);
+      return 0;
+    case WM_SETTINGCHANGE:
+      // A changed separator shows from now on, in a font fitted again.
+      FitFont();
+      clock_.SettingsChanged();
+      InvalidateRect(hwnd(), nullptr, FALSE);
+      UpdateWindow(hwnd());
+      return 0;
+    case WM_GETFONT:
+      return reinterpret_cast<LRESULT>(font_.get());
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      clock_.UserMouseDown(widgets::win32::PressedButton(message));
+      return 0;
+    default:
+      return Default(message, wParam, lParam);
+  }
+}
+
+widgets::win32::ControlPeerPtr CreateClockPeer(AlarmClock& clock,
+                                               const widgets::win32::PeerContext& ctx) {
+  return std::make_unique<ClockPeer>(clock, ctx);
+}
+
+}  // namespace nf::schedule::win32

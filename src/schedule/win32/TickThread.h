@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/Platform.h"
+// After Platform.h: the system headers define macros named like its constants.
+#include <windows.h>
+
+#include <atomic>
+#include <memory>
+
+#include "widgets/win32/Handles.h"
+
+namespace nf::schedule::win32 {
+
+// What the thread and its owner share; the thread holds it until it has ended.
+struct TickShared {
+  HWND target = nullptr;
+  UINT message = 0;
+  DWORD periodMs = 0;
+  std::atomic<bool> stop{false};
+  widgets::win32::UniqueKernelHandle wake;  // set by Stop: the period's wait ends early
+  int ticksInProgress = 0;                  // touched only on the target's thread
+};
+
+// A thread that only measures the clock's period. It hands each tick to the window's thread
+// with a synchronous SendMessageW and waits there until the tick, alarm handler included, has
+// been handled; then it waits one period and hands over the next. So ticks never overlap, go
+// on while a message box or modal window opened outside a tick dispatches messages, and stand
+// still while a modal window opened inside a tick is up (the thread is held in SendMessageW).
+// The first tick is sent at once and arrives as soon as the window's thread dispatches.
+class TickThread {
+ public:
+  TickThread(HWND target, UINT message, DWORD periodMs);
+  // Stops the thread (see Stop).
+  ~TickThread();
+  TickThread(const TickThread&) = delete;
+  TickThread& operator=(const TickThread&) = delete;
+
+  // Called on the target window's thread. Ends the thread and waits for it while running the
+  // messages sent to this thread, so that a tick the thread is handing over right now cannot
+  // deadlock the wait. Called from inside a tick, it cannot wait (the thread is held until
+  // that tick returns): the thread is then left to end by itself when the tick returns and
+  // sends nothing more. Never waits longer than kStopLimitMs.
+  void Stop();
+  // A stop has been asked for: a tick arriving now should be ignored.
+  bool StopRequested() const { return shared_->stop.load(); }
+
+  // Marks the target's thread as inside a tick for as long as it lives; the window procedure
+  // keeps one on its stack while it handles the tick message. Keeps the shared state alive by
+  // itself, so the TickThread may be destroyed meanwhile.
+  class Handling {
+   public:
+    explicit Handling(const TickThread& ticker);
+    ~Handling();
+    Handling(const Handling&) = delete;
+    Handling& operator=(const Handling&) = delete;
+
+   private:
+    std::shared_ptr<TickShared> shared_;
+  };
+
+  static constexpr DWORD kStopLimitMs = 5000;
+
+ private:
+  static unsigned __stdcall Run(void* param);
+
+  std::shared_ptr<TickShared> shared_;
+  widgets::win32::UniqueKernelHandle thread_;
+};
+
+}  // namespace nf::schedule::win32

@@ -1,0 +1,111 @@
+#include "ui/Unit1.h"
+
+#include "app/Application.h"
+#include "lang/Texts.h"
+#include "ui/Desktop.h"
+#include "ui/WindowMove.h"
+
+namespace nf::ui {
+
+using namespace widgets;
+
+namespace {
+
+constexpr Color kTitleFrom = colors::Black;
+const Font kHeaderFont{L"Arial", 16, true, false, colors::White};
+
+Button::Args XButton(Rect bounds) {
+  return Button::Args{.bounds = bounds,
+                      .caption = L"x",
+                      .font = Font{L"MS Sans Serif", 19, false, false, colors::Window},
+                      .focused = colors::SkyBlue};
+}
+
+}  // namespace
+
+TForm1::TForm1(app::Application& app)
+    : Form(app, Args{.name = "Form1",
+                     .width = 244,
+                     .height = 429,
+                     .color = colors::White,
+                     .font = Font{L"MS Sans Serif", 11}}),
+      JvOutlookSplitter3(Add<Strip>("JvOutlookSplitter3",
+                                    Strip::Args{.bounds = {0, 0, 244, 41},
+                                                .from = colors::Maroon,
+                                                .to = colors::GradientInactiveCaption,
+                                                .vertical = true})),
+      JvNavPanelHeader4(Add<HeaderBar>(
+          "JvNavPanelHeader4",
+          HeaderBar::Args{.bounds = {7, 7, 230, 33},
+                          .caption = L"Nightfold",
+                          .font = Font{L"Comic Sans MS", 21, true, false, colors::White, true},
+                          .from = kTitleFrom,
+                          .to = colors::HotLight})),
+      cxButton4(Add<Button>("cxButton4", XButton({184, 48, 41, 17}))),
+      JvOutlookSplitter1(Add<Strip>("JvOutlookSplitter1", Strip::Args{.bounds = {0, 41, 7, 381}})),
+      JvOutlookSplitter5(
+          Add<Strip>("JvOutlookSplitter5", Strip::Args{.bounds = {237, 41, 7, 381}})),
+      JvNavPanelHeader1(Add<HeaderBar>(
+          "JvNavPanelHeader1",
+          HeaderBar::Args{.bounds = {16, 80, 209, 33}, .caption = L"Sistem Saati", .font = kHeaderFont})),
+      JvClock1(Add<schedule::AlarmClock>("JvClock1", app.platform(),
+                                         schedule::AlarmClock::Args{.bounds = {24, 112, 193, 33}})),
+      JvNavPanelHeader2(Add<HeaderBar>(
+          "JvNavPanelHeader2",
+          HeaderBar::Args{.bounds = {16, 144, 209, 33}, .caption = L"İşlem Saati", .font = kHeaderFont})),
+      cxTimeEdit1(Add<TimeEdit>(
+          "cxTimeEdit1",
+          TimeEdit::Args{.bounds = {16, 184, 209, 42},
+                         .font = Font{L"Arial", 29, true, false, colors::WindowText, true},
+                         .showHint = true})),
+      JvNavPanelHeader3(Add<HeaderBar>(
+          "JvNavPanelHeader3",
+          HeaderBar::Args{.bounds = {16, 232, 209, 33}, .caption = L"İşlem Türü", .font = kHeaderFont})),
+      cxComboBox1(Add<ComboBox>(
+          "cxComboBox1",
+          ComboBox::Args{.bounds = {24, 272, 193, 24},
+                         .items = {L"Bilgisayarı Kapat", L"Yeniden Başlat", L"Askıya Al",
+                                   L"Hazırda Beklet", L"Oturumu Kilitle", L"Oturumu Kapat",
+                                   L"Hatırlatıcı"},
+                         .font = Font{L"MS Sans Serif", 13, true},
+                         .showHint = true,
+                         .focusedText = colors::HotLight})),
+      cxButton1(Add<Button>(
+          "cxButton1",
+          Button::Args{.bounds = {16, 312, 209, 41},
+                       .caption = texts::kStartTr,
+                       .font = Font{L"Arial Black", 24, true, false, colors::WindowText, true},
+                       .hint = L"Başlatır olayı",
+                       .showHint = true,
+                       .focused = colors::SkyBlue,
+                       .disabled = colors::SkyBlue})),
+      JvOutlookSplitter4(Add<Strip>(
+          "JvOutlookSplitter4", Strip::Args{.bounds = {0, 422, 244, 7}, .vertical = true})) {
+  SetTabOrder({&cxComboBox1, &cxTimeEdit1, &cxButton4, &cxButton1});
+
+  cxButton4.OnClick = [this] { cxButton4Click(); };
+  cxButton1.OnClick = [this] { cxButton1Click(); };
+  cxComboBox1.OnChange = [this] { cxComboBox1PropertiesChange(); };
+  JvClock1.OnAlarm = [this] { JvClock1Alarm(); };
+  OnShow = [this] { FormShow(); };
+  OnClose = [this] { FormClose(); };
+  OnEndSession = [this] { SaveSettingsQuietly(); };
+
+  // Dragging: the background and strips, the title and section header bars, the clock.
+  auto move = [this](int) { StartWindowMove(*this); };
+  OnMouseDown = move;
+  JvNavPanelHeader4.OnMouseDown = move;
+  JvNavPanelHeader1.OnMouseDown = move;
+  JvNavPanelHeader2.OnMouseDown = move;
+  JvNavPanelHeader3.OnMouseDown = move;
+  JvClock1.OnMouseDown = move;
+
+  FormCreate();
+}
+
+void TForm1::PlaceForFirstShow() {
+  const Rect r = CentredOnDesktop(App().platform(), Bounds().width, Bounds().height);
+  SetPosition(r.left, r.top);
+}
+
+}  // namespace nf::ui

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "schedule/AlarmClock.h"
+#include "widgets/Button.h"
+#include "widgets/ComboBox.h"
+#include "widgets/Form.h"
+#include "widgets/TimeEdit.h"
+
+namespace nf::ui {
+
+// The main window: the clock, the time field, the task list and the start button, and the
+// routines that arm, disarm and end the program.
+class TForm1 : public widgets::Form {
+ public:
+  explicit TForm1(app::Application& app);
+
+  // Frame strips and header bars, in painting order.
+  widgets::Strip& JvOutlookSplitter3;  // top
+  widgets::HeaderBar& JvNavPanelHeader4;
+  widgets::Button& cxButton4;  // "x": the exit command
+  widgets::Strip& JvOutlookSplitter1;  // left
+  widgets::Strip& JvOutlookSplitter5;  // right
+  widgets::HeaderBar& JvNavPanelHeader1;
+  schedule::AlarmClock& JvClock1;
+  widgets::HeaderBar& JvNavPanelHeader2;
+  widgets::TimeEdit& cxTimeEdit1;
+  widgets::HeaderBar& JvNavPanelHeader3;
+  widgets::ComboBox& cxComboBox1;  // the task list
+  widgets::Button& cxButton1;      // start: arms and disarms
+  widgets::Strip& JvOutlookSplitter4;  // bottom
+
+  void FormCreate();
+  void FormShow();
+  void FormClose();
+  // Settings file: the options window's controls from and to the INI file next to the exe.
+  void LoadSettings();
+  void SaveSettings();
+  // The same writes for when nothing may be shown (the session or the program is ending):
+  // never shows anything, never throws.
+  void SaveSettingsQuietly() noexcept;
+  void cxButton4Click();
+
+  // Schedule control.
+  void cxButton1Click();
+  void DisarmIfArmed();
+
+  void JvClock1Alarm();
+
+  // The task list's check of a newly selected task.
+  void cxComboBox1PropertiesChange();
+
+  // Power and session operations.
+  void LockSession();
+  void ShowNotSupported();
+
+ protected:
+  // The main window opens centred on the desktop.
+  void PlaceForFirstShow() override;
+};
+
+}  // namespace nf::ui

@@ -1,0 +1,13 @@
+#include "ui/WindowMove.h"
+
+#include "app/Application.h"
+
+namespace nf::ui {
+
+void StartWindowMove(widgets::Form& form) {
+  Platform& platform = form.App().platform();
+  platform.ReleaseCapture();
+  platform.SendMessageW(form.Handle(), win::kWmSysCommand, win::kScDragMove, 0);
+}
+
+}  // namespace nf::ui

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "widgets/Control.h"
+
+namespace nf::widgets {
+
+// Flat button that fills its face with one colour per state.
+class Button : public Control {
+ public:
+  struct Args {
+    Rect bounds{};
+    std::wstring caption{};
+    Font font{};
+    std::wstring hint{};
+    bool showHint = false;
+    Color rest = colors::SkyBlue;
+    Color hot = colors::HotLight;     // pointer over it
+    Color pressed = colors::Yellow;   // held down
+    Color focused = colors::Default;  // Default: the focused state looks like rest
+    Color disabled = colors::Default; // Default: the system's disabled look
+    bool handCursor = false;
+  };
+
+  Button(Form& owner, std::string name, Args args);
+
+  Color RestColor() const { return args_.rest; }
+  Color HotColor() const { return args_.hot; }
+  Color PressedColor() const { return args_.pressed; }
+  Color FocusedColor() const { return args_.focused; }
+  Color DisabledColor() const { return args_.disabled; }
+  bool HandCursor() const { return args_.handCursor; }
+
+  Event<> OnClick;
+
+  // A click from code: runs the same handler as the user's and leaves the focus where it is.
+  void Click() { OnClick.Raise(); }
+  // The user pressed the button: the focus moves to it first, so that a field being edited
+  // hands over its value before the handler reads it.
+  void UserClick();
+
+ private:
+  Args args_;
+};
+
+}  // namespace nf::widgets

@@ -1,0 +1,134 @@
+#include "widgets/Form.h"
+
+#include <algorithm>
+
+#include "app/Application.h"
+#include "widgets/Error.h"
+
+namespace nf::widgets {
+
+Form::Form(app::Application& app, Args args)
+    : app_(app), args_(std::move(args)), bounds_{0, 0, args_.width, args_.height} {}
+
+Form::~Form() = default;
+
+void Form::MoveTo(int left, int top) {
+  placed_ = true;
+  SetPosition(left, top);
+}
+
+void Form::SetPosition(int left, int top) {
+  if (bounds_.left == left && bounds_.top == top) return;
+  bounds_.left = left;
+  bounds_.top = top;
+  Notify(FormProp::Bounds);
+}
+
+void Form::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  Notify(FormProp::Enabled);
+}
+
+void Form::PlaceForFirstShow() {
+  const Form* main = app_.MainForm();
+  if (!main || main == this) return;
+  const Rect r = CentredOver(main->Bounds(), bounds_.width, bounds_.height);
+  SetPosition(r.left, r.top);
+}
+
+void Form::BecomeVisible() {
+  if (!placed_) {
+    PlaceForFirstShow();
+    placed_ = true;
+  }
+  visible_ = true;
+  try {
+    OnShow.Raise();
+  } catch (...) {
+    visible_ = false;
+    throw;
+  }
+  Notify(FormProp::Visible);
+}
+
+void Form::Show() {
+  if (visible_) {
+    Notify(FormProp::ZOrder);
+    return;
+  }
+  BecomeVisible();
+}
+
+void Form::ShowModal() {
+  if (visible_) throw Error(L"Cannot make a visible window modal");
+  modal_ = true;
+  const std::vector<Form*> disabled = app_.DisableFormsFor(*this);
+  auto finish = [&] {
+    modal_ = false;
+    if (visible_) Hide();
+    app_.EnableForms(disabled);
+  };
+  try {
+    BecomeVisible();
+    if (peer_) {
+      peer_->RunModalLoop();
+    } else if (HeadlessModal) {
+      HeadlessModal(*this);
+    }
+  } catch (...) {
+    finish();
+    throw;
+  }
+  finish();
+}
+
+void Form::Close() {
+  OnClose.Raise();
+  Hide();
+  if (this == app_.MainForm()) app_.Terminate();
+}
+
+void Form::Hide() {
+  modal_ = false;
+  if (!visible_) return;
+  visible_ = false;
+  Notify(FormProp::Visible);
+}
+
+Control* Form::Find(const std::string& name) const {
+  for (const auto& c : controls_)
+    if (c->Name() == name) return c.get();
+  return nullptr;
+}
+
+void Form::SetFocusedControl(Control* control) {
+  if (focused_ == control) return;
+  Control* previous = focused_;
+  focused_ = control;
+  if (previous) previous->FocusLost();
+  if (control) control->FocusGained();
+}
+
+void Form::UserMoved(int left, int top) {
+  bounds_.left = left;
+  bounds_.top = top;
+}
+
+void Form::UserMouseDown(int x, int y, int button) {
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    Control& c = **it;
+    if (!c.IsPainted() || !c.Visible() || !c.Bounds().Contains(x, y)) continue;
+    if (c.kind() == Kind::Strip) break;  // strips take no input: the press is the form's
+    c.UserMouseDown(button);
+    return;
+  }
+  OnMouseDown.Raise(button);
+}
+
+Rect CentredOver(const Rect& over, int width, int height) {
+  return Rect{std::max(0, over.left + (over.width - width) / 2),
+              std::max(0, over.top + (over.height - height) / 2), width, height};
+}
+
+}  // namespace nf::widgets

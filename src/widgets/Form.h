@@ -1,0 +1,152 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "widgets/Control.h"
+#include "widgets/Event.h"
+#include "widgets/Types.h"
+
+namespace nf::app {
+class Application;
+}
+
+namespace nf::widgets {
+
+enum class FormProp { Visible, Bounds, Enabled, ZOrder };
+
+// The native side of a form. Absent in headless (host) runs.
+class FormPeer {
+ public:
+  virtual ~FormPeer() = default;
+  virtual void Changed(FormProp what) = 0;
+  // Dispatches messages until the form's modal show has ended (Form::ModalEnded()).
+  virtual void RunModalLoop() = 0;
+  virtual WindowHandle Handle() const = 0;
+};
+
+// A borderless top-level window and its controls. The form owns its controls; they live as
+// long as it does.
+class Form {
+ public:
+  struct Args {
+    std::string name{};  // also the window's own caption
+    int width = 0;
+    int height = 0;
+    Color color = colors::White;
+    Font font{};
+    bool stayOnTop = false;
+  };
+
+  Form(app::Application& app, Args args);
+  virtual ~Form();
+  Form(const Form&) = delete;
+  Form& operator=(const Form&) = delete;
+
+  app::Application& App() const { return app_; }
+  const std::string& Name() const { return args_.name; }
+  Color GetColor() const { return args_.color; }
+  const Font& GetFont() const { return args_.font; }
+  bool StayOnTop() const { return args_.stayOnTop; }
+
+  const Rect& Bounds() const { return bounds_; }
+  void MoveTo(int left, int top);
+
+  bool Visible() const { return visible_; }
+  bool Modal() const { return modal_; }
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool EverShown() const { return placed_; }
+
+  // Non-modal show; a form already shown is only brought to the front.
+  void Show();
+  // Modal show: returns when the form has closed. Refused with an error while the form is
+  // already shown.
+  void ShowModal();
+  // Runs OnClose (an error from it abandons the close), then hides the form and ends its
+  // modal show.
+  void Close();
+  void Hide();
+  bool ModalEnded() const { return !modal_; }
+
+  Event<> OnShow;   // every time the form becomes visible, before it is on the screen
+  Event<> OnClose;  // before the form is hidden; an error abandons the close
+  Event<int> OnMouseDown;  // a press on the background or a frame strip
+  Event<> OnEndSession;    // the Windows session is ending: save, never block or ask
+
+  // Headless stand-in for the user of a modal form: called inside ShowModal when no peer
+  // runs a native loop. Without it the modal show ends at once.
+  std::function<void(Form&)> HeadlessModal;
+
+  const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
+  Control* Find(const std::string& name) const;
+  // Tab order, as a list of controls; controls not in it take no part.
+  const std::vector<Control*>& TabOrder() const { return tabOrder_; }
+  void SetTabOrder(std::vector<Control*> order) { tabOrder_ = std::move(order); }
+
+  Control* FocusedControl() const { return focused_; }
+  // Moves the keyboard focus in the model (the peer follows); the control that loses it is
+  // told first.
+  void SetFocusedControl(Control* control);
+  // The native side reports where the focus went; the same control again changes nothing.
+  void UserFocusChanged(Control* control) { SetFocusedControl(control); }
+  // The user dragged the window.
+  void UserMoved(int left, int top);
+  // The press routing of the form: painted strips count as background.
+  void UserMouseDown(int x, int y, int button);
+  // The user or the system asked the window to close (Alt+F4, the taskbar's Close).
+  void UserClose() { Close(); }
+  // The Windows session is ending. Nothing may block or ask the user now, so an error from a
+  // handler goes no further.
+  void UserEndSession() noexcept {
+    try {
+      OnEndSession.Raise();
+    } catch (...) {
+    }
+  }
+
+  void AttachPeer(FormPeer* peer) { peer_ = peer; }
+  FormPeer* Peer() const { return peer_; }
+  WindowHandle Handle() const { return peer_ ? peer_->Handle() : 0; }
+
+  // Creates a control owned by this form.
+  template <class T, class... A>
+  T& Add(A&&... args) {
+    auto control = std::make_unique<T>(*this, std::forward<A>(args)...);
+    T& ref = *control;
+    controls_.push_back(std::move(control));
+    return ref;
+  }
+
+ protected:
+  // Where the form goes the first time it is shown: centred over the main form by default.
+  virtual void PlaceForFirstShow();
+  void SetPosition(int left, int top);
+
+ private:
+  void BecomeVisible();
+  void Notify(FormProp what) const {
+    if (peer_) peer_->Changed(what);
+  }
+
+  app::Application& app_;
+  Args args_;
+  Rect bounds_{};
+  bool visible_ = false;
+  bool modal_ = false;
+  bool placed_ = false;
+  bool enabled_ = true;
+  std::vector<std::unique_ptr<Control>> controls_;
+  std::vector<Control*> tabOrder_;
+  Control* focused_ = nullptr;
+  FormPeer* peer_ = nullptr;
+};
+
+// Position of a window of the given size centred over `over`, halves truncated towards zero,
+// each coordinate clamped to at least 0.
+Rect CentredOver(const Rect& over, int width, int height);
+
+}  // namespace nf::widgets

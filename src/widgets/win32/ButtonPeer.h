@@ -1,0 +1,37 @@
+#pragma once
+
+#include "widgets/Button.h"
+#include "widgets/win32/FormWindow.h"
+#include "widgets/win32/Window.h"
+
+namespace nf::widgets::win32 {
+
+// A flat button: a real BUTTON window (so that BM_CLICK and screen readers work) drawn by us
+// in one colour per state, never in the system theme. Its text is the caption.
+class ButtonPeer : public Window, public ChildPeer {
+ public:
+  ButtonPeer(Button& button, FormWindow& form);
+
+  void CreateWindows(UINT id) override;
+  bool OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+  void DetachWindows() override { Detach(); }
+
+  void Changed(Prop what) override;
+  void Focus() override;
+  WindowHandle Handle() const override { return reinterpret_cast<WindowHandle>(hwnd()); }
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  COLORREF FaceColor(bool disabled, bool pressed, bool focused) const;
+  void Draw(const DRAWITEMSTRUCT& item);
+  void ApplyHint();
+
+  Button& button_;
+  FormWindow& form_;
+  UniqueFont font_;
+  HoverTracker hover_;
+};
+
+}  // namespace nf::widgets::win32

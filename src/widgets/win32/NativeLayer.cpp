@@ -1,0 +1,177 @@
+#include "widgets/win32/NativeLayer.h"
+
+#include <commctrl.h>
+
+#include "widgets/Button.h"
+#include "widgets/ComboBox.h"
+#include "widgets/Error.h"
+#include "widgets/TimeEdit.h"
+#include "widgets/win32/ButtonPeer.h"
+#include "widgets/win32/ComboBoxPeer.h"
+#include "widgets/win32/TimeEditPeer.h"
+
+#if __has_include("schedule/win32/ClockPeer.h")
+#include "schedule/AlarmClock.h"
+#include "schedule/win32/ClockPeer.h"
+#define NF_HAVE_CLOCK_PEER 1
+#else
+#define NF_HAVE_CLOCK_PEER 0
+#endif
+
+namespace nf::widgets::win32 {
+
+// A zero-sized window that is "shown" only in the sense that the taskbar lists it while a
+// form is on the screen; the X server never maps a window without an area.
+class Win32NativeLayer::AppWindow : public Window {
+ public:
+  AppWindow(Win32NativeLayer& layer, app::Application& app) : Window(app), layer_(layer) {
+    RegisterClassOnce(L"TApplication", 0, nullptr, nullptr);
+    if (!Create(0, L"TApplication", app.Title().c_str(), WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, 0,
+                0, 0, 0, nullptr, nullptr))
+      throw Error(L"Cannot create the application window");
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    if (HICON icon = LoadIconW(instance, L"MAINICON")) {
+      SendMessageW(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+      SendMessageW(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+    }
+  }
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+    switch (message) {
+      case WM_CLOSE:
+        // The taskbar's Close: the same as closing the main window.
+        // Guarded here: the default handling would destroy the window.
+        App().Guard([&] {
+          if (Form* main = App().MainForm()) main->UserClose();
+        });
+        return 0;
+      case WM_ACTIVATE:
+        // Activation belongs to the forms (the taskbar button activates this window).
+        if (LOWORD(wParam) != WA_INACTIVE && layer_.lastActive_)
+          PostMessageW(hwnd(), WM_NF_ACTIVATE, reinterpret_cast<WPARAM>(layer_.lastActive_->hwnd()),
+                       0);
+        return Default(message, wParam, lParam);
+      case WM_NF_ACTIVATE: {
+        const HWND target = reinterpret_cast<HWND>(wParam);
+        if (IsWindow(target) && IsWindowVisible(target) && IsWindowEnabled(target) &&
+            GetActiveWindow() != target)
+          SetActiveWindow(target);
+        return 0;
+      }
+      default:
+        return Default(message, wParam, lParam);
+    }
+  }
+
+ private:
+  Win32NativeLayer& layer_;
+};
+
+Win32NativeLayer::Win32NativeLayer() {
+  INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES};
+  InitCommonControlsEx(&icc);
+}
+
+Win32NativeLayer::~Win32NativeLayer() {
+  // The models are gone by now: detach everything before any window is destroyed, since
+  // destroying one sends messages (focus, activation) to the others.
+  for (auto& form : forms_) form->DetachAll();
+  if (appWindow_) appWindow_->Detach();
+  while (!forms_.empty()) forms_.pop_back();
+  appWindow_.reset();
+}
+
+HWND Win32NativeLayer::ApplicationWindow() const {
+  return appWindow_ ? appWindow_->hwnd() : nullptr;
+}
+
+FormWindow* Win32NativeLayer::WindowOf(const Form& form) const {
+  for (const auto& w : forms_)
+    if (&w->Model() == &form) return w.get();
+  return nullptr;
+}
+
+FormWindow* Win32NativeLayer::FormOfWindow(HWND hwnd) const {
+  if (!hwnd) return nullptr;
+  const HWND root = GetAncestor(hwnd, GA_ROOT);
+  for (const auto& w : forms_)
+    if (w->hwnd() == root) return w.get();
+  return nullptr;
+}
+
+void Win32NativeLayer::Realize(Form& form) {
+  if (!appWindow_) appWindow_ = std::make_unique<AppWindow>(*this, form.App());
+  ApplyText(appWindow_->hwnd(), form.App().Title());
+
+  forms_.push_back(std::make_unique<FormWindow>(*this, form, appWindow_->hwnd()));
+  FormWindow& window = *forms_.back();
+  form.AttachPeer(&window);
+  for (const auto& control : form.Controls()) {
+    Control& c = *control;
+    switch (c.kind()) {
+      case Kind::Strip:
+      case Kind::HeaderBar:
+      case Kind::PaintedText:
+        window.AdoptPainted(c);
+        break;
+      case Kind::Button:
+        window.Adopt(c, std::make_unique<ButtonPeer>(static_cast<Button&>(c), window));
+        break;
+      case Kind::ComboBox:
+        window.Adopt(c, std::make_unique<ComboBoxPeer>(static_cast<ComboBox&>(c), window));
+        break;
+      case Kind::TimeEdit:
+        window.Adopt(c, std::make_unique<TimeEditPeer>(static_cast<TimeEdit&>(c), window));
+        break;
+      case Kind::Clock:
+#if NF_HAVE_CLOCK_PEER
+        window.AdoptForeign(
+            c, schedule::win32::CreateClockPeer(static_cast<schedule::AlarmClock&>(c),
+                                                PeerContext{form.App(), window.hwnd()}));
+#endif
+        break;
+      case Kind::Label:
+      case Kind::CheckBox:
+      case Kind::RadioButton:
+      case Kind::Memo:
+      case Kind::TextEdit:
+      case Kind::Image:
+        // No model class of these kinds exists yet, so no form can hold one.
+        break;
+    }
+  }
+}
+
+void Win32NativeLayer::Dispatch(MSG& msg) {
+  if (FormWindow* form = FormOfWindow(msg.hwnd); form && form->PreTranslate(msg)) return;
+  TranslateMessage(&msg);
+  DispatchMessageW(&msg);
+}
+
+void Win32NativeLayer::RunMessageLoop() {
+  MSG msg{};
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) Dispatch(msg);
+}
+
+void Win32NativeLayer::Quit() { PostQuitMessage(0); }
+
+void Win32NativeLayer::UpdateApplicationWindow() {
+  if (!appWindow_) return;
+  bool anyShown = false;
+  for (const auto& w : forms_) anyShown = anyShown || IsWindowVisible(w->hwnd());
+  ApplyVisible(appWindow_->hwnd(), anyShown);
+}
+
+void Win32NativeLayer::FormShowing(FormWindow&) {
+  if (appWindow_) ApplyVisible(appWindow_->hwnd(), true);
+}
+
+void Win32NativeLayer::FormHidden(FormWindow& form, HWND activateLater) {
+  if (lastActive_ == &form) lastActive_ = nullptr;
+  UpdateApplicationWindow();
+  if (activateLater && appWindow_)
+    PostMessageW(appWindow_->hwnd(), WM_NF_ACTIVATE, reinterpret_cast<WPARAM>(activateLater), 0);
+}
+
+}  // namespace nf::widgets::win32

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/Application.h"
+#include "widgets/win32/FormWindow.h"
+#include "widgets/win32/Window.h"
+
+namespace nf::widgets::win32 {
+
+// Private messages of the application window.
+inline constexpr UINT WM_NF_ACTIVATE = WM_APP + 20;  // wParam: a window to activate once it may
+
+// The application's windows on Win32. Create it before the Application and let it outlive
+// that: the forms' windows are torn down here, after the models, without touching them.
+class Win32NativeLayer : public app::NativeLayer {
+ public:
+  Win32NativeLayer();
+  ~Win32NativeLayer() override;
+  Win32NativeLayer(const Win32NativeLayer&) = delete;
+  Win32NativeLayer& operator=(const Win32NativeLayer&) = delete;
+
+  void Realize(Form& form) override;
+  void RunMessageLoop() override;
+  void Quit() override;
+
+  // The hidden owner of every form: its text is the application's title and it is what the
+  // taskbar shows, so the forms have no taskbar buttons of their own. Null before the first
+  // form is realized.
+  HWND ApplicationWindow() const;
+  FormWindow* WindowOf(const Form& form) const;
+
+  // One message of any of our loops: keyboard navigation and hints first, then the usual
+  // translation and dispatch.
+  void Dispatch(MSG& msg);
+
+  // From the form windows.
+  void FormShowing(FormWindow& form);
+  // `activateLater`: the window to activate once the current message is done (a modal form
+  // hides before the forms it disabled are enabled again).
+  void FormHidden(FormWindow& form, HWND activateLater);
+  void FormActivated(FormWindow& form) { lastActive_ = &form; }
+
+ private:
+  class AppWindow;
+
+  FormWindow* FormOfWindow(HWND hwnd) const;
+  void UpdateApplicationWindow();
+
+  std::unique_ptr<AppWindow> appWindow_;
+  std::vector<std::unique_ptr<FormWindow>> forms_;
+  FormWindow* lastActive_ = nullptr;
+};
+
+}  // namespace nf::widgets::win32

@@ -1,0 +1,349 @@
+#include "widgets/win32/TimeEditPeer.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "widgets/Error.h"
+#include "widgets/win32/Paint.h"
+
+namespace nf::widgets::win32 {
+
+namespace {
+
+constexpr UINT kFirstRepeatMs = 400;
+constexpr UINT kRepeatMs = 80;
+
+// A small filled triangle, pointing up or down, centred in `area`.
+void DrawArrow(HDC dc, const RECT& area, bool up, COLORREF color) {
+  const int cx = (area.left + area.right) / 2;
+  const int cy = (area.top + area.bottom) / 2;
+  constexpr int kRows = 4;
+  for (int i = 0; i < kRows; ++i) {
+    const int y = up ? cy - kRows / 2 + i : cy + kRows / 2 - 1 - i;
+    const RECT row{cx - i, y, cx + i + 1, y + 1};
+    FillSolid(dc, row, color);
+  }
+}
+
+}  // namespace
+
+TimeEditPeer::TimeEditPeer(TimeEdit& time, FormWindow& form)
+    : Window(form.App()), time_(time), form_(form), field_(*this) {}
+
+void TimeEditPeer::CreateWindows(UINT id) {
+  RegisterClassOnce(L"NightfoldTimeEdit", 0, nullptr, nullptr);
+  const Rect& b = time_.Bounds();
+  const DWORD style = WS_CHILD | WS_CLIPCHILDREN | WS_TABSTOP | (time_.Visible() ? WS_VISIBLE : 0);
+  if (!Create(0, L"NightfoldTimeEdit", time_.Caption().c_str(), style, b.left, b.top, b.width,
+              b.height, form_.hwnd(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id))) ||
+      !field_.Make(time_.Caption().c_str(), hwnd()))
+    throw Error(L"Cannot create the time field");
+  SendMessageW(field_.hwnd(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
+  ApplyLook();
+  ApplyEnabled();
+  ApplyHint();
+}
+
+void TimeEditPeer::DetachWindows() {
+  field_.Detach();
+  Detach();
+}
+
+RECT TimeEditPeer::SpinRect(int which) const {
+  RECT client{};
+  GetClientRect(hwnd(), &client);
+  const int middle = client.bottom / 2;
+  RECT r{client.right - kSpinWidth, client.top, client.right, client.bottom};
+  if (which == 0) {
+    r.bottom = middle;
+  } else {
+    r.top = middle;
+  }
+  return r;
+}
+
+void TimeEditPeer::Layout() {
+  RECT client{};
+  GetClientRect(hwnd(), &client);
+  WindowDc screen(hwnd());
+  SelectObjectScope select(screen.get(), font_.get());
+  TEXTMETRICW tm{};
+  GetTextMetricsW(screen.get(), &tm);
+  const int height = std::min<int>(tm.tmHeight, client.bottom);
+  const int width = std::max<int>(0, client.right - kSpinWidth);
+  SetWindowPos(field_.hwnd(), nullptr, 0, (client.bottom - height) / 2, width, height,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void TimeEditPeer::ApplyLook() {
+  font_ = CreateFontFor(time_.GetFont());
+  SendMessageW(field_.hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+  Layout();
+  InvalidateRect(hwnd(), nullptr, FALSE);
+  InvalidateRect(field_.hwnd(), nullptr, TRUE);
+}
+
+void TimeEditPeer::ApplyText() {
+  const std::wstring& text = time_.Caption();
+  win32::ApplyText(hwnd(), text);
+  if (WindowText(field_.hwnd()) == text) return;
+  DWORD start = 0;
+  DWORD end = 0;
+  SendMessageW(field_.hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  applying_ = true;
+  SetWindowTextW(field_.hwnd(), text.c_str());
+  applying_ = false;
+  // The caret stays in the part it was in, so the spin keeps working on that part.
+  const DWORD length = static_cast<DWORD>(text.size());
+  SendMessageW(field_.hwnd(), EM_SETSEL, std::min(start, length), std::min(end, length));
+  if (!time_.Enabled()) InvalidateRect(hwnd(), nullptr, FALSE);
+}
+
+void TimeEditPeer::ApplyEnabled() {
+  const bool enabled = time_.Enabled();
+  if (enabled) {
+    win32::ApplyEnabled(hwnd(), true);
+    win32::ApplyEnabled(field_.hwnd(), true);
+    ApplyVisible(field_.hwnd(), true);
+  } else {
+    // The focus goes to the form first: a hidden or disabled window must not keep it.
+    if (const HWND focus = GetFocus(); focus && (focus == hwnd() || IsChild(hwnd(), focus)))
+      SetFocus(form_.hwnd());
+    ApplyVisible(field_.hwnd(), false);
+    win32::ApplyEnabled(field_.hwnd(), false);
+    win32::ApplyEnabled(hwnd(), false);
+  }
+  InvalidateRect(hwnd(), nullptr, FALSE);
+}
+
+void TimeEditPeer::ApplyHint() {
+  const std::wstring text = time_.ShowHint() ? time_.Hint() : std::wstring();
+  form_.Hints().Set(hwnd(), text);
+  form_.Hints().Set(field_.hwnd(), text);
+}
+
+void TimeEditPeer::Changed(Prop what) {
+  switch (what) {
+    case Prop::Caption:
+    case Prop::Value:
+      ApplyText();
+      break;
+    case Prop::Hint:
+      ApplyHint();
+      break;
+    case Prop::Enabled:
+      ApplyEnabled();
+      break;
+    case Prop::Visible:
+      ApplyVisible(hwnd(), time_.Visible());
+      break;
+    case Prop::Bounds:
+      ApplyBounds(hwnd(), time_.Bounds());
+      Layout();
+      break;
+    case Prop::Look:
+      ApplyLook();
+      break;
+    default:
+      break;
+  }
+}
+
+void TimeEditPeer::Focus() { form_.FocusChild(field_.hwnd()); }
+
+bool TimeEditPeer::HourPart() const {
+  DWORD start = 0;
+  SendMessageW(field_.hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+  return start < 3;  // "HH:MM": the caret before the colon's right side
+}
+
+void TimeEditPeer::Spin(int steps) { time_.UserSpin(steps, HourPart()); }
+
+COLORREF TimeEditPeer::Background() const {
+  const auto& look = time_.Look();
+  if (!time_.Enabled()) return Resolve(look.disabledBackground, RGB(0, 0, 0));
+  const COLORREF plain = Resolve(time_.GetColor(), GetSysColor(COLOR_WINDOW));
+  return hover_.Hot() ? Resolve(look.hotBackground, plain) : plain;
+}
+
+COLORREF TimeEditPeer::TextColor() const {
+  if (!time_.Enabled()) return Resolve(time_.Look().disabledText, GetSysColor(COLOR_GRAYTEXT));
+  return Resolve(time_.TextColor(), GetSysColor(COLOR_WINDOWTEXT));
+}
+
+HBRUSH TimeEditPeer::BackgroundBrush() {
+  const COLORREF color = Background();
+  if (!brush_ || brushColor_ != color) {
+    brush_.reset(CreateSolidBrush(color));
+    brushColor_ = color;
+  }
+  return brush_.get();
+}
+
+void TimeEditPeer::Paint(HDC target) {
+  RECT client{};
+  GetClientRect(hwnd(), &client);
+  BufferedDc buffer(target, client);
+  const HDC dc = buffer.get();
+  FillSolid(dc, client, Background());
+  const bool enabled = time_.Enabled();
+  if (!enabled) {
+    const std::wstring& text = time_.Caption();
+    RECT area = client;
+    area.right -= kSpinWidth;
+    SelectObjectScope select(dc, font_.get());
+    const int oldMode = SetBkMode(dc, TRANSPARENT);
+    const COLORREF oldColor = SetTextColor(dc, TextColor());
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SetTextColor(dc, oldColor);
+    SetBkMode(dc, oldMode);
+  }
+  const bool solid = time_.GetButtonTransparency() == TimeEdit::ButtonTransparency::None;
+  for (int which = 0; which < 2; ++which) {
+    RECT r = SpinRect(which);
+    InflateRect(&r, 0, -1);
+    if (solid) {
+      FillSolid(dc, r, GetSysColor(pressedSpin_ == which ? COLOR_BTNSHADOW : COLOR_BTNFACE));
+    }
+    DrawArrow(dc, r, which == 0, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+  }
+}
+
+void TimeEditPeer::Hover(HWND from, bool entering) {
+  const bool changed = entering ? hover_.Move(from) : hover_.Leave(from, hwnd());
+  if (!changed) return;
+  InvalidateRect(hwnd(), nullptr, FALSE);
+  InvalidateRect(field_.hwnd(), nullptr, TRUE);
+}
+
+void TimeEditPeer::StopSpinning() {
+  if (pressedSpin_ < 0) return;
+  pressedSpin_ = -1;
+  KillTimer(hwnd(), kRepeatTimer);
+  InvalidateRect(hwnd(), nullptr, FALSE);
+}
+
+LRESULT TimeEditPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT ps{};
+      const HDC dc = BeginPaint(hwnd(), &ps);
+      if (dc) Paint(dc);
+      EndPaint(hwnd(), &ps);
+      return 0;
+    }
+    case WM_PRINTCLIENT:
+      Paint(reinterpret_cast<HDC>(wParam));
+      return 0;
+    case WM_SETFOCUS:
+      // The container only passes the focus on to the field.
+      if (IsWindowVisible(field_.hwnd()) && IsWindowEnabled(field_.hwnd())) SetFocus(field_.hwnd());
+      return 0;
+    case WM_KILLFOCUS:
+      form_.ControlLostFocus(reinterpret_cast<HWND>(wParam));
+      return 0;
+    case WM_COMMAND:
+      if (reinterpret_cast<HWND>(lParam) == field_.hwnd() && HIWORD(wParam) == EN_CHANGE &&
+          !applying_)
+        time_.UserEdited(WindowText(field_.hwnd()));
+      return 0;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC: {
+      const HDC dc = reinterpret_cast<HDC>(wParam);
+      SetTextColor(dc, TextColor());
+      SetBkColor(dc, Background());
+      return reinterpret_cast<LRESULT>(BackgroundBrush());
+    }
+    case WM_MOUSEMOVE:
+      Hover(hwnd(), true);
+      return 0;
+    case WM_MOUSELEAVE:
+      Hover(hwnd(), false);
+      return 0;
+    case WM_LBUTTONDOWN: {
+      time_.UserMouseDown(1);
+      SetFocus(field_.hwnd());
+      const POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      for (int which = 0; which < 2; ++which) {
+        const RECT r = SpinRect(which);
+        if (!PtInRect(&r, pt)) continue;
+        pressedSpin_ = which;
+        SetCapture(hwnd());
+        SetTimer(hwnd(), kRepeatTimer, kFirstRepeatMs, nullptr);
+        InvalidateRect(hwnd(), nullptr, FALSE);
+        Spin(which == 0 ? 1 : -1);
+        break;
+      }
+      return 0;
+    }
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      time_.UserMouseDown(PressedButton(message));
+      return 0;
+    case WM_TIMER:
+      if (wParam == kRepeatTimer && pressedSpin_ >= 0) {
+        SetTimer(hwnd(), kRepeatTimer, kRepeatMs, nullptr);
+        POINT pt{};
+        GetCursorPos(&pt);
+        ScreenToClient(hwnd(), &pt);
+        const RECT r = SpinRect(pressedSpin_);
+        if (PtInRect(&r, pt)) Spin(pressedSpin_ == 0 ? 1 : -1);
+      }
+      return 0;
+    case WM_LBUTTONUP:
+      if (GetCapture() == hwnd()) ReleaseCapture();
+      StopSpinning();
+      return 0;
+    case WM_CAPTURECHANGED:
+      StopSpinning();
+      return 0;
+    case WM_SETTINGCHANGE:
+      ApplyLook();
+      return Default(message, wParam, lParam);
+    default:
+      return Default(message, wParam, lParam);
+  }
+}
+
+LRESULT TimeEditPeer::FieldMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  const HWND field = field_.hwnd();
+  switch (message) {
+    case WM_KEYDOWN:
+      if (wParam == VK_UP || wParam == VK_DOWN) {
+        Spin(wParam == VK_UP ? 1 : -1);
+        return 0;
+      }
+      break;
+    case WM_SETFOCUS: {
+      const LRESULT r = field_.CallDefault(message, wParam, lParam);
+      form_.ControlFocused(time_);
+      return r;
+    }
+    case WM_KILLFOCUS: {
+      const LRESULT r = field_.CallDefault(message, wParam, lParam);
+      form_.ControlLostFocus(reinterpret_cast<HWND>(wParam));
+      return r;
+    }
+    case WM_MOUSEMOVE:
+      Hover(field, true);
+      break;
+    case WM_MOUSELEAVE:
+      Hover(field, false);
+      break;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      time_.UserMouseDown(PressedButton(message));
+      break;
+    default:
+      break;
+  }
+  return field_.CallDefault(message, wParam, lParam);
+}
+
+}  // namespace nf::widgets::win32

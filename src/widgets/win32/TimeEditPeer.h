@@ -1,0 +1,85 @@
+#pragma once
+
+#include "widgets/TimeEdit.h"
+#include "widgets/win32/FormWindow.h"
+#include "widgets/win32/Window.h"
+
+namespace nf::widgets::win32 {
+
+// The time field: a container of ours holding a borderless EDIT, centred vertically (a
+// one-line edit cannot centre its text vertically by itself), and two spin buttons drawn at
+// its right. The container is the control's window; both show the caption as window text.
+// While disabled the container draws the caption itself (red on black): a disabled EDIT
+// would draw it grey whatever colours it is given.
+class TimeEditPeer : public Window, public ChildPeer {
+ public:
+  TimeEditPeer(TimeEdit& time, FormWindow& form);
+
+  void CreateWindows(UINT id) override;
+  bool OnParentMessage(UINT, WPARAM, LPARAM, LRESULT&) override { return false; }
+  void DetachWindows() override;
+
+  void Changed(Prop what) override;
+  void Focus() override;
+  WindowHandle Handle() const override { return reinterpret_cast<WindowHandle>(hwnd()); }
+
+  HWND Field() const { return field_.hwnd(); }
+  bool Hot() const { return hover_.Hot(); }
+  // The spin buttons' area in the container's client coordinates: 0 up, 1 down.
+  RECT SpinRect(int which) const;
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  class FieldWindow : public Window {
+   public:
+    explicit FieldWindow(TimeEditPeer& owner) : Window(owner.App()), owner_(owner) {}
+    HWND Make(const wchar_t* text, HWND parent) {
+      return CreateSubclassed(0, L"EDIT", text, WS_CHILD | WS_VISIBLE | ES_CENTER | ES_AUTOHSCROLL,
+                              0, 0, 0, 0, parent, reinterpret_cast<HMENU>(1));
+    }
+    LRESULT CallDefault(UINT message, WPARAM wParam, LPARAM lParam) {
+      return Default(message, wParam, lParam);
+    }
+
+   protected:
+    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
+      return owner_.FieldMessage(message, wParam, lParam);
+    }
+
+   private:
+    TimeEditPeer& owner_;
+  };
+
+  static constexpr int kSpinWidth = 15;
+  static constexpr UINT_PTR kRepeatTimer = 1;
+
+  LRESULT FieldMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void ApplyText();
+  void ApplyLook();
+  void ApplyEnabled();
+  void ApplyHint();
+  void Layout();
+  void Spin(int steps);
+  bool HourPart() const;
+  void Paint(HDC dc);
+  COLORREF Background() const;
+  COLORREF TextColor() const;
+  HBRUSH BackgroundBrush();
+  void Hover(HWND from, bool entering);
+  void StopSpinning();
+
+  TimeEdit& time_;
+  FormWindow& form_;
+  FieldWindow field_;
+  UniqueFont font_;
+  UniqueBrush brush_;
+  COLORREF brushColor_ = CLR_INVALID;
+  HoverTracker hover_;
+  // Set while our own text goes into the field, whose EN_CHANGE is then no user edit.
+  bool applying_ = false;
+  int pressedSpin_ = -1;
+};
+
+}  // namespace nf::widgets::win32

@@ -1,0 +1,218 @@
+# Harness for the end-to-end scenarios: the real Nightfold.exe under Wine, driven from
+# outside by nfdrive.exe (tests/e2e/driver/nfdrive.cpp). Every tests/e2e/<name>.sh other
+# than this file is one ctest test, e2e.<name>, run in the shared Wine prefix (fixture
+# "wine") while holding the "desktop" lock, so no other GUI test shows windows meanwhile.
+#
+# A scenario is straight-line bash: the harness runs it with `set -euo pipefail`, and any
+# failing step ends it with the step's message and a dump of the windows (and a screenshot)
+# in its work folder. Minimal scenario:
+#
+#   . "$(dirname "$0")/lib.sh"
+#   nf_start                          # fresh work folder, app started, Form1 waited for
+#   drive click Form1 "Başlat"        # BM_CLICK the button with that text
+#   drive wait-text Form1 "class:Button" "İptal" 3000
+#   nf_close                          # WM_CLOSE to Form1, process must end
+#   nf_pass
+#
+# Environment (ctest sets it; see tests/e2e/CMakeLists.txt): NF_WINE (the build's wine
+# wrapper), NF_EXE (Nightfold.exe), NF_DRIVE (nfdrive.exe), NF_WORK_ROOT, DISPLAY.
+#
+# Functions
+#   nf_workdir                    make $NF_WORK = $NF_WORK_ROOT/<scenario>, empty, holding a
+#                                 copy of Nightfold.exe (so the INI file is the test's own)
+#   nf_write_ini <lines>...       write $NF_WORK/Nightfold.ini, one argument a line, CR LF
+#   nf_ini_get <key>              print a key's value from [Ayarlar] of the test's INI file
+#   nf_launch                     start the exe from $NF_WORK in the background (NF_PID),
+#                                 without waiting for a window; makes the folder if needed
+#   nf_start [timeout_ms]         nf_workdir (unless done) + nf_launch + wait for Form1
+#   nf_running                    true while the program's process lives
+#   nf_wait_exit [timeout_s]      wait until it ends (default 10 s); sets NF_EXIT_CODE
+#   nf_close [timeout_s]          post WM_CLOSE to Form1 and wait for the process to end
+#   nf_kill                       end it at once (the harness also does this on exit)
+#   drive <command> [args]...     run nfdrive; a non-zero exit fails the scenario. Output is
+#                                 the command's: x=$(drive text Form1 "#3")
+#   drive_ok <command> [args]...  run nfdrive and return its status without failing
+#   nf_child_line <top> <child>   the child's list-children line (tab-separated fields:
+#                                 #index class id enabled visible x y w h text)
+#   nf_child_field <top> <child> <n>   one field of that line (1-based, see above)
+#   assert_eq <what> <expected> <actual>      fail with "what: expected X, got Y"
+#   assert_match <what> <regex> <actual>      same, for a bash regular expression
+#   nf_xclick <top> <child>       real X pointer click (xdotool) at the child's centre
+#   nf_screenshot <file.png> [top]   the screen, or only that top-level window's rectangle
+#   nf_fail <message>             fail the scenario
+#   nf_pass                       end the scenario successfully
+#   nf_log <message>              progress line on stderr (shown by ctest on failure)
+#
+# Window specifiers for nfdrive: the window text ("Form1", "&Yes" or "Yes"), class:NAME or
+# class:NAME#K (K-th of that class, from 0), #N (N-th child), id:N (control id).
+# Times for nfdrive are in milliseconds; the nf_* waits take seconds.
+
+set -euo pipefail
+# A failing step inside $(...) must end the scenario too.
+shopt -s inherit_errexit
+
+: "${NF_WINE:?run through ctest (NF_WINE is not set)}"
+: "${NF_EXE:?run through ctest (NF_EXE is not set)}"
+: "${NF_DRIVE:?run through ctest (NF_DRIVE is not set)}"
+: "${NF_WORK_ROOT:?run through ctest (NF_WORK_ROOT is not set)}"
+: "${DISPLAY:?DISPLAY is not set: run scripts/test.sh, which starts Xvfb}"
+
+NF_SCENARIO="$(basename "$0" .sh)"
+NF_WORK=""
+NF_PID=""
+NF_EXIT_CODE=""
+NF_MAIN="Form1"
+_nf_passed=0
+
+nf_log() { echo "e2e.$NF_SCENARIO: $*" >&2; }
+
+nf_fail() {
+  nf_log "FAIL: $*"
+  exit 1
+}
+
+nf_pass() {
+  _nf_passed=1
+  exit 0
+}
+
+drive_ok() { "$NF_WINE" "$NF_DRIVE" "$@"; }
+
+drive() {
+  local out rc=0
+  out=$("$NF_WINE" "$NF_DRIVE" "$@") || rc=$?
+  [ "$rc" -eq 0 ] || nf_fail "nfdrive$(printf ' %q' "$@") (exit $rc)"
+  [ -z "$out" ] || printf '%s\n' "$out"
+}
+
+nf_workdir() {
+  NF_WORK="$NF_WORK_ROOT/$NF_SCENARIO"
+  rm -rf "$NF_WORK"
+  mkdir -p "$NF_WORK"
+  cp "$NF_EXE" "$NF_WORK/Nightfold.exe"
+}
+
+nf_write_ini() {
+  [ -n "$NF_WORK" ] || nf_workdir
+  local line
+  : >"$NF_WORK/Nightfold.ini"
+  for line in "$@"; do printf '%s\r\n' "$line" >>"$NF_WORK/Nightfold.ini"; done
+}
+
+nf_ini_get() {
+  local file="$NF_WORK/Nightfold.ini"
+  [ -f "$file" ] || nf_fail "expected $file, got no file"
+  # Section and key names match without regard to case, as the profile functions do.
+  awk -v key="$1" '
+    { sub(/\r$/, "") }
+    /^\[/ { insec = (tolower($0) == "[ayarlar]"); next }
+    insec && index($0, "=") > 0 {
+      k = substr($0, 1, index($0, "=") - 1)
+      if (tolower(k) == tolower(key)) { print substr($0, index($0, "=") + 1); exit }
+    }' "$file"
+}
+
+nf_launch() {
+  [ -n "$NF_WORK" ] || nf_workdir
+  # The wrapper execs Wine, so $! is the Windows process itself.
+  (cd "$NF_WORK" && exec "$NF_WINE" ./Nightfold.exe) </dev/null >"$NF_WORK/app.log" 2>&1 &
+  NF_PID=$!
+  NF_EXIT_CODE=""
+  nf_log "started Nightfold.exe (pid $NF_PID) in $NF_WORK"
+}
+
+nf_start() {
+  nf_launch
+  drive wait-window "$NF_MAIN" "${1:-10000}"
+}
+
+nf_running() { [ -n "$NF_PID" ] && kill -0 "$NF_PID" 2>/dev/null; }
+
+nf_wait_exit() {
+  local timeout_s="${1:-10}" i
+  [ -n "$NF_PID" ] || nf_fail "nf_wait_exit: the program was not started"
+  for ((i = 0; i < timeout_s * 20; i++)); do
+    if ! nf_running; then
+      NF_EXIT_CODE=0
+      wait "$NF_PID" || NF_EXIT_CODE=$?
+      nf_log "Nightfold.exe ended with exit code $NF_EXIT_CODE"
+      NF_PID=""
+      return 0
+    fi
+    sleep 0.05
+  done
+  nf_fail "expected the program to end within $timeout_s s, got still running"
+}
+
+nf_close() {
+  drive close "$NF_MAIN"
+  nf_wait_exit "${1:-10}"
+}
+
+nf_kill() {
+  if nf_running; then
+    kill -9 "$NF_PID" 2>/dev/null || true
+    wait "$NF_PID" 2>/dev/null || true
+  fi
+  NF_PID=""
+}
+
+nf_child_line() { drive find-child "$1" "$2"; }
+
+nf_child_field() {
+  local line
+  line=$(nf_child_line "$1" "$2")
+  printf '%s\n' "$line" | cut -f "$3"
+}
+
+assert_eq() {
+  [ "$2" == "$3" ] || nf_fail "$1: expected \"$2\", got \"$3\""
+}
+
+assert_match() {
+  [[ $3 =~ $2 ]] || nf_fail "$1: expected a match for /$2/, got \"$3\""
+}
+
+nf_xclick() {
+  local r x y w h
+  r=$(drive rect "$1" "$2")
+  read -r x y w h <<<"$r"
+  xdotool mousemove --sync $((x + w / 2)) $((y + h / 2)) click 1
+}
+
+nf_screenshot() {
+  local file="$1"
+  if [ $# -ge 2 ]; then
+    local r x y w h
+    r=$(drive rect "$2")
+    read -r x y w h <<<"$r"
+    import -window root -crop "${w}x${h}+${x}+${y}" +repage "$file"
+  else
+    import -window root "$file"
+  fi
+}
+
+_nf_on_exit() {
+  local rc=$?
+  if [ "$rc" -ne 0 ] || [ "$_nf_passed" -ne 1 ]; then
+    [ "$rc" -ne 0 ] || rc=1
+    if [ -n "$NF_WORK" ] && [ -d "$NF_WORK" ]; then
+      # What was on screen when it failed: the usual first question.
+      {
+        echo "--- visible top-level windows"
+        drive_ok list-windows || true
+        echo "--- children of $NF_MAIN"
+        drive_ok list-children "$NF_MAIN" || true
+      } >"$NF_WORK/failure-windows.txt" 2>&1
+      import -window root "$NF_WORK/failure.png" 2>/dev/null || true
+      cat "$NF_WORK/failure-windows.txt" >&2
+      nf_log "screenshot: $NF_WORK/failure.png"
+    fi
+    nf_log "FAILED"
+  else
+    nf_log "PASS"
+  fi
+  nf_kill
+  exit "$rc"
+}
+trap _nf_on_exit EXIT

@@ -1,0 +1,250 @@
+#include "fake/FakePlatform.h"
+
+#include <cstdio>
+
+#include "fake/FakeProfile.h"
+
+namespace nf::test {
+
+std::string Narrow(const std::wstring& text) {
+  std::string out;
+  for (wchar_t wc : text) {
+    auto c = static_cast<std::uint32_t>(wc);
+    if (c < 0x80) {
+      out += static_cast<char>(c);
+    } else if (c < 0x800) {
+      out += static_cast<char>(0xC0 | (c >> 6));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+      out += static_cast<char>(0xE0 | (c >> 12));
+      out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+      out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  return out;
+}
+
+namespace {
+
+std::string Hex(std::uint64_t value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "0x%llX", static_cast<unsigned long long>(value));
+  return buffer;
+}
+
+}  // namespace
+
+std::vector<std::string> FakePlatform::CallsStartingWith(const std::string& prefix) const {
+  std::vector<std::string> out;
+  for (const auto& call : calls)
+    if (call.rfind(prefix, 0) == 0) out.push_back(call);
+  return out;
+}
+
+std::uint32_t FakePlatform::GetVersionExA_PlatformId() {
+  calls.push_back("GetVersionExA");
+  return platformId;
+}
+
+SystemTime FakePlatform::GetLocalTime() { return now; }
+
+std::wstring FakePlatform::GetLocaleInfoW(std::uint32_t lcType) {
+  calls.push_back("GetLocaleInfoW(" + Hex(lcType) + ")");
+  return lcType == win::kLocaleSTime ? timeSeparator : std::wstring();
+}
+
+int FakePlatform::GetSystemMetrics(int index) {
+  switch (index) {
+    case win::kSmCxVirtualScreen:
+      return screenWidth;
+    case win::kSmCyVirtualScreen:
+      return screenHeight;
+    default:
+      return 0;
+  }
+}
+
+int FakePlatform::MessageBoxW(WindowHandle owner, const std::wstring& text,
+                              const std::wstring& caption, unsigned type) {
+  messageBoxes.push_back({owner, text, caption, type});
+  calls.push_back("MessageBoxW(" + Narrow(text) + ", " + Narrow(caption) + ", " + Hex(type) + ")");
+  if (messageBoxAnswers.empty()) return win::kIdOk;
+  const int answer = messageBoxAnswers.front();
+  messageBoxAnswers.pop_front();
+  return answer;
+}
+
+namespace {
+const char* Bool(bool b) { return b ? "TRUE" : "FALSE"; }
+}  // namespace
+
+KernelHandle FakePlatform::GetCurrentProcess() {
+  calls.push_back("GetCurrentProcess");
+  return kProcess;
+}
+
+bool FakePlatform::OpenProcessToken(KernelHandle process, std::uint32_t desiredAccess,
+                                    KernelHandle& token) {
+  calls.push_back("OpenProcessToken(" + Hex(process) + ", " + Hex(desiredAccess) + ")");
+  token = openTokenSucceeds ? kToken : 0;
+  return openTokenSucceeds;
+}
+
+bool FakePlatform::LookupPrivilegeValueA(const std::string& name, Luid& luid) {
+  calls.push_back("LookupPrivilegeValueA(NULL, " + name + ")");
+  if (lookupPrivilegeSucceeds) luid = Luid{19, 0};
+  return lookupPrivilegeSucceeds;
+}
+
+bool FakePlatform::AdjustTokenPrivileges(KernelHandle token, bool disableAll,
+                                         const TokenPrivileges1& newState,
+                                         std::uint32_t bufferLength,
+                                         TokenPrivileges1* previousState,
+                                         std::uint32_t* returnLength) {
+  calls.push_back("AdjustTokenPrivileges(" + Hex(token) + ", " + Bool(disableAll) +
+                  ", count " + std::to_string(newState.privilegeCount) + " luid " +
+                  std::to_string(newState.luid.lowPart) + " attr " +
+                  std::to_string(newState.attributes) + ", " + std::to_string(bufferLength) +
+                  ", " + (previousState ? "buffer" : "NULL") + ", " +
+                  (returnLength ? "len=" + std::to_string(*returnLength) : std::string("NULL")) +
+                  ")");
+  adjustedPrivileges = newState;
+  return adjustSucceeds;
+}
+
+bool FakePlatform::CloseHandle(KernelHandle handle) {
+  calls.push_back("CloseHandle(" + Hex(handle) + ")");
+  return true;
+}
+
+bool FakePlatform::ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
+  calls.push_back("ExitWindowsEx(" + Hex(flags) + ", " + Hex(reason) + ")");
+  return exitWindowsSucceeds;
+}
+
+bool FakePlatform::SetSuspendState(bool hibernate, bool force, bool wakeupEventsDisabled) {
+  calls.push_back(std::string("SetSuspendState(") + Bool(hibernate) + ", " + Bool(force) + ", " +
+                  Bool(wakeupEventsDisabled) + ")");
+  return true;
+}
+
+bool FakePlatform::IsPwrSuspendAllowed() {
+  calls.push_back("IsPwrSuspendAllowed");
+  return suspendAllowed;
+}
+
+bool FakePlatform::IsPwrHibernateAllowed() {
+  calls.push_back("IsPwrHibernateAllowed");
+  return hibernateAllowed;
+}
+
+bool FakePlatform::SetSystemPowerState(bool suspend, bool force) {
+  calls.push_back(std::string("SetSystemPowerState(") + Bool(suspend) + ", " + Bool(force) + ")");
+  return true;
+}
+
+unsigned FakePlatform::SetErrorMode(unsigned mode) {
+  calls.push_back("SetErrorMode(" + Hex(mode) + ")");
+  const unsigned previous = errorMode_;
+  errorMode_ = mode;
+  return previous;
+}
+
+ModuleHandle FakePlatform::LoadLibraryA(const std::string& name) {
+  calls.push_back("LoadLibraryA(" + name + ")");
+  return user32Loads && name == "user32.dll" ? kUser32 : 0;
+}
+
+ProcAddress FakePlatform::GetProcAddress(ModuleHandle module, const std::string& name) {
+  calls.push_back("GetProcAddress(" + Hex(module) + ", " + name + ")");
+  return module == kUser32 && name == "LockWorkStation" && hasLockWorkStation ? kLockWorkStation
+                                                                              : 0;
+}
+
+bool FakePlatform::FreeLibrary(ModuleHandle module) {
+  calls.push_back("FreeLibrary(" + Hex(module) + ")");
+  return true;
+}
+
+bool FakePlatform::CallBoolProc(ProcAddress proc) {
+  calls.push_back(proc == kLockWorkStation ? "LockWorkStation" : "CallBoolProc(" + Hex(proc) + ")");
+  return true;
+}
+
+std::wstring FakePlatform::GetModuleFileNameW() {
+  calls.push_back("GetModuleFileNameW");
+  return modulePath;
+}
+
+std::uint32_t FakePlatform::GetFileAttributesW(const std::wstring& path) {
+  calls.push_back("GetFileAttributesW(" + Narrow(path) + ")");
+  if (folders.count(path)) return win::kFileAttributeDirectory;
+  if (files.count(path)) return 0x20;  // FILE_ATTRIBUTE_ARCHIVE
+  return win::kInvalidFileAttributes;
+}
+
+ProfileString FakePlatform::GetPrivateProfileStringA(const std::string& section,
+                                                     const std::string& key,
+                                                     const std::string& defaultValue,
+                                                     std::uint32_t bufferSize,
+                                                     const std::string& fileName) {
+  calls.push_back("GetPrivateProfileStringA(" + section + ", " + profile::Printable(key) + ", " +
+                  profile::Printable(defaultValue) + ", " + std::to_string(bufferSize) + ", " +
+                  profile::Printable(fileName) + ")");
+  // The A functions name the file in the ANSI code page.
+  const auto file = files.find(profile::FromAnsi(acp, fileName));
+  std::string value = defaultValue;
+  if (file != files.end()) {
+    if (auto found = profile::Lookup(file->second, section, key)) value = std::move(*found);
+  }
+  if (bufferSize == 0) return ProfileString{};
+  // A value that does not fit is cut to size - 1 bytes, and that is all the caller learns.
+  if (value.size() > bufferSize - 1) value.resize(bufferSize - 1);
+  const auto returned = static_cast<std::uint32_t>(value.size());
+  return ProfileString{std::move(value), returned};
+}
+
+bool FakePlatform::WritePrivateProfileStringA(const std::string& section, const std::string& key,
+                                              const std::string& value,
+                                              const std::string& fileName) {
+  calls.push_back("WritePrivateProfileStringA(" + section + ", " + profile::Printable(key) + ", " +
+                  profile::Printable(value) + ", " + profile::Printable(fileName) + ")");
+  const std::wstring path = profile::FromAnsi(acp, fileName);
+  // A character the code page lacks arrives as "?", which no file name may hold.
+  if (path.find_first_of(L"?*") != std::wstring::npos) return false;
+  if (folders.count(path) || failingKeys.count(key)) return false;
+  const std::string stored =
+      value.size() > storedValueLimit ? value.substr(0, storedValueLimit) : value;
+  files[path] = profile::Store(files[path], section, key, stored);
+  return true;
+}
+
+std::uint32_t FakePlatform::GetACP() {
+  calls.push_back("GetACP");
+  return acp;
+}
+
+AnsiText FakePlatform::WideCharToMultiByte(std::uint32_t codePage, std::uint32_t flags,
+                                           const std::wstring& text) {
+  calls.push_back("WideCharToMultiByte(" + std::to_string(codePage) + ", " + Hex(flags) + ", " +
+                  Narrow(text) + ")");
+  return profile::ToAnsi(codePage, flags, text);
+}
+
+std::wstring FakePlatform::MultiByteToWideChar(std::uint32_t codePage, std::uint32_t flags,
+                                               const std::string& bytes) {
+  calls.push_back("MultiByteToWideChar(" + std::to_string(codePage) + ", " + Hex(flags) + ", " +
+                  profile::Printable(bytes) + ")");
+  return profile::FromAnsi(codePage, bytes);
+}
+
+void FakePlatform::ReleaseCapture() { calls.push_back("ReleaseCapture"); }
+
+std::intptr_t FakePlatform::SendMessageW(WindowHandle window, unsigned message,
+                                         std::uintptr_t wParam, std::intptr_t lParam) {
+  calls.push_back("SendMessageW(" + Hex(window) + ", " + Hex(message) + ", " + Hex(wParam) + ", " +
+                  Hex(static_cast<std::uint64_t>(lParam)) + ")");
+  return 0;
+}
+
+}  // namespace nf::test

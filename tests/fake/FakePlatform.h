@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <limits>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+#include "widgets/TimeOfDay.h"
+
+namespace nf::test {
+
+// Records every call the behaviour makes into the system, one line per call with its
+// arguments, and answers from a script.
+class FakePlatform : public Platform {
+ public:
+  // Answers.
+  std::uint32_t platformId = win::kVerPlatformWin32Nt;
+  SystemTime now{2026, 12, 2, 15, 10, 0, 0, 0};
+  std::wstring timeSeparator = L":";
+  int screenWidth = 1280;
+  int screenHeight = 800;
+  // Answers of message boxes in the order they are asked; IDOK when the script runs out.
+  std::deque<int> messageBoxAnswers;
+
+  // Power and session answers.
+  bool openTokenSucceeds = true;
+  bool lookupPrivilegeSucceeds = true;
+  bool adjustSucceeds = true;
+  bool exitWindowsSucceeds = true;
+  bool suspendAllowed = true;
+  bool hibernateAllowed = true;
+  bool user32Loads = true;
+  bool hasLockWorkStation = true;
+  static constexpr KernelHandle kProcess = 0xFFFF;
+  static constexpr KernelHandle kToken = 0x70;
+  static constexpr ModuleHandle kUser32 = 0x7700;
+  static constexpr ProcAddress kLockWorkStation = 0x7710;
+  // The privilege set AdjustTokenPrivileges received.
+  TokenPrivileges1 adjustedPrivileges;
+
+  // Files (settings): the executable's path, the ANSI code page, and an in-memory file system
+  // that the profile functions work on (path -> bytes; folders hold nothing).
+  std::wstring modulePath = L"C:\\Tools\\Nightfold.exe";
+  std::uint32_t acp = 1252;
+  std::map<std::wstring, std::string> files;
+  std::set<std::wstring> folders;
+  // Writes of these keys fail (byte-exact key).
+  std::set<std::string> failingKeys;
+  // A stored value longer than this keeps only its first bytes, as Wine does past 64 KiB.
+  std::size_t storedValueLimit = std::numeric_limits<std::size_t>::max();
+
+  // What was asked.
+  struct MessageBoxCall {
+    WindowHandle owner;
+    std::wstring text;
+    std::wstring caption;
+    unsigned type;
+  };
+  std::vector<MessageBoxCall> messageBoxes;
+  std::vector<std::string> calls;
+
+  void SetTime(int hour, int minute, int second = 0, int millisecond = 0) {
+    now.hour = static_cast<std::uint16_t>(hour);
+    now.minute = static_cast<std::uint16_t>(minute);
+    now.second = static_cast<std::uint16_t>(second);
+    now.milliseconds = static_cast<std::uint16_t>(millisecond);
+  }
+  void SetTime(Millis t) {
+    const Hms hms = SplitTime(t);
+    SetTime(hms.hour, hms.minute, hms.second, hms.millisecond);
+  }
+  Millis Now() const { return TimeOfDay(now); }
+  // Calls whose line starts with `prefix`, in order.
+  std::vector<std::string> CallsStartingWith(const std::string& prefix) const;
+
+  std::uint32_t GetVersionExA_PlatformId() override;
+  SystemTime GetLocalTime() override;
+  std::wstring GetLocaleInfoW(std::uint32_t lcType) override;
+  int GetSystemMetrics(int index) override;
+  int MessageBoxW(WindowHandle owner, const std::wstring& text, const std::wstring& caption,
+                  unsigned type) override;
+  KernelHandle GetCurrentProcess() override;
+  bool OpenProcessToken(KernelHandle process, std::uint32_t desiredAccess,
+                        KernelHandle& token) override;
+  bool LookupPrivilegeValueA(const std::string& name, Luid& luid) override;
+  bool AdjustTokenPrivileges(KernelHandle token, bool disableAll, const TokenPrivileges1& newState,
+                             std::uint32_t bufferLength, TokenPrivileges1* previousState,
+                             std::uint32_t* returnLength) override;
+  bool CloseHandle(KernelHandle handle) override;
+  bool ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) override;
+  bool SetSuspendState(bool hibernate, bool force, bool wakeupEventsDisabled) override;
+  bool IsPwrSuspendAllowed() override;
+  bool IsPwrHibernateAllowed() override;
+  bool SetSystemPowerState(bool suspend, bool force) override;
+  unsigned SetErrorMode(unsigned mode) override;
+  ModuleHandle LoadLibraryA(const std::string& name) override;
+  ProcAddress GetProcAddress(ModuleHandle module, const std::string& name) override;
+  bool FreeLibrary(ModuleHandle module) override;
+  bool CallBoolProc(ProcAddress proc) override;
+  std::wstring GetModuleFileNameW() override;
+  std::uint32_t GetFileAttributesW(const std::wstring& path) override;
+  ProfileString GetPrivateProfileStringA(const std::string& section, const std::string& key,
+                                         const std::string& defaultValue, std::uint32_t bufferSize,
+                                         const std::string& fileName) override;
+  bool WritePrivateProfileStringA(const std::string& section, const std::string& key,
+                                  const std::string& value, const std::string& fileName) override;
+  std::uint32_t GetACP() override;
+  AnsiText WideCharToMultiByte(std::uint32_t codePage, std::uint32_t flags,
+                               const std::wstring& text) override;
+  std::wstring MultiByteToWideChar(std::uint32_t codePage, std::uint32_t flags,
+                                   const std::string& bytes) override;
+  void ReleaseCapture() override;
+  std::intptr_t SendMessageW(WindowHandle window, unsigned message, std::uintptr_t wParam,
+                             std::intptr_t lParam) override;
+
+ private:
+  unsigned errorMode_ = 0;
+};
+
+// UTF-8 of a wide text, for readable call lines and failure messages.
+std::string Narrow(const std::wstring& text);
+
+}  // namespace nf::test

@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include "fake/AppFixture.h"
+#include "ui/Unit3.h"
+#include "ui/Unit4.h"
+#include "ui/Unit5.h"
+
+namespace nf::test {
+namespace {
+
+using MainWindow = AppFixture;
+
+TEST_F(MainWindow, FormsAreCreatedHiddenInOrderWithTheirSizes) {
+  struct Expected {
+    widgets::Form* form;
+    const char* name;
+    int width, height;
+  };
+  const Expected expected[] = {{Form1, "Form1", 244, 429},
+                               {Form2, "Form2", 330, 300},
+                               {Form3, "Form3", 455, 134},
+                               {Form4, "Form4", 398, 138},
+                               {Form5, "Form5", 380, 296}};
+  ASSERT_EQ(app->Forms().size(), 5u);
+  for (size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(expected[i].name);
+    EXPECT_EQ(app->Forms()[i].get(), expected[i].form);
+    EXPECT_EQ(expected[i].form->Name(), expected[i].name);
+    EXPECT_EQ(expected[i].form->Bounds().width, expected[i].width);
+    EXPECT_EQ(expected[i].form->Bounds().height, expected[i].height);
+    EXPECT_FALSE(expected[i].form->Visible());
+  }
+  EXPECT_EQ(app->MainForm(), Form1);
+  EXPECT_EQ(app->Title(), L"Nightfold");
+}
+
+TEST_F(MainWindow, CreatedStateBeforeTheFirstShow) {
+  EXPECT_EQ(Form1->cxButton1.Caption(), L"Başlat");
+  EXPECT_EQ(Form1->cxComboBox1.ItemIndex(), -1);
+  const std::vector<std::wstring> designRows = {
+      L"Bilgisayarı Kapat", L"Yeniden Başlat", L"Askıya Al",  L"Hazırda Beklet",
+      L"Oturumu Kilitle",   L"Oturumu Kapat",  L"Hatırlatıcı"};
+  EXPECT_EQ(Form1->cxComboBox1.Items(), designRows);
+  EXPECT_EQ(Form2->cxComboBox1.Items(), (std::vector<std::wstring>{L"Türkçe", L"English"}));
+  EXPECT_EQ(Form2->cxComboBox1.ItemIndex(), -1);
+  EXPECT_FALSE(Form1->JvClock1.AlarmEnabled());
+}
+
+TEST_F(MainWindow, IsNTFollowsThePlatformId) {
+  struct Case {
+    std::uint32_t platformId;
+    bool before;
+    bool expected;
+  };
+  const Case cases[] = {
+      {2, false, true},  {1, false, false}, {0, false, false},
+      {3, false, false}, {1, true, false},  {3, true, true},  // other ids leave it as it was
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "id " << c.platformId << " before " << c.before);
+    Destroy();
+    platform.platformId = c.platformId;
+    app = std::make_unique<app::Application>(platform);
+    IsNT = c.before;
+    app::CreateForms(*app);
+    EXPECT_EQ(IsNT, c.expected);
+  }
+}
+
+TEST_F(MainWindow, TimeFieldHoldsTheCreationTimeWithSecondsAndShowsHourMinute) {
+  Destroy();
+  platform.SetTime(21, 7, 42, 613);
+  Build();
+  EXPECT_EQ(Form1->cxTimeEdit1.Value(), MakeTime(21, 7, 42, 613));
+  EXPECT_EQ(Form1->cxTimeEdit1.Caption(), L"21:07");
+}
+
+TEST_F(MainWindow, FirstShowCentresOnTheDesktopFocusesTheTimeFieldAndSelectsTheFirstTask) {
+  int changes = 0;
+  Form1->cxComboBox1.OnChange = [&] { ++changes; };
+  platform.screenWidth = 1280;
+  platform.screenHeight = 800;
+  ShowMain();
+  EXPECT_TRUE(Form1->Visible());
+  EXPECT_EQ(Form1->Bounds(), (widgets::Rect{518, 185, 244, 429}));
+  EXPECT_EQ(Form1->FocusedControl(), &Form1->cxTimeEdit1);
+  EXPECT_EQ(Form1->cxComboBox1.ItemIndex(), 0);
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(MainWindow, DesktopSmallerThanTheWindowClampsToZero) {
+  platform.screenWidth = 200;
+  platform.screenHeight = 300;
+  ShowMain();
+  EXPECT_EQ(Form1->Bounds().left, 0);
+  EXPECT_EQ(Form1->Bounds().top, 0);
+}
+
+// The exit command reads the start button's caption, exactly, to choose its question.
+TEST_F(MainWindow, ExitCommandAsksByTheStartButtonsCaption) {
+  struct Case {
+    const wchar_t* caption;
+    int answer;
+    const char* expectedQuestion;  // nullptr: no question
+    bool closes;
+  };
+  const Case cases[] = {
+      {L"Başlat", 0, nullptr, true},
+      {L"Start", 0, nullptr, true},
+      {L"İptal", win::kIdYes, "Programı kapatırsanız işlem iptal olacak, emin misiniz?|Çıkış Onay",
+       true},
+      {L"İptal", win::kIdNo, "Programı kapatırsanız işlem iptal olacak, emin misiniz?|Çıkış Onay",
+       false},
+      {L"Abort", win::kIdYes, "Operation will be abort, are you sure?|Exit", true},
+      {L"Abort", win::kIdNo, "Operation will be abort, are you sure?|Exit", false},
+      {L"Abort", 2 /* IDCANCEL */, "Operation will be abort, are you sure?|Exit", false},
+      {L"iptal", 0, nullptr, true},  // case matters
+      {L"ABORT", 0, nullptr, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Narrow(c.caption) + " answer " + std::to_string(c.answer));
+    Destroy();
+    platform.messageBoxes.clear();
+    Build();
+    ShowMain();
+    Form1->cxButton1.SetCaption(c.caption);
+    if (c.answer) platform.messageBoxAnswers.push_back(c.answer);
+    Form1->cxButton4.UserClick();
+    if (c.expectedQuestion) {
+      ASSERT_EQ(platform.messageBoxes.size(), 1u);
+      const auto& box = platform.messageBoxes[0];
+      EXPECT_EQ(Narrow(box.text) + "|" + Narrow(box.caption), c.expectedQuestion);
+      EXPECT_EQ(box.type, 0x24u);
+    } else {
+      EXPECT_TRUE(platform.messageBoxes.empty());
+    }
+    EXPECT_EQ(!Form1->Visible(), c.closes);
+    EXPECT_EQ(app->Terminated(), c.closes);
+  }
+}
+
+TEST_F(MainWindow, DecliningTheExitQuestionKeepsTheScheduleArmed) {
+  ShowMain();
+  Form1->cxButton1.UserClick();
+  platform.messageBoxAnswers.push_back(win::kIdNo);
+  Form1->cxButton4.UserClick();
+  EXPECT_TRUE(Form1->JvClock1.AlarmEnabled());
+  EXPECT_EQ(Form1->cxButton1.Caption(), L"İptal");
+  EXPECT_FALSE(app->Terminated());
+}
+
+TEST_F(MainWindow, DraggingStartsFromBackgroundStripsHeadersAndClockOnly) {
+  ShowMain();
+  struct Case {
+    int x, y;
+    bool moves;
+  };
+  const Case cases[] = {
+      {3, 200, true},     // left strip
+      {100, 20, true},    // title header over the top strip
+      {2, 2, true},       // top strip
+      {100, 90, true},    // clock header
+      {100, 120, true},   // clock
+      {100, 240, true},   // task header
+      {12, 305, true},    // background
+      {100, 425, true},   // bottom strip
+      {200, 55, false},   // "x" button
+      {100, 330, false},  // start button
+      {100, 200, false},  // time field
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    platform.calls.clear();
+    // Windowed controls get their presses natively; the form only sees presses outside them.
+    widgets::Control* hit = nullptr;
+    for (const auto& control : Form1->Controls())
+      if (!control->IsPainted() && control->Bounds().Contains(c.x, c.y)) hit = control.get();
+    if (hit)
+      hit->UserMouseDown(2);
+    else
+      Form1->UserMouseDown(c.x, c.y, 2);
+    if (c.moves) {
+      ASSERT_EQ(platform.calls.size(), 2u);
+      EXPECT_EQ(platform.calls[0], "ReleaseCapture");
+      EXPECT_EQ(platform.calls[1], "SendMessageW(0x0, 0x112, 0xF012, 0x0)");
+    } else {
+      EXPECT_TRUE(platform.calls.empty());
+    }
+  }
+}
+
+}  // namespace
+}  // namespace nf::test

@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/Application.h"
+#include "fake/FakePlatform.h"
+#include "widgets/Button.h"
+#include "widgets/ComboBox.h"
+#include "widgets/Error.h"
+#include "widgets/Form.h"
+#include "widgets/TimeEdit.h"
+
+namespace nf::test {
+namespace {
+
+using namespace widgets;
+
+template <int W, int H>
+struct SizedForm : Form {
+  explicit SizedForm(app::Application& app)
+      : Form(app, Args{.name = "F" + std::to_string(W), .width = W, .height = H}) {}
+};
+
+class Widgets : public ::testing::Test {
+ protected:
+  Widgets() {
+    app.CreateForm(mainForm);
+    app.CreateForm(otherForm);
+  }
+  FakePlatform platform;
+  app::Application app{platform};
+  SizedForm<244, 429>* mainForm = nullptr;
+  SizedForm<330, 300>* otherForm = nullptr;
+  Form& main() { return *mainForm; }
+  Form& other() { return *otherForm; }
+};
+
+TEST_F(Widgets, ComboBoxNotifiesOnlyRealIndexChanges) {
+  ComboBox& list = main().Add<ComboBox>("list", ComboBox::Args{.items = {L"a", L"b", L"c"}});
+  int changes = 0;
+  list.OnChange = [&] { ++changes; };
+  struct Step {
+    int write;
+    int expectedIndex;
+    int expectedChanges;
+  };
+  const Step steps[] = {
+      {0, 0, 1}, {0, 0, 1},    // same index: nothing
+      {2, 2, 2}, {3, 2, 2},    // out of range: refused
+      {-2, 2, 2}, {-1, -1, 3},
+      {1, 1, 4}, {1, 1, 4},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.write);
+    list.SetItemIndex(s.write);
+    EXPECT_EQ(list.ItemIndex(), s.expectedIndex);
+    EXPECT_EQ(changes, s.expectedChanges);
+  }
+  list.UserSelect(1);  // the user picks the row already selected
+  EXPECT_EQ(changes, 4);
+  list.UserSelect(0);
+  EXPECT_EQ(changes, 5);
+  EXPECT_EQ(list.Caption(), L"a");
+}
+
+TEST_F(Widgets, ComboBoxRowsReplacedInPlaceKeepTheSelection) {
+  ComboBox& list = main().Add<ComboBox>("list", ComboBox::Args{.items = {L"a", L"b"}});
+  list.SetItemIndex(1);
+  list.SetItem(1, L"B");
+  EXPECT_EQ(list.ItemIndex(), 1);
+  EXPECT_EQ(list.Caption(), L"B");
+  list.Clear();
+  EXPECT_EQ(list.ItemIndex(), -1);
+}
+
+// A value set from code keeps its seconds; a value the user enters has none, and is taken
+// only when the field loses the focus after a change.
+TEST_F(Widgets, TimeEditValueRules) {
+  TimeEdit& time = main().Add<TimeEdit>("time", TimeEdit::Args{});
+  Button& button = main().Add<Button>("button", Button::Args{});
+  struct Step {
+    const char* what;
+    std::function<void()> act;
+    Millis expectedValue;
+    const wchar_t* expectedText;
+  };
+  const Step steps[] = {
+      {"code sets", [&] { time.SetValue(MakeTime(10, 15, 37, 600)); }, MakeTime(10, 15, 37, 600),
+       L"10:15"},
+      {"focus in and out without change", [&] { time.SetFocus(); button.SetFocus(); },
+       MakeTime(10, 15, 37, 600), L"10:15"},
+      {"typing", [&] { time.SetFocus(); time.UserEdited(L"23:30"); },
+       MakeTime(10, 15, 37, 600), L"23:30"},
+      {"focus leaves", [&] { button.SetFocus(); }, MakeTime(23, 30), L"23:30"},
+      {"typing the same hour and minute again drops seconds",
+       [&] { time.SetValue(MakeTime(8, 5, 9)); time.SetFocus(); time.UserEdited(L"08:5");
+             time.UserEdited(L"08:05"); button.SetFocus(); },
+       MakeTime(8, 5), L"08:05"},
+      {"garbage is refused", [&] { time.SetFocus(); time.UserEdited(L"25:99"); button.SetFocus(); },
+       MakeTime(8, 5), L"08:05"},
+      {"bare digits", [&] { time.SetFocus(); time.UserEdited(L"930"); button.SetFocus(); },
+       MakeTime(9, 30), L"09:30"},
+      {"spin minute up drops seconds",
+       [&] { time.SetValue(MakeTime(23, 59, 30)); time.UserSpin(1, false); }, MakeTime(0, 0),
+       L"00:00"},
+      {"spin hour down wraps", [&] { time.UserSpin(-1, true); }, MakeTime(23, 0), L"23:00"},
+      {"spin takes typed text first",
+       [&] { time.SetFocus(); time.UserEdited(L"12:10"); time.UserSpin(1, false); },
+       MakeTime(12, 11), L"12:11"},
+      {"code value drops typing", [&] { time.UserEdited(L"01:01"); time.SetValue(MakeTime(5, 0, 1));
+                                        button.SetFocus(); },
+       MakeTime(5, 0, 1), L"05:00"},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    s.act();
+    EXPECT_EQ(time.Value(), s.expectedValue);
+    EXPECT_EQ(Narrow(time.Caption()), Narrow(s.expectedText));
+  }
+}
+
+TEST_F(Widgets, UserClickMovesFocusFirstCodeClickDoesNot) {
+  TimeEdit& time = main().Add<TimeEdit>("time", TimeEdit::Args{});
+  Button& button = main().Add<Button>("button", Button::Args{});
+  Millis seen = -1;
+  button.OnClick = [&] { seen = time.Value(); };
+  time.SetFocus();
+  time.UserEdited(L"07:45");
+  button.Click();
+  EXPECT_EQ(seen, 0);  // still typing: the code click reads the old value
+  EXPECT_EQ(main().FocusedControl(), &time);
+  button.UserClick();
+  EXPECT_EQ(seen, MakeTime(7, 45));
+  EXPECT_EQ(main().FocusedControl(), &button);
+
+  button.SetEnabled(false);
+  seen = -1;
+  button.UserClick();
+  EXPECT_EQ(seen, -1);
+}
+
+TEST_F(Widgets, FirstShowCentresOverTheMainFormLaterShowsKeepThePlace) {
+  main().MoveTo(101, 50);
+  other().Show();
+  // (244 - 330) / 2 truncates towards zero: -43.
+  EXPECT_EQ(other().Bounds(), (Rect{58, 114, 330, 300}));
+  other().Hide();
+  other().UserMoved(400, 300);
+  main().MoveTo(0, 0);
+  other().Show();
+  EXPECT_EQ(other().Bounds(), (Rect{400, 300, 330, 300}));
+}
+
+TEST_F(Widgets, CentringClampsAtZero) {
+  main().MoveTo(10, -100);
+  other().Show();
+  EXPECT_EQ(other().Bounds().left, 0);  // 10 + (244 - 330) / 2 = -33
+  EXPECT_EQ(other().Bounds().top, 0);   // -100 + (429 - 300) / 2 = -36
+}
+
+TEST_F(Widgets, ModalShowOfAShownFormIsRefusedAndChangesNothing) {
+  main().Show();
+  int shows = 0;
+  other().OnShow = [&] { ++shows; };
+  other().Show();
+  EXPECT_EQ(shows, 1);
+  other().Show();  // non-modal again: only brought to the front
+  EXPECT_EQ(shows, 1);
+  try {
+    other().ShowModal();
+    FAIL() << "expected the modal show to be refused";
+  } catch (const Error& e) {
+    EXPECT_EQ(Narrow(e.message()), "Cannot make a visible window modal");
+  }
+  EXPECT_TRUE(other().Visible());
+  EXPECT_FALSE(other().Modal());
+  EXPECT_TRUE(main().Enabled());
+  EXPECT_EQ(shows, 1);
+}
+
+TEST_F(Widgets, ModalShowDisablesTheOtherFormsUntilClosed) {
+  main().Show();
+  bool mainEnabledDuring = true;
+  other().HeadlessModal = [&](Form& f) {
+    mainEnabledDuring = main().Enabled();
+    EXPECT_TRUE(f.Modal());
+    f.Close();
+  };
+  other().ShowModal();
+  EXPECT_FALSE(mainEnabledDuring);
+  EXPECT_TRUE(main().Enabled());
+  EXPECT_FALSE(other().Visible());
+}
+
+TEST_F(Widgets, AnErrorInTheCloseHandlerAbandonsTheClose) {
+  main().Show();
+  main().OnClose = [] { throw Error(L"Unable to write to C:\\x.ini"); };
+  app.Guard([&] { main().Close(); });
+  EXPECT_TRUE(main().Visible());
+  EXPECT_FALSE(app.Terminated());
+  ASSERT_EQ(platform.messageBoxes.size(), 1u);
+  EXPECT_EQ(platform.messageBoxes[0].text, L"Unable to write to C:\\x.ini.");
+  EXPECT_EQ(platform.messageBoxes[0].type, win::kMbOk | win::kMbIconError);
+}
+
+TEST_F(Widgets, ErrorDisplayShowsAnyEscapingErrorAndCarriesOn) {
+  app.SetTitle(L"Nightfold");
+  struct Case {
+    std::function<void()> handler;
+    const wchar_t* expected;
+  };
+  const Case cases[] = {
+      {[] { throw Error(L"Cannot make a visible window modal"); },
+       L"Cannot make a visible window modal."},
+      {[] { throw Error(L"Ends with a stop."); }, L"Ends with a stop."},
+      {[] { throw std::runtime_error("plain"); }, L"plain."},
+      {[] { throw 42; }, L"Unexpected error."},
+  };
+  for (const Case& c : cases) {
+    platform.messageBoxes.clear();
+    app.Guard(c.handler);
+    ASSERT_EQ(platform.messageBoxes.size(), 1u);
+    EXPECT_EQ(Narrow(platform.messageBoxes[0].text), Narrow(c.expected));
+    EXPECT_EQ(platform.messageBoxes[0].caption, L"Nightfold");
+    EXPECT_EQ(platform.messageBoxes[0].type, 0x10u);
+  }
+}
+
+}  // namespace
+}  // namespace nf::test

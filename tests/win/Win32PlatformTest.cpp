@@ -1,0 +1,73 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/win32/Win32Platform.h"
+
+namespace nf::test {
+namespace {
+
+// The seam must answer like the system's own entry points, looked up afresh here.
+TEST(Win32Platform, CapabilityQueriesAnswerLikePowrprof) {
+  platform::Win32Platform platform;
+  HMODULE powrprof = LoadLibraryW(L"powrprof.dll");
+  ASSERT_NE(powrprof, nullptr);
+  using Query = BOOLEAN(WINAPI*)();
+  auto suspend = reinterpret_cast<Query>(
+      reinterpret_cast<void*>(GetProcAddress(powrprof, "IsPwrSuspendAllowed")));
+  auto hibernate = reinterpret_cast<Query>(
+      reinterpret_cast<void*>(GetProcAddress(powrprof, "IsPwrHibernateAllowed")));
+  ASSERT_NE(suspend, nullptr);
+  ASSERT_NE(hibernate, nullptr);
+  EXPECT_EQ(platform.IsPwrSuspendAllowed(), suspend() != 0);
+  EXPECT_EQ(platform.IsPwrHibernateAllowed(), hibernate() != 0);
+  FreeLibrary(powrprof);
+}
+
+TEST(Win32Platform, FindsLockWorkStationInUser32AndReleasesIt) {
+  platform::Win32Platform platform;
+  const unsigned previous = platform.SetErrorMode(0x8000);
+  const ModuleHandle user32 = platform.LoadLibraryA("user32.dll");
+  EXPECT_EQ(platform.SetErrorMode(previous), 0x8000u);
+  ASSERT_NE(user32, 0u);
+  const ProcAddress lock = platform.GetProcAddress(user32, "LockWorkStation");
+  EXPECT_EQ(lock, reinterpret_cast<ProcAddress>(GetProcAddress(
+                      reinterpret_cast<HMODULE>(user32), "LockWorkStation")));
+  EXPECT_NE(lock, 0u);
+  EXPECT_EQ(platform.GetProcAddress(user32, "NoSuchFunctionAnywhere"), 0u);
+  EXPECT_TRUE(platform.FreeLibrary(user32));
+  EXPECT_EQ(platform.LoadLibraryA("no-such-library-here.dll"), 0u);
+}
+
+TEST(Win32Platform, PrivilegeStepEnablesShutdownOnARealToken) {
+  platform::Win32Platform platform;
+  KernelHandle token = 0;
+  ASSERT_TRUE(platform.OpenProcessToken(platform.GetCurrentProcess(), 0x28, token));
+  ASSERT_NE(token, 0u);
+  TokenPrivileges1 wanted;
+  ASSERT_TRUE(platform.LookupPrivilegeValueA("SeShutdownPrivilege", wanted.luid));
+  EXPECT_EQ(wanted.luid, (Luid{19, 0}));  // SE_SHUTDOWN_PRIVILEGE, fixed by the system
+  wanted.privilegeCount = 1;
+  wanted.attributes = 2;
+  TokenPrivileges1 previous;
+  std::uint32_t returnLength = 0;
+  EXPECT_TRUE(platform.AdjustTokenPrivileges(token, false, wanted, 16, &previous, &returnLength));
+
+  // The token now reports the privilege enabled.
+  DWORD size = 0;
+  GetTokenInformation(reinterpret_cast<HANDLE>(token), TokenPrivileges, nullptr, 0, &size);
+  std::vector<unsigned char> buffer(size);
+  ASSERT_TRUE(GetTokenInformation(reinterpret_cast<HANDLE>(token), TokenPrivileges, buffer.data(),
+                                  size, &size));
+  const auto* privileges = reinterpret_cast<const TOKEN_PRIVILEGES*>(buffer.data());
+  bool enabled = false;
+  for (DWORD i = 0; i < privileges->PrivilegeCount; ++i) {
+    const LUID_AND_ATTRIBUTES& p = privileges->Privileges[i];
+    if (p.Luid.LowPart == 19 && p.Luid.HighPart == 0) enabled = (p.Attributes & 2) != 0;
+  }
+  EXPECT_TRUE(enabled);
+  EXPECT_TRUE(platform.CloseHandle(token));
+}
+
+}  // namespace
+}  // namespace nf::test
