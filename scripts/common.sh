@@ -1,4 +1,5 @@
-# Sourced by the scripts in this folder (bash). Package installation and a private Xvfb.
+# shellcheck shell=bash disable=SC2034
+# Sourced by the scripts in this folder. Package installation and a private Xvfb.
 
 NF_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 
@@ -41,8 +42,8 @@ nf_start_xvfb() {
     log="${NF_XVFB_LOG:-/dev/null}"
     Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp </dev/null >"$log" 2>&1 &
     NF_XVFB_PID=$!
-    local i
-    for i in $(seq 1 100); do
+    local _
+    for _ in $(seq 1 100); do
       if ! kill -0 "$NF_XVFB_PID" 2>/dev/null; then
         break # lost a race for this display to another server: try the next one
       fi

@@ -7,7 +7,7 @@
 # Usage: scripts/test.sh [host|win|e2e]...   (default: all three)
 set -uo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/common.sh"
-cd "$NF_ROOT"
+cd "$NF_ROOT" || exit 1
 
 tiers=("$@")
 [ ${#tiers[@]} -eq 0 ] && tiers=(host win e2e)
@@ -16,7 +16,7 @@ for t in "${tiers[@]}"; do
 done
 wants() { [[ " ${tiers[*]} " == *" $1 "* ]]; }
 
-packages=("${NF_BUILD_PACKAGES[@]}" g++ googletest libgtest-dev libgmock-dev)
+packages=("${NF_BUILD_PACKAGES[@]}" "${NF_TEST_PACKAGES[@]}")
 if wants win || wants e2e; then packages+=("${NF_WINE_PACKAGES[@]}"); fi
 nf_install "${packages[@]}"
 

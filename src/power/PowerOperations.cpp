@@ -28,7 +28,7 @@ void TForm1::ShowNotSupported() {
   App().platform().MessageBoxW(Handle(),
                                language == 0 ? texts::kNotSupportedTr : texts::kNotSupportedEn,
                                texts::kAppTitle, win::kMbOk | win::kMbIconWarning);
-  cxComboBox1.SetItemIndex(0);
+  ResetTaskIndex();
 }
 
 }  // namespace nf::ui

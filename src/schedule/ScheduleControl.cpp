@@ -9,6 +9,7 @@ void TForm1::cxButton1Click() {
   if (!JvClock1.AlarmEnabled()) {
     JvClock1.SetAlarmTimeOfDay(cxTimeEdit1.Value());
     JvClock1.SetAlarmEnabled(true);
+    armedTask_ = cxComboBox1.ItemIndex();
     cxComboBox1.SetEnabled(false);
     cxTimeEdit1.SetEnabled(false);
     cxButton1.SetCaption(cxButton1.Caption() == texts::kStartTr ? texts::kAbortTr

@@ -7,6 +7,7 @@
 namespace nf::ui {
 
 void TForm1::cxComboBox1PropertiesChange() {
+  if (reselectingArmedTask_) return;  // checked when it was picked
   Platform& platform = App().platform();
   const int index = cxComboBox1.ItemIndex();
   if (IsNT) {
@@ -18,6 +19,20 @@ void TForm1::cxComboBox1PropertiesChange() {
   } else if (index == 2) {
     if (!platform.IsPwrSuspendAllowed()) ShowNotSupported();
   }
+}
+
+}  // namespace nf::ui
+
+namespace nf::ui {
+
+void TForm1::ResetTaskIndex() {
+  if (!JvClock1.AlarmEnabled()) {
+    cxComboBox1.SetItemIndex(0);
+    return;
+  }
+  reselectingArmedTask_ = true;
+  cxComboBox1.SetItemIndex(armedTask_);
+  reselectingArmedTask_ = false;
 }
 
 }  // namespace nf::ui

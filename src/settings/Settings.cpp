@@ -18,8 +18,12 @@ constexpr std::uint32_t kFirstReadSize = 1024;
 // No value of ours comes near this; only a damaged file could, and is then read cut rather
 // than taking all memory.
 constexpr std::uint32_t kMaxReadSize = 16u << 20;
-// Values at least this long are read back after writing: a platform may keep only part of a
-// long value (Wine kept 4 464 bytes of a 70 000-byte one) while reporting success.
+// The ANSI profile functions hand a value on as a counted UTF-16 string of at most 32 767 units,
+// its terminating zero included. A longer value is refused here as a write that failed: Wine 8
+// then reads an unset buffer (a crash at 32 767 bytes, 4 464 of 70 000 bytes kept).
+constexpr std::size_t kMaxValueBytes = 32766;
+// Values at least this long are read back after writing, in case a platform keeps only part of
+// a long value while reporting success.
 constexpr std::size_t kVerifyFrom = 1024;
 
 std::uint32_t NoBestFitFlags(std::uint32_t codePage) {
@@ -182,8 +186,7 @@ std::optional<std::wstring> Unescape(std::string_view escaped) {
   for (size_t i = 0; i < escaped.size(); ++i) {
     const auto b = static_cast<unsigned char>(escaped[i]);
     if (b != '%') {
-      // We never write these bare; a value holding them is not ours.
-      if (b < 0x20 || b >= 0x7F) return std::nullopt;
+      // We write only ASCII here, but a hand edit in UTF-8 still reads as meant.
       utf8 += static_cast<char>(b);
       continue;
     }
@@ -230,6 +233,7 @@ std::string_view Core(std::string_view s) {
 
 bool Store(Platform& platform, const std::string& file, const char* key,
            const std::string& value) {
+  if (value.size() > kMaxValueBytes) return false;
   if (!platform.WritePrivateProfileStringA(kSection, key, value, file)) return false;
   if (value.size() < kVerifyFrom) return true;
   // A value the platform cut counts as not written: the user keeps it on the screen and is

@@ -48,6 +48,9 @@ class TForm1 : public widgets::Form {
 
   // The task list's check of a newly selected task.
   void cxComboBox1PropertiesChange();
+  // Puts the task list back on its first row; while the schedule is armed the list keeps
+  // showing the task it was armed with instead, so a reset never changes what will run.
+  void ResetTaskIndex();
 
   // Power and session operations.
   void LockSession();
@@ -56,6 +59,10 @@ class TForm1 : public widgets::Form {
  protected:
   // The main window opens centred on the desktop.
   void PlaceForFirstShow() override;
+
+ private:
+  int armedTask_ = -1;
+  bool reselectingArmedTask_ = false;
 };
 
 }  // namespace nf::ui

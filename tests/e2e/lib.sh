@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Harness for the end-to-end scenarios: the real Nightfold.exe under Wine, driven from
 # outside by nfdrive.exe (tests/e2e/driver/nfdrive.cpp). Every tests/e2e/<name>.sh other
 # than this file is one ctest test, e2e.<name>, run in the shared Wine prefix (fixture

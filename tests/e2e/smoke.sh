@@ -3,6 +3,8 @@
 # desktop, and ends when that window is closed.
 . "$(dirname "$0")/lib.sh"
 
+# A language is set, so the first-start language chooser stays away.
+nf_write_ini '[Ayarlar]' 'Language=0'
 nf_start 10000
 
 screen=$(drive screen)

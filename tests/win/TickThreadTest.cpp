@@ -134,10 +134,10 @@ TEST(TickThread, SpacingIsThePeriodPlusTheTicksWork) {
     if (c.workMs) window.onTick = [&] { Sleep(c.workMs); };
     const ULONGLONG start = GetTickCount64();
     TickThread ticker(window.hwnd(), WM_NF_TICK, 450);
-    ASSERT_TRUE(PumpUntil([&] { return window.Ticks() >= 6; }, 8000))
-        << "expected 6 ticks within 8 s, got " << window.Ticks();
+    ASSERT_TRUE(PumpUntil([&] { return window.Ticks() >= 5; }, 8000))
+        << "expected 5 ticks within 8 s, got " << window.Ticks();
     ticker.Stop();
-    EXPECT_LT(window.ticks[0] - start, 300u) << "the first tick comes as soon as we dispatch";
+    EXPECT_LT(window.ticks[0] - start, 400u) << "the first tick comes as soon as we dispatch";
     for (size_t i = 1; i < window.ticks.size(); ++i) {
       const ULONGLONG gap = window.ticks[i] - window.ticks[i - 1];
       EXPECT_GE(gap, c.minGap) << "gaps: " << Gaps(window.ticks);

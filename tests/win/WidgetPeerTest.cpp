@@ -1,10 +1,15 @@
 // The native peers against real windows: what the windows show follows the model, values set
 // from code reach no handler, and user input reaches the model once.
+#include <windows.h>
+// After windows.h, which it needs.
+#include <commctrl.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Application.h"
@@ -16,8 +21,6 @@
 #include "widgets/TimeEdit.h"
 #include "widgets/win32/NativeLayer.h"
 #include "widgets/win32/TimeEditPeer.h"
-// After the model's headers, whose constants the system's macros would otherwise rename.
-#include <commctrl.h>
 
 namespace nf::widgets::win32 {
 namespace {
@@ -115,6 +118,8 @@ std::string MessageName(UINT message) {
       return "CB_RESETCONTENT";
     case CB_ADDSTRING:
       return "CB_ADDSTRING";
+    case WM_SETTINGCHANGE:
+      return "WM_SETTINGCHANGE";
     default:
       return "0x" + std::to_string(message);
   }
@@ -172,6 +177,7 @@ class MessageLog {
       case WM_SETTEXT:
       case CB_RESETCONTENT:
       case CB_ADDSTRING:
+      case WM_SETTINGCHANGE:
         sent_.push_back({m.hwnd, m.message, 0});
         break;
       case CB_SETCURSEL:
@@ -808,6 +814,48 @@ TEST_F(WidgetPeerTest, PressesGoToTheHeaderOrTheForm) {
     got.clear();
     SendMessageW(H(*form), c.message, 0, MAKELPARAM(c.x, c.y));
     EXPECT_EQ(std::vector<std::string>{c.expected}, got);
+  }
+}
+
+TEST_F(WidgetPeerTest, SettingsChangeReachesEveryChildWindowOnce) {
+  const std::vector<std::pair<HWND, std::string>> children = {{H(form->combo), "combo"},
+                                                              {H(form->time), "time"},
+                                                              {H(form->start), "start"},
+                                                              {H(form->other), "other"}};
+  MessageLog log(children);
+  SendMessageW(H(*form), WM_SETTINGCHANGE, 0, 0);
+  const std::vector<Sent> got = log.Take();
+  for (const auto& [hwnd, name] : children) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(1, std::count(got.begin(), got.end(), Sent{hwnd, WM_SETTINGCHANGE, 0}))
+        << "got " << log.Describe(got);
+  }
+}
+
+TEST_F(WidgetPeerTest, PaintedControlChangesRepaintTheirArea) {
+  ShowForm();
+  const HWND hwnd = H(*form);
+  UpdateWindow(hwnd);
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    RECT expected;  // empty: nothing to repaint
+  };
+  const Case cases[] = {
+      {"header caption", [&] { form->header.SetCaption(L"Other"); }, {8, 24, 232, 56}},
+      {"label caption", [&] { form->label.SetCaption(L"v2.0"); }, {8, 0, 93, 14}},
+      {"same caption", [&] { form->label.SetCaption(L"v2.0"); }, {0, 0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ValidateRect(hwnd, nullptr);
+    c.act();
+    RECT dirty{};
+    GetUpdateRect(hwnd, &dirty, FALSE);
+    EXPECT_TRUE(EqualRect(&c.expected, &dirty))
+        << "expected " << c.expected.left << "," << c.expected.top << "-" << c.expected.right << ","
+        << c.expected.bottom << ", got " << dirty.left << "," << dirty.top << "-" << dirty.right
+        << "," << dirty.bottom;
   }
 }
 

@@ -1,37 +1,20 @@
-// Placeholder entry point: shows an empty main window until the real one lands.
+// Entry routine of Nightfold.exe.
 #include <windows.h>
 
-namespace {
+#include <memory>
 
-LRESULT CALLBACK WindowProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_DESTROY) {
-    PostQuitMessage(0);
-    return 0;
-  }
-  return DefWindowProcW(hwnd, msg, wp, lp);
-}
+#include "app/Application.h"
+#include "app/Startup.h"
+#include "platform/win32/Win32Platform.h"
+#include "widgets/win32/NativeLayer.h"
 
-}  // namespace
-
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
-  WNDCLASSW wc{};
-  wc.lpfnWndProc = WindowProc;
-  wc.hInstance = instance;
-  wc.hIcon = LoadIconW(instance, L"MAINICON");
-  wc.hCursor = LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_ARROW));
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  wc.lpszClassName = L"TForm1";
-  RegisterClassW(&wc);
-  const int w = 244, h = 429;
-  HWND hwnd = CreateWindowW(wc.lpszClassName, L"Form1", WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU,
-                            (GetSystemMetrics(SM_CXSCREEN) - w) / 2,
-                            (GetSystemMetrics(SM_CYSCREEN) - h) / 2, w, h, nullptr, nullptr,
-                            instance, nullptr);
-  ShowWindow(hwnd, show);
-  MSG msg;
-  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
-  return static_cast<int>(msg.wParam);
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  nf::platform::Win32Platform platform;
+  auto native = std::make_unique<nf::widgets::win32::Win32NativeLayer>();
+  nf::app::Application app(platform, native.get());
+  app.Guard([&] { nf::app::RunNightfold(app); });
+  // The windows go before the models they mirror.
+  native.reset();
+  nf::app::ForgetForms();
+  return 0;
 }

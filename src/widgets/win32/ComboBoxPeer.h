@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 #include "widgets/ComboBox.h"
 #include "widgets/win32/FormWindow.h"
 #include "widgets/win32/Window.h"
@@ -19,8 +21,6 @@ class ComboBoxPeer : public Window, public ChildPeer {
   void Changed(Prop what) override;
   void Focus() override;
   WindowHandle Handle() const override { return reinterpret_cast<WindowHandle>(hwnd()); }
-
-  bool Hot() const { return hover_.Hot(); }
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

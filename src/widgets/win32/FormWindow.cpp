@@ -232,6 +232,12 @@ void FormWindow::Adopt(Control& control, std::unique_ptr<ChildPeer> peer) {
 
 void FormWindow::AdoptForeign(Control& control, ControlPeerPtr peer) {
   if (!peer) return;
+  // A peer with a window of ours takes part in routing and teardown like our own.
+  if (auto* child = dynamic_cast<ChildPeer*>(peer.get())) {
+    const UINT id = nextId_++;
+    children_.push_back(Child{id, child});
+    child->CreateWindows(id);
+  }
   control.AttachPeer(peer.get());
   peers_.push_back(std::move(peer));
 }

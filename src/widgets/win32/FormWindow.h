@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,7 +87,8 @@ class FormWindow : public Window, public FormPeer {
 
   // Takes a peer of ours: registers it, makes its window and attaches it to `control`.
   void Adopt(Control& control, std::unique_ptr<ChildPeer> peer);
-  // Takes a peer made elsewhere (the clock), its window already made.
+  // Takes a peer made elsewhere (the clock), its window already made; a ChildPeer among them
+  // is told its identifier and is routed and detached like our own.
   void AdoptForeign(Control& control, ControlPeerPtr peer);
   // Painted controls get a peer that only repaints their area.
   void AdoptPainted(Control& control);

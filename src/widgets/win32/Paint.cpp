@@ -1,7 +1,5 @@
 #include "widgets/win32/Paint.h"
 
-#include <cwchar>
-
 namespace nf::widgets::win32 {
 
 COLORREF Resolve(Color color, COLORREF fallback) {
@@ -20,7 +18,8 @@ LOGFONTW LogFontFor(const Font& font) {
   lf.lfClipPrecision = CLIP_DEFAULT_PRECIS;
   lf.lfQuality = DEFAULT_QUALITY;
   lf.lfPitchAndFamily = DEFAULT_PITCH | FF_DONTCARE;
-  wcsncpy(lf.lfFaceName, font.face.c_str(), LF_FACESIZE - 1);
+  // Cut to the field, which stays terminated: it starts zeroed.
+  font.face.copy(lf.lfFaceName, LF_FACESIZE - 1);
   return lf;
 }
 

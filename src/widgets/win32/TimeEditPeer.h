@@ -1,5 +1,7 @@
 #pragma once
 
+#include <windows.h>
+
 #include "widgets/TimeEdit.h"
 #include "widgets/win32/FormWindow.h"
 #include "widgets/win32/Window.h"

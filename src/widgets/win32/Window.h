@@ -1,8 +1,5 @@
 #pragma once
 
-#include "platform/Platform.h"
-// The system headers define macros named like the constants of Platform.h, so they come
-// after it in every file that sees both.
 #include <windows.h>
 
 #include "widgets/win32/Handles.h"

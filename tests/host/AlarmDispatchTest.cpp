@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "fake/AppFixture.h"
+#include "ui/Unit3.h"
+
+namespace nf::test {
+namespace {
+
+const std::vector<std::string> kNtPrivilege = {
+    "GetVersionExA",
+    "GetCurrentProcess",
+    "OpenProcessToken(0xFFFF, 0x28)",
+    "LookupPrivilegeValueA(NULL, SeShutdownPrivilege)",
+    "AdjustTokenPrivileges(0x70, FALSE, count 1 luid 19 attr 2, 16, buffer, len=0)",
+    "CloseHandle(0x70)"};
+
+std::vector<std::string> Exit(bool nt, const char* flags) {
+  std::vector<std::string> calls = nt ? kNtPrivilege : std::vector<std::string>{"GetVersionExA"};
+  calls.push_back(std::string("ExitWindowsEx(") + flags + ", 0x0)");
+  return calls;
+}
+
+const std::vector<std::string> kLock = {"SetErrorMode(0x8000)", "LoadLibraryA(user32.dll)",
+                                        "SetErrorMode(0x0)",
+                                        "GetProcAddress(0x7700, LockWorkStation)",
+                                        "LockWorkStation", "FreeLibrary(0x7700)"};
+
+class Dispatch : public AppFixture {
+ protected:
+  // Starts on the given family with `index` selected and the schedule armed for 23:30.
+  void ArmAt(bool nt, int index) {
+    Destroy();
+    platform.platformId = nt ? 2 : 1;
+    platform.SetTime(22, 0);
+    Build();
+    ShowMain();
+    Form1->cxComboBox1.SetItemIndex(index);
+    Form1->cxTimeEdit1.SetValue(MakeTime(23, 30));
+    Form1->cxButton1.Click();
+    ASSERT_TRUE(Form1->JvClock1.AlarmEnabled());
+    Form3->HeadlessModal = [this](widgets::Form& f) {
+      reminderSawArmed = Form1->JvClock1.AlarmEnabled();
+      reminderShown = true;
+      f.Close();
+    };
+    platform.calls.clear();
+    platform.messageBoxes.clear();
+  }
+  // The clock reaches the alarm minute and ticks.
+  void Fire() {
+    platform.SetTime(23, 30, 0, 100);
+    Form1->JvClock1.Tick();
+  }
+  std::vector<std::string> PowerCalls() const {
+    std::vector<std::string> out;
+    for (const auto& c : platform.calls)
+      if (c.rfind("GetLocaleInfoW", 0) != 0) out.push_back(c);
+    return out;
+  }
+  bool reminderShown = false;
+  bool reminderSawArmed = false;
+};
+
+TEST_F(Dispatch, EachRowRunsItsStepsAndLeavesTheScheduleAsItsTableSays) {
+  struct Case {
+    bool nt;
+    int index;
+    std::vector<std::string> calls;
+    bool reminder;
+    bool armedAfter;
+  };
+  const Case cases[] = {
+      {true, 0, Exit(true, "0xC"), false, true},
+      {true, 1, Exit(true, "0x6"), false, true},
+      {true, 2, {"SetSuspendState(FALSE, FALSE, FALSE)"}, false, false},
+      {true, 3, {"SetSuspendState(TRUE, FALSE, FALSE)"}, false, false},
+      {true, 4, kLock, false, false},
+      {true, 5, Exit(true, "0x0"), false, true},
+      {true, 6, {}, true, false},
+      {false, 0, Exit(false, "0xC"), false, true},
+      {false, 1, Exit(false, "0x6"), false, true},
+      {false, 2, {"SetSystemPowerState(TRUE, FALSE)"}, false, true},
+      {false, 3, Exit(false, "0x0"), false, true},
+      {false, 4, {}, true, false},
+      {false, 5, {}, false, true},  // 9x with the design rows: nothing runs
+      {false, 6, {}, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.nt ? "NT" : "9x") << " row " << c.index);
+    ArmAt(c.nt, c.index);
+    reminderShown = false;
+    Fire();
+    EXPECT_EQ(PowerCalls(), c.calls);
+    EXPECT_EQ(reminderShown, c.reminder);
+    if (c.reminder) {
+      EXPECT_TRUE(reminderSawArmed) << "disarmed only after the reminder closed";
+    }
+    EXPECT_EQ(Form1->JvClock1.AlarmEnabled(), c.armedAfter);
+    EXPECT_EQ(Form1->cxButton1.Caption(), c.armedAfter ? L"İptal" : L"Başlat");
+  }
+}
+
+TEST_F(Dispatch, StandByDisarmsBeforeTheRequest) {
+  ArmAt(true, 2);
+  // Where in the recorded calls the start button was clicked.
+  size_t clickedAt = SIZE_MAX;
+  auto click = Form1->cxButton1.OnClick;
+  Form1->cxButton1.OnClick = [&] {
+    clickedAt = platform.calls.size();
+    click();
+  };
+  Fire();
+  const auto request = std::find(platform.calls.begin(), platform.calls.end(),
+                                 "SetSuspendState(FALSE, FALSE, FALSE)");
+  ASSERT_NE(request, platform.calls.end());
+  EXPECT_LE(clickedAt, static_cast<size_t>(request - platform.calls.begin()));
+  EXPECT_TRUE(Form1->cxTimeEdit1.Enabled());
+  EXPECT_TRUE(Form1->cxComboBox1.Enabled());
+}
+
+TEST_F(Dispatch, LockRowWithoutLockWorkStationWarnsAndRunsNothingElse) {
+  ArmAt(true, 4);
+  platform.hasLockWorkStation = false;
+  Fire();
+  EXPECT_FALSE(Form1->JvClock1.AlarmEnabled());
+  ASSERT_EQ(platform.messageBoxes.size(), 1u);
+  EXPECT_EQ(Narrow(platform.messageBoxes[0].text), "Your system is not support this task.");
+  EXPECT_EQ(Form1->cxComboBox1.ItemIndex(), 0);
+  EXPECT_TRUE(platform.CallsStartingWith("ExitWindowsEx").empty());
+  EXPECT_TRUE(platform.CallsStartingWith("SetSuspendState").empty());
+  EXPECT_FALSE(reminderShown);
+}
+
+TEST_F(Dispatch, ReminderDisarmedWhileOpenIsArmedAgainByTheClickAfterIt) {
+  ArmAt(true, 6);
+  Form1->cxTimeEdit1.SetValue(MakeTime(23, 30));
+  Form3->HeadlessModal = [](widgets::Form& f) {
+    Form1->DisarmIfArmed();  // e.g. the tray's lock command while the reminder is up
+    f.Close();
+  };
+  Fire();
+  EXPECT_TRUE(Form1->JvClock1.AlarmEnabled());
+  EXPECT_EQ(Form1->JvClock1.AlarmTime(), MakeTime(23, 30));
+  EXPECT_FALSE(Form1->JvClock1.AlarmPending());  // that time has passed: tomorrow
+  EXPECT_EQ(Form1->cxButton1.Caption(), L"İptal");
+}
+
+TEST_F(Dispatch, TheClockStandsStillWhileTheReminderIsOpen) {
+  ArmAt(true, 6);
+  std::wstring faceDuring;
+  Form3->HeadlessModal = [&](widgets::Form& f) {
+    faceDuring = Form1->JvClock1.FaceText();
+    f.Close();
+  };
+  Fire();
+  EXPECT_EQ(faceDuring, L"23:30:00");
+}
+
+// An armed schedule keeps the task it was armed with, whatever code resets the index.
+TEST_F(Dispatch, ArmedTaskSurvivesAnIndexReset) {
+  ArmAt(true, 6);
+  platform.calls.clear();
+  Form1->ShowNotSupported();  // as the tray's stand-by command does on a machine without it
+  EXPECT_EQ(Form1->cxComboBox1.ItemIndex(), 6);
+  Form1->cxComboBox1.Clear();  // a rebuild of the rows
+  Form1->cxComboBox1.SetItems({L"a", L"b", L"c", L"d", L"e", L"f", L"g"});
+  Form1->ResetTaskIndex();
+  EXPECT_EQ(Form1->cxComboBox1.ItemIndex(), 6);
+  EXPECT_TRUE(platform.CallsStartingWith("IsPwr").empty()) << "the armed task is not checked again";
+  Fire();
+  EXPECT_TRUE(platform.CallsStartingWith("ExitWindowsEx").empty());
+  EXPECT_FALSE(Form1->JvClock1.AlarmEnabled());
+
+  // Disarmed, a reset goes back to row 0 as usual.
+  Form1->cxComboBox1.SetItemIndex(5);
+  Form1->ResetTaskIndex();
+  EXPECT_EQ(Form1->cxComboBox1.ItemIndex(), 0);
+}
+
+}  // namespace
+}  // namespace nf::test

@@ -1,0 +1,337 @@
+// The settings file on the real system: real files, the real profile functions, the process's
+// own ANSI code page. tests/CMakeLists.txt runs these tests a second time under code page
+// 1254 (NF_EXPECT_ACP names the code page a run must have).
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/Application.h"
+#include "app/Forms.h"
+#include "app/Startup.h"
+#include "platform/win32/Win32Platform.h"
+#include "settings/Settings.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "widgets/Error.h"
+
+namespace nf::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kNoteKey = "Hat\xFDrlatma_notu";
+
+// The real system, except that the executable seems to live in the test's folder and message
+// boxes are recorded instead of shown.
+class TestPlatform : public platform::Win32Platform {
+ public:
+  std::wstring modulePath;
+  struct Box {
+    std::wstring text;
+    std::wstring caption;
+    unsigned type;
+  };
+  std::vector<Box> boxes;
+
+  std::wstring GetModuleFileNameW() override { return modulePath; }
+  int MessageBoxW(WindowHandle, const std::wstring& text, const std::wstring& caption,
+                  unsigned type) override {
+    boxes.push_back({text, caption, type});
+    return IDOK;
+  }
+};
+
+std::string Printable(const std::string& bytes) {
+  std::string out;
+  for (char ch : bytes) {
+    const auto b = static_cast<unsigned char>(ch);
+    if (b >= 0x20 && b < 0x7F) {
+      out += ch;
+    } else {
+      char hex[8];
+      snprintf(hex, sizeof hex, "\\x%02X", b);
+      out += hex;
+    }
+  }
+  return out;
+}
+
+class SettingsFile : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (const char* expected = std::getenv("NF_EXPECT_ACP")) {
+      ASSERT_EQ(GetACP(), static_cast<UINT>(std::atoi(expected)))
+          << "this run must have the ANSI code page " << expected
+          << " (Wine takes it from LC_ALL)";
+    }
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    folder_ = fs::path(::testing::TempDir()) / "nightfold-settings" /
+              (std::string(info->name()) + "-" + std::to_string(GetCurrentProcessId()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    path_ = (folder_ / "Nightfold.ini").wstring();
+    platform_.modulePath = (folder_ / "Nightfold.exe").wstring();
+  }
+  void TearDown() override {
+    if (app_) {
+      app_.reset();
+      app::ForgetForms();
+    }
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+
+  std::string FileBytes() const {
+    std::ifstream in(fs::path(path_), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  void WriteFile(const std::string& bytes) const {
+    std::ofstream out(fs::path(path_), std::ios::binary | std::ios::trunc);
+    out << bytes;
+  }
+  settings::Values ReadBack() {
+    const auto values = settings::Read(platform_, path_);
+    EXPECT_TRUE(values.has_value());
+    return values.value_or(settings::Values{});
+  }
+  // The program as the entry routine builds it, headless, started and shown.
+  void StartProgram() {
+    if (app_) {
+      app_.reset();
+      app::ForgetForms();
+    }
+    app_ = std::make_unique<app::Application>(platform_);
+    app::CreateForms(*app_);
+    app_->Run();
+  }
+
+  TestPlatform platform_;
+  fs::path folder_;
+  std::wstring path_;
+  std::unique_ptr<app::Application> app_;
+};
+
+TEST_F(SettingsFile, AFreshStartWritesTheFourKeysByteForByte) {
+  settings::Write(platform_, path_, settings::Values{1, L"C:\\Sounds\\alarm.wav", L"Not", true});
+  EXPECT_EQ(Printable(FileBytes()),
+            Printable("[Ayarlar]\r\nLanguage=1\r\nalarm_ses_dosyasi=C:\\Sounds\\alarm.wav\r\n" +
+                      kNoteKey + "=Not\r\nAlarm_tekrar=1\r\n"));
+
+  fs::remove(path_);
+  settings::Write(platform_, path_, settings::Values{-1, L"", L"", false});
+  EXPECT_EQ(Printable(FileBytes()),
+            Printable("[Ayarlar]\r\nLanguage=-1\r\nalarm_ses_dosyasi=\r\n" + kNoteKey +
+                      "=\r\nAlarm_tekrar=0\r\n"));
+}
+
+TEST_F(SettingsFile, TheProgramCreatesTheFileOnCloseAndReadsItAtTheNextStart) {
+  StartProgram();
+  EXPECT_EQ(Form2->cxComboBox1.ItemIndex(), -1);  // nothing to read
+  Form2->cxComboBox1.SetItemIndex(1);
+  Form2->cxTextEdit1.SetText(L"C:\\Sounds\\alarm.wav");
+  Form2->cxMemo1.SetText(L"Toplantı\r\nsaat 3");
+  Form2->loop.SetChecked(true);
+  Form1->Close();
+  EXPECT_TRUE(app_->Terminated());
+  EXPECT_TRUE(platform_.boxes.empty());
+
+  StartProgram();
+  EXPECT_EQ(Form2->cxComboBox1.ItemIndex(), 1);
+  EXPECT_EQ(Form2->cxTextEdit1.Text(), L"C:\\Sounds\\alarm.wav");
+  EXPECT_EQ(Form2->cxMemo1.Text(), L"Toplantı\r\nsaat 3");
+  EXPECT_TRUE(Form2->loop.Checked());
+}
+
+TEST_F(SettingsFile, AHandEditedFileKeepsItsCommentsOtherSectionsAndKeySpelling) {
+  WriteFile(
+      "; Nightfold\r\n[Other]\r\nKey=Value\r\n\r\n[ayarlar]\r\n; 0 Turkish, 1 English\r\n"
+      "LANGUAGE=0\r\nALARM_TEKRAR=0\r\nExtra=keep me\r\n[Last]\r\nx=1\r\n");
+  settings::Write(platform_, path_, settings::Values{1, L"a.wav", L"note", true});
+
+  // Without blank lines, which the profile functions may drop.
+  std::vector<std::string> lines;
+  const std::string bytes = FileBytes();
+  for (size_t start = 0; start < bytes.size();) {
+    size_t end = bytes.find("\r\n", start);
+    ASSERT_NE(end, std::string::npos) << "every line ends with CR LF";
+    if (end > start) lines.push_back(bytes.substr(start, end - start));
+    start = end + 2;
+  }
+  const std::vector<std::string> expected = {
+      "; Nightfold", "[Other]", "Key=Value", "[ayarlar]", "; 0 Turkish, 1 English",
+      "LANGUAGE=1", "ALARM_TEKRAR=1", "Extra=keep me", "alarm_ses_dosyasi=a.wav",
+      kNoteKey + "=note", "[Last]", "x=1"};
+  EXPECT_EQ(lines, expected) << Printable(bytes);
+
+  const settings::Values read = ReadBack();
+  EXPECT_EQ(read.language, 1);
+  EXPECT_EQ(read.soundFile, L"a.wav");
+  EXPECT_EQ(read.note, L"note");
+  EXPECT_TRUE(read.repeat);
+}
+
+TEST_F(SettingsFile, QuotedAndBlankPaddedValuesReadWithoutTheirQuotesAndOuterBlanks) {
+  WriteFile("[Ayarlar]\r\nLanguage =  1  \r\nalarm_ses_dosyasi = \"C:\\My Sounds\\a.wav\"  \r\n" +
+            kNoteKey + "='  inner blanks kept  '\r\nAlarm_tekrar=\t1\t\r\n");
+  const settings::Values read = ReadBack();
+  EXPECT_EQ(read.language, 1);
+  EXPECT_EQ(read.soundFile, L"C:\\My Sounds\\a.wav");
+  EXPECT_EQ(read.note, L"  inner blanks kept  ");
+  EXPECT_TRUE(read.repeat);
+}
+
+TEST_F(SettingsFile, NotesAndPathsRoundTripExactlyWithOneLinePerKey) {
+  std::wstring longNote;
+  while (longNote.size() < 4000) longNote += L"Toplantı notu, satır ";
+  longNote.resize(4000);
+  std::wstring longAscii;
+  while (longAscii.size() < 4000) longAscii += L"meeting at three ";
+  longAscii.resize(4000);
+  struct Case {
+    const char* what;
+    std::wstring sound;
+    std::wstring note;
+  };
+  const Case cases[] = {
+      {"4000 bytes", L"a.wav", longAscii},
+      {"4000 characters with Turkish letters", L"a.wav", longNote},
+      {"32 766 bytes, the most the profile functions pass on", L"a.wav",
+       std::wstring(32766, L'n')},
+      {"pasted lines", L"a.wav", L"Birinci satır\r\nİkinci satır\r\n\r\n\tson\n"},
+      {"outside either code page", L"C:\\Müzik\\Şarkı ðý.wav",
+       L"ş ğ ı İ Ş Ğ ð ý þ Ð Ý Þ Ωμέγα 日本 \U0001F600"},
+      {"plain text starting with the marker", L"{utf8}%41.wav", L"{utf8}"},
+      // Escaped under both code pages; a plain value loses its end blanks, as it always has.
+      {"blank at the end of an escaped value", L"a.wav", L"ş ð "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(path_);
+    settings::Write(platform_, path_, settings::Values{0, c.sound, c.note, false});
+    const std::string bytes = FileBytes();
+    size_t lineEnds = 0;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+      if (bytes[i] == '\n') {
+        ++lineEnds;
+        EXPECT_TRUE(i > 0 && bytes[i - 1] == '\r');
+      }
+    }
+    EXPECT_EQ(lineEnds, 5u);
+    const settings::Values read = ReadBack();
+    EXPECT_EQ(read.soundFile, c.sound);
+    EXPECT_EQ(read.note, c.note);
+  }
+}
+
+TEST_F(SettingsFile, ValuesTheCodePageHoldsStayInIt) {
+  const bool turkish = GetACP() == 1254;
+  struct Case {
+    std::wstring note;
+    std::string stored;
+  };
+  const Case cases[] = {
+      {L"Café €", "Caf\xE9 \x80"},
+      {L"Ayşe", turkish ? "Ay\xFE" "e" : "{utf8}Ay%C5%9Fe"},
+      {L"Þór", turkish ? "{utf8}%C3%9E%C3%B3r" : "\xDE\xF3r"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Printable(c.stored));
+    settings::Write(platform_, path_, settings::Values{0, L"", c.note, false});
+    EXPECT_NE(FileBytes().find("\r\n" + kNoteKey + "=" + c.stored + "\r\n"), std::string::npos)
+        << Printable(FileBytes());
+    EXPECT_EQ(ReadBack().note, c.note);
+  }
+}
+
+// Wine 8 crashes on a value of 32 767 bytes and keeps 4 464 bytes of one of 70 000.
+TEST_F(SettingsFile, ANoteTooLongForTheProfileFunctionsIsAWriteFailureNeverACrashOrACut) {
+  for (size_t length : {32767u, 70000u}) {
+    SCOPED_TRACE(length);
+    fs::remove(path_);
+    try {
+      settings::Write(platform_, path_, settings::Values{0, L"", std::wstring(length, L'n'), true});
+      ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+      EXPECT_EQ(e.message(), L"Unable to write to " + path_);
+    }
+    EXPECT_EQ(FileBytes().find("Alarm_tekrar"), std::string::npos) << "written after a failure";
+  }
+}
+
+TEST_F(SettingsFile, AHandWrittenValueLongerThanAnyReadBufferIsReadWhole) {
+  WriteFile("[Ayarlar]\r\nalarm_ses_dosyasi=" + std::string(100000, 's') + "\r\nLanguage=1\r\n");
+  const settings::Values read = ReadBack();
+  EXPECT_EQ(read.soundFile, std::wstring(100000, L's'));
+  EXPECT_EQ(read.language, 1);
+}
+
+TEST_F(SettingsFile, AFolderNamedLikeTheFileIsNothingToReadAndAWriteFailureToShow) {
+  ASSERT_TRUE(CreateDirectoryW(path_.c_str(), nullptr));
+  StartProgram();
+  EXPECT_EQ(Form2->cxComboBox1.ItemIndex(), -1);
+  Form2->cxMemo1.SetText(L"note");
+  // As the window procedure runs a close.
+  app_->Guard([&] { Form1->UserClose(); });
+  ASSERT_EQ(platform_.boxes.size(), 1u);
+  EXPECT_EQ(platform_.boxes[0].text, L"Unable to write to " + path_ + L".");
+  EXPECT_EQ(platform_.boxes[0].caption, L"Nightfold");
+  EXPECT_EQ(platform_.boxes[0].type, static_cast<unsigned>(MB_OK | MB_ICONERROR));
+  EXPECT_TRUE(Form1->Visible());
+  EXPECT_FALSE(app_->Terminated());
+
+  // The end of the session shows nothing.
+  Form1->UserEndSession();
+  EXPECT_EQ(platform_.boxes.size(), 1u);
+}
+
+TEST_F(SettingsFile, AFileOfGarbageOrAnotherEncodingNeverBreaksTheRead) {
+  std::string noise;
+  unsigned seed = 4711;
+  for (int i = 0; i < 8192; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    noise += static_cast<char>(seed >> 16);
+  }
+  std::string utf16 = "\xFF\xFE";
+  for (char c : "[Ayarlar]\r\nLanguage=1\r\n" + kNoteKey + "=x\r\n") {
+    utf16 += c;
+    utf16 += '\0';
+  }
+  struct Case {
+    const char* what;
+    std::string file;
+    int language;  // -2: whichever the platform makes of it, 0 or 1
+  };
+  const Case cases[] = {
+      {"noise", noise, 0},
+      {"UTF-16 with a byte order mark", utf16, -2},
+      {"UTF-8 with a byte order mark", "\xEF\xBB\xBF[Ayarlar]\r\nLanguage=1\r\n", -2},
+      {"noise around a readable key", noise.substr(0, 500) + "\r\n[Ayarlar]\r\nLanguage=1\r\n",
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(c.file);
+    const settings::Values read = ReadBack();
+    if (c.language == -2) {
+      EXPECT_TRUE(read.language == 0 || read.language == 1) << read.language;
+    } else {
+      EXPECT_EQ(read.language, c.language);
+    }
+    if (c.language == 0) {
+      EXPECT_EQ(read.soundFile, L"");
+      EXPECT_EQ(read.note, L"");
+      EXPECT_FALSE(read.repeat);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace nf::test
