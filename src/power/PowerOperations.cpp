@@ -2,10 +2,16 @@
 #include "app/Application.h"
 #include "app/Forms.h"
 #include "lang/Texts.h"
+#include "power/WindowsExit.h"
 #include "ui/Unit1.h"
 #include "ui/Unit2.h"
 
 namespace nf::ui {
+
+void TForm1::EndSession(std::uint32_t flags) {
+  SaveSettingsQuietly();
+  power::WindowsExit(App().platform(), flags);
+}
 
 void TForm1::LockSession() {
   DisarmIfArmed();

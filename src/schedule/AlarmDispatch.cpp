@@ -12,8 +12,8 @@ void TForm1::JvClock1Alarm() {
   // Each row reads the index afresh: a step that warns may move it back to row 0.
   auto row = [this](int index) { return cxComboBox1.ItemIndex() == index; };
   if (IsNT) {
-    if (row(0)) power::WindowsExit(platform, power::kPowerOff);
-    if (row(1)) power::WindowsExit(platform, power::kRestart);
+    if (row(0)) EndSession(power::kPowerOff);
+    if (row(1)) EndSession(power::kRestart);
     if (row(2)) {
       cxButton1.Click();
       platform.SetSuspendState(false, false, false);
@@ -23,16 +23,16 @@ void TForm1::JvClock1Alarm() {
       platform.SetSuspendState(true, false, false);
     }
     if (row(4)) LockSession();
-    if (row(5)) power::WindowsExit(platform, power::kLogOff);
+    if (row(5)) EndSession(power::kLogOff);
     if (row(6)) {
       Form3->ShowModal();
       cxButton1.Click();
     }
   } else {
-    if (row(0)) power::WindowsExit(platform, power::kPowerOff);
-    if (row(1)) power::WindowsExit(platform, power::kRestart);
+    if (row(0)) EndSession(power::kPowerOff);
+    if (row(1)) EndSession(power::kRestart);
     if (row(2)) platform.SetSystemPowerState(true, false);
-    if (row(3)) power::WindowsExit(platform, power::kLogOff);
+    if (row(3)) EndSession(power::kLogOff);
     if (row(4)) {
       Form3->ShowModal();
       cxButton1.Click();

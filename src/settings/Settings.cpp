@@ -55,8 +55,8 @@ std::string ReadRaw(Platform& platform, const std::string& file, const char* key
 //
 //   {utf8}<the text in UTF-8, percent-escaped>
 //
-// where "%XY" (two upper-case hex digits) stands for the byte XY. Escaped are "%" itself, every
-// byte below 0x20 (line breaks, tabs), 0x7F, every byte from 0x80 on, and a space at the very
+// where "%XY" (two hex digits, written upper-case) stands for the byte XY. Escaped are "%" itself,
+// every byte below 0x20 (line breaks, tabs), 0x7F, every byte from 0x80 on, and a space at the very
 // end (the profile functions trim trailing blanks); every other byte stands for itself. The
 // stored value is thus plain ASCII and reads the same under any code page. A text that itself
 // begins with "{utf8}" is escaped too, so that it comes back unchanged.
@@ -64,6 +64,7 @@ std::string ReadRaw(Platform& platform, const std::string& file, const char* key
 // Reading: a value that begins with the marker and decodes (valid escapes, valid UTF-8) is
 // that text. One that does not decode was not written by us (a hand edit): it is taken as
 // plain text, marker and all. Everything else is plain ANSI, as files have always been.
+// Values are limited in length (kMaxValueBytes) after this encoding, not before.
 //
 // Lone UTF-16 surrogates are carried as their own three-byte sequences, so that any text a
 // field can hold comes back exactly.
@@ -231,8 +232,7 @@ std::string_view Core(std::string_view s) {
   return s;
 }
 
-bool Store(Platform& platform, const std::string& file, const char* key,
-           const std::string& value) {
+bool Store(Platform& platform, const std::string& file, const char* key, const std::string& value) {
   if (value.size() > kMaxValueBytes) return false;
   if (!platform.WritePrivateProfileStringA(kSection, key, value, file)) return false;
   if (value.size() < kVerifyFrom) return true;
@@ -258,8 +258,8 @@ std::array<Entry, 4> Entries(Platform& platform, std::uint32_t codePage, const V
 std::wstring IniPathFor(const std::wstring& modulePath) {
   const size_t separator = modulePath.find_last_of(L"\\:");
   const size_t dot = modulePath.rfind(L'.');
-  const bool hasExtension = dot != std::wstring::npos &&
-                            (separator == std::wstring::npos || dot > separator);
+  const bool hasExtension =
+      dot != std::wstring::npos && (separator == std::wstring::npos || dot > separator);
   return (hasExtension ? modulePath.substr(0, dot) : modulePath) + L".ini";
 }
 
@@ -321,8 +321,7 @@ void Write(Platform& platform, const std::wstring& path, const Values& values) {
   const std::uint32_t codePage = platform.GetACP();
   const std::string file = AnsiPath(platform, codePage, path);
   for (const Entry& entry : Entries(platform, codePage, values)) {
-    if (!Store(platform, file, entry.key, entry.value))
-      throw Error(L"Unable to write to " + path);
+    if (!Store(platform, file, entry.key, entry.value)) throw Error(L"Unable to write to " + path);
   }
 }
 

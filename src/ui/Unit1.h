@@ -53,6 +53,9 @@ class TForm1 : public widgets::Form {
   void ResetTaskIndex();
 
   // Power and session operations.
+  // The program's own shut-down, restart or log-off: the settings are written first, since
+  // a forced end of the session leaves no chance to write them later.
+  void EndSession(std::uint32_t flags);
   void LockSession();
   void ShowNotSupported();
 

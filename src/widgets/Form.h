@@ -75,7 +75,8 @@ class Form {
   Event<> OnShow;   // every time the form becomes visible, before it is on the screen
   Event<> OnClose;  // before the form is hidden; an error abandons the close
   Event<int> OnMouseDown;  // a press on the background or a frame strip
-  Event<> OnEndSession;    // the Windows session is ending: save, never block or ask
+  // The Windows session is ending: save what must not be lost, never block or ask.
+  Event<> OnEndSession;
 
   // Headless stand-in for the user of a modal form: called inside ShowModal when no peer
   // runs a native loop. Without it the modal show ends at once.

@@ -54,10 +54,18 @@ class Dispatch : public AppFixture {
     platform.SetTime(23, 30, 0, 100);
     Form1->JvClock1.Tick();
   }
+  // The calls of the operations, without the clock's and the settings file's.
   std::vector<std::string> PowerCalls() const {
+    static const char* const kOthers[] = {
+        "GetLocaleInfoW",      "GetModuleFileNameW",  "GetFileAttributesW",
+        "GetACP",              "WideCharToMultiByte", "MultiByteToWideChar",
+        "GetPrivateProfileStringA", "WritePrivateProfileStringA"};
     std::vector<std::string> out;
-    for (const auto& c : platform.calls)
-      if (c.rfind("GetLocaleInfoW", 0) != 0) out.push_back(c);
+    for (const auto& c : platform.calls) {
+      bool other = false;
+      for (const char* prefix : kOthers) other = other || c.rfind(prefix, 0) == 0;
+      if (!other) out.push_back(c);
+    }
     return out;
   }
   bool reminderShown = false;
@@ -100,6 +108,29 @@ TEST_F(Dispatch, EachRowRunsItsStepsAndLeavesTheScheduleAsItsTableSays) {
     }
     EXPECT_EQ(Form1->JvClock1.AlarmEnabled(), c.armedAfter);
     EXPECT_EQ(Form1->cxButton1.Caption(), c.armedAfter ? L"İptal" : L"Başlat");
+  }
+}
+
+// A forced end of the session gives the program no later chance to write its settings.
+TEST_F(Dispatch, SessionEndingRowsWriteTheSettingsFirst) {
+  for (int index : {0, 1, 5}) {
+    SCOPED_TRACE(index);
+    ArmAt(true, index);
+    Form2->cxMemo1.SetText(L"changed after arming");
+    Fire();
+    const auto& calls = platform.calls;
+    const auto exit = std::find_if(calls.begin(), calls.end(), [](const std::string& c) {
+      return c.rfind("ExitWindowsEx", 0) == 0;
+    });
+    ASSERT_NE(exit, calls.end());
+    const auto lastWrite = std::find_if(calls.rbegin(), calls.rend(), [](const std::string& c) {
+      return c.rfind("WritePrivateProfileStringA", 0) == 0;
+    });
+    ASSERT_NE(lastWrite, calls.rend()) << "settings not written";
+    EXPECT_LT(calls.rend() - lastWrite - 1, exit - calls.begin());
+    int writes = 0;
+    for (const auto& c : calls) writes += c.rfind("WritePrivateProfileStringA", 0) == 0;
+    EXPECT_EQ(writes, 4);
   }
 }
 

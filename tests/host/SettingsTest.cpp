@@ -55,8 +55,7 @@ class Settings : public AppFixture {
     return "WritePrivateProfileStringA(Ayarlar, " + profile::Printable(key) + ", " +
            profile::Printable(value) + ", C:\\Tools\\Nightfold.ini)";
   }
-  void SetControls(int language, const std::wstring& sound, const std::wstring& note,
-                   bool repeat) {
+  void SetControls(int language, const std::wstring& sound, const std::wstring& note, bool repeat) {
     Form2->cxComboBox1.SetItemIndex(language);
     Form2->cxTextEdit1.SetText(sound);
     Form2->cxMemo1.SetText(note);
@@ -77,14 +76,32 @@ TEST_F(Settings, LanguageIsReadAsAnIntegerAndOnlyAValidIndexIsTaken) {
     int expected;
   };
   const Case cases[] = {
-      {"0x1", -1, 1},     {"0X1", -1, 1},    {"0x01", -1, 1},         {"1", -1, 1},
-      {"01", -1, 1},      {"+1", -1, 1},     {"-1", 1, -1},           {" 1 ", -1, 1},
-      {"\"1\"", -1, 1},   {"abc", 1, 0},     {"", 1, 0},              {"0x", 1, 0},
-      {"0xG", 1, 0},      {"1x", 1, 0},      {"0x-1", 1, 0},          {"-0x1", 1, 0},
-      {"4294967297", -1, 0}, {"0x100000001", -1, 0}, {"99999999999999999999999", -1, 0},
-      {"0x10000000000000001", -1, 0}, {"true", 1, 0},
+      {"0x1", -1, 1},
+      {"0X1", -1, 1},
+      {"0x01", -1, 1},
+      {"1", -1, 1},
+      {"01", -1, 1},
+      {"+1", -1, 1},
+      {"-1", 1, -1},
+      {" 1 ", -1, 1},
+      {"\"1\"", -1, 1},
+      {"abc", 1, 0},
+      {"", 1, 0},
+      {"0x", 1, 0},
+      {"0xG", 1, 0},
+      {"1x", 1, 0},
+      {"0x-1", 1, 0},
+      {"-0x1", 1, 0},
+      {"4294967297", -1, 0},
+      {"0x100000001", -1, 0},
+      {"99999999999999999999999", -1, 0},
+      {"0x10000000000000001", -1, 0},
+      {"true", 1, 0},
       // Integers that name no row leave the list as it was.
-      {"2", -1, -1},      {"7", 1, 1},       {"-5", 0, 0},            {"0x2", 0, 0},
+      {"2", -1, -1},
+      {"7", 1, 1},
+      {"-5", 0, 0},
+      {"0x2", 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("Language=") + c.text + " before " + std::to_string(c.before));
@@ -100,8 +117,8 @@ TEST_F(Settings, RepeatIsANonZeroInteger) {
     const char* text;
     bool expected;
   };
-  const Case cases[] = {{"1", true},    {"5", true},     {"-1", true},    {"0x10", true},
-                        {"0", false},   {"0x0", false},  {"", false},     {"true", false},
+  const Case cases[] = {{"1", true},    {"5", true},    {"-1", true}, {"0x10", true},
+                        {"0", false},   {"0x0", false}, {"", false},  {"true", false},
                         {"yes", false}, {"1.0", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("Alarm_tekrar=") + c.text);
@@ -132,8 +149,9 @@ TEST_F(Settings, KeysMatchWithoutRegardToAsciiCaseAndTheNoteKeyIsByte0xFDUnderAn
   for (std::uint32_t acp : {1252u, 1254u}) {
     SCOPED_TRACE(acp);
     platform.acp = acp;
-    WriteIni("[AYARLAR]\r\nlanguage=1\r\nALARM_SES_DOSYASI=C:\\a.wav\r\nHAT\xFDRLATMA_NOTU=Not\r\n"
-             "alarm_TEKRAR=1\r\n");
+    WriteIni(
+        "[AYARLAR]\r\nlanguage=1\r\nALARM_SES_DOSYASI=C:\\a.wav\r\nHAT\xFDRLATMA_NOTU=Not\r\n"
+        "alarm_TEKRAR=1\r\n");
     SetControls(-1, L"", L"", false);
     Form1->LoadSettings();
     EXPECT_EQ(Form2->cxComboBox1.ItemIndex(), 1);
@@ -177,19 +195,21 @@ TEST_F(Settings, CloseWritesAllFourKeysInOrderAndCreatesFileAndSection) {
   ShowMain();
   Form1->Close();
   EXPECT_TRUE(app->Terminated());
-  EXPECT_EQ(Writes(), (std::vector<std::string>{Line("Language", "-1"),
-                                                Line("alarm_ses_dosyasi", ""), Line(kNoteKey, ""),
-                                                Line("Alarm_tekrar", "0")}));
-  EXPECT_EQ(Ini(), "[Ayarlar]\r\nLanguage=-1\r\nalarm_ses_dosyasi=\r\nHat\xFDrlatma_notu=\r\n"
-                   "Alarm_tekrar=0\r\n");
+  EXPECT_EQ(Writes(),
+            (std::vector<std::string>{Line("Language", "-1"), Line("alarm_ses_dosyasi", ""),
+                                      Line(kNoteKey, ""), Line("Alarm_tekrar", "0")}));
+  EXPECT_EQ(Ini(),
+            "[Ayarlar]\r\nLanguage=-1\r\nalarm_ses_dosyasi=\r\nHat\xFDrlatma_notu=\r\n"
+            "Alarm_tekrar=0\r\n");
 
   // A later start reads back what the controls held.
   platform.acp = 1254;
   Restart();
   SetControls(1, L"C:\\Sesler\\alarm.wav", L"Toplantı", true);
   Form1->Close();
-  EXPECT_EQ(Ini(), "[Ayarlar]\r\nLanguage=1\r\nalarm_ses_dosyasi=C:\\Sesler\\alarm.wav\r\n"
-                   "Hat\xFDrlatma_notu=Toplant\xFD\r\nAlarm_tekrar=1\r\n");
+  EXPECT_EQ(Ini(),
+            "[Ayarlar]\r\nLanguage=1\r\nalarm_ses_dosyasi=C:\\Sesler\\alarm.wav\r\n"
+            "Hat\xFDrlatma_notu=Toplant\xFD\r\nAlarm_tekrar=1\r\n");
   Restart();
   EXPECT_EQ(Form2->cxComboBox1.ItemIndex(), 1);
   EXPECT_EQ(Form2->cxTextEdit1.Text(), L"C:\\Sesler\\alarm.wav");
@@ -244,8 +264,7 @@ TEST_F(Settings, AValueThatCannotBeKeptWholeIsAWriteFailure) {
        true, std::wstring(32766, L'n')},
       {"32 767 bytes", std::wstring(32767, L'n'), all, true, false},
       {"70 000 bytes", std::wstring(70000, L'n'), all, true, false},
-      {"escaped, 6 bytes for each of 6 000 characters", std::wstring(6000, L'ş'), all, true,
-       false},
+      {"escaped, 6 bytes for each of 6 000 characters", std::wstring(6000, L'ş'), all, true, false},
       {"cut by the platform", std::wstring(3000, L'n'), 2000, true, true},
       {"trimmed and unquoted by the reading only", padded, all, false, true,
        std::wstring(3000, L'n')},
@@ -283,29 +302,39 @@ TEST_F(Settings, EndOfSessionSavesQuietlyAndKeepsTheProgramRunning) {
   ShowMain();
   SetControls(1, L"a.wav", L"note", true);
   Form1->UserEndSession();
-  EXPECT_EQ(Ini(), "[Ayarlar]\r\nLanguage=1\r\nalarm_ses_dosyasi=a.wav\r\nHat\xFDrlatma_notu=note\r\n"
-                   "Alarm_tekrar=1\r\n");
+  EXPECT_EQ(Ini(),
+            "[Ayarlar]\r\nLanguage=1\r\nalarm_ses_dosyasi=a.wav\r\nHat\xFDrlatma_notu=note\r\n"
+            "Alarm_tekrar=1\r\n");
   EXPECT_TRUE(Form1->Visible());
   EXPECT_FALSE(app->Terminated());
 
   // A key that cannot be written is passed over without a word; the others are still kept.
   platform.files.clear();
   platform.failingKeys.insert("alarm_ses_dosyasi");
-  EXPECT_NO_THROW(Form1->UserEndSession());
-  EXPECT_NO_THROW(Form1->SaveSettingsQuietly());
+  Form1->UserEndSession();
   EXPECT_TRUE(platform.messageBoxes.empty());
   EXPECT_EQ(Ini(), "[Ayarlar]\r\nLanguage=1\r\nHat\xFDrlatma_notu=note\r\nAlarm_tekrar=1\r\n");
 
+  // The power code's own call before it ends the session.
   platform.folders.insert(kIni);
   platform.files.clear();
-  EXPECT_NO_THROW(Form1->UserEndSession());
+  Form1->SaveSettingsQuietly();
+  EXPECT_EQ(Writes().size(), 3u * 4u);  // all four keys tried each time, whatever fails
   EXPECT_TRUE(platform.messageBoxes.empty());
   EXPECT_FALSE(app->Terminated());
 }
 
+// Shown or escaping (into the window procedure's error display, or out of a noexcept call),
+// an error would block or end the session's end.
 TEST_F(Settings, AnErrorFromAnEndOfSessionHandlerGoesNoFurther) {
-  Form2->OnEndSession = [] { throw Error(L"Unable to write to C:\\x.ini"); };
-  EXPECT_NO_THROW(Form2->UserEndSession());
+  bool raised = false;
+  Form2->OnEndSession = [&] {
+    raised = true;
+    throw Error(L"Unable to write to C:\\x.ini");
+  };
+  app->Guard([&] { Form2->UserEndSession(); });
+  EXPECT_TRUE(raised);
+  EXPECT_TRUE(platform.messageBoxes.empty());
 }
 
 // --- Values the code page cannot hold ------------------------------------------------------
@@ -355,7 +384,9 @@ TEST_F(Settings, ValuesTheCodePageHoldsAreWrittenPlainOthersInTheEscapedForm) {
   const Case cases[] = {
       {1252, L"Café au lait", "Caf\xE9 au lait"},
       {1254, L"Toplantı saat 3", "Toplant\xFD saat 3"},
-      {1254, L"Ayşe", "Ay\xFE" "e"},
+      {1254, L"Ayşe",
+       "Ay\xFE"
+       "e"},
       {1252, L"Þór", "\xDE\xF3r"},
       {1252, L"50% €", "50% \x80"},
       {1252, L"{UTF8}x", "{UTF8}x"},  // the marker is exact: another case is plain text
@@ -384,8 +415,14 @@ TEST_F(Settings, FilesOfEarlierVersionsAndHandEditsReadAsPlainText) {
     std::wstring note;
   };
   const Case cases[] = {
-      {1254, "Ay\xFE" "e", L"Ayşe"},
-      {1252, "Ay\xFE" "e", L"Ayþe"},  // read in the code page of the reader, as always
+      {1254,
+       "Ay\xFE"
+       "e",
+       L"Ayşe"},
+      {1252,
+       "Ay\xFE"
+       "e",
+       L"Ayþe"},  // read in the code page of the reader, as always
       {1252, "{utf8}Ay%C5%9Fe", L"Ayşe"},
       {1252, "{utf8}Ay%c5%9fe", L"Ayşe"},
       // Not of our making: shown as written.
@@ -395,8 +432,14 @@ TEST_F(Settings, FilesOfEarlierVersionsAndHandEditsReadAsPlainText) {
       {1252, "{utf8}%C0%80", L"{utf8}%C0%80"},  // overlong forms
       {1252, "{utf8}%E0%80%80", L"{utf8}%E0%80%80"},
       {1252, "{utf8}%F4%90%80%80", L"{utf8}%F4%90%80%80"},  // beyond U+10FFFF
-      {1252, "{utf8}Ay\xC5\x9F" "e", L"Ayşe"},  // typed in by hand in UTF-8
-      {1254, "{utf8}Ay\xFE" "e", L"{utf8}Ayşe"},
+      {1252,
+       "{utf8}Ay\xC5\x9F"
+       "e",
+       L"Ayşe"},  // typed in by hand in UTF-8
+      {1254,
+       "{utf8}Ay\xFE"
+       "e",
+       L"{utf8}Ayşe"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(profile::Printable(c.stored) + " under " + std::to_string(c.acp));

@@ -1,9 +1,8 @@
 // The settings file on the real system: real files, the real profile functions, the process's
 // own ANSI code page. tests/CMakeLists.txt runs these tests a second time under code page
 // 1254 (NF_EXPECT_ACP names the code page a run must have).
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -69,8 +68,7 @@ class SettingsFile : public ::testing::Test {
   void SetUp() override {
     if (const char* expected = std::getenv("NF_EXPECT_ACP")) {
       ASSERT_EQ(GetACP(), static_cast<UINT>(std::atoi(expected)))
-          << "this run must have the ANSI code page " << expected
-          << " (Wine takes it from LC_ALL)";
+          << "this run must have the ANSI code page " << expected << " (Wine takes it from LC_ALL)";
     }
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     folder_ = fs::path(::testing::TempDir()) / "nightfold-settings" /
@@ -127,9 +125,8 @@ TEST_F(SettingsFile, AFreshStartWritesTheFourKeysByteForByte) {
 
   fs::remove(path_);
   settings::Write(platform_, path_, settings::Values{-1, L"", L"", false});
-  EXPECT_EQ(Printable(FileBytes()),
-            Printable("[Ayarlar]\r\nLanguage=-1\r\nalarm_ses_dosyasi=\r\n" + kNoteKey +
-                      "=\r\nAlarm_tekrar=0\r\n"));
+  EXPECT_EQ(Printable(FileBytes()), Printable("[Ayarlar]\r\nLanguage=-1\r\nalarm_ses_dosyasi=\r\n" +
+                                              kNoteKey + "=\r\nAlarm_tekrar=0\r\n"));
 }
 
 TEST_F(SettingsFile, TheProgramCreatesTheFileOnCloseAndReadsItAtTheNextStart) {
@@ -165,10 +162,18 @@ TEST_F(SettingsFile, AHandEditedFileKeepsItsCommentsOtherSectionsAndKeySpelling)
     if (end > start) lines.push_back(bytes.substr(start, end - start));
     start = end + 2;
   }
-  const std::vector<std::string> expected = {
-      "; Nightfold", "[Other]", "Key=Value", "[ayarlar]", "; 0 Turkish, 1 English",
-      "LANGUAGE=1", "ALARM_TEKRAR=1", "Extra=keep me", "alarm_ses_dosyasi=a.wav",
-      kNoteKey + "=note", "[Last]", "x=1"};
+  const std::vector<std::string> expected = {"; Nightfold",
+                                             "[Other]",
+                                             "Key=Value",
+                                             "[ayarlar]",
+                                             "; 0 Turkish, 1 English",
+                                             "LANGUAGE=1",
+                                             "ALARM_TEKRAR=1",
+                                             "Extra=keep me",
+                                             "alarm_ses_dosyasi=a.wav",
+                                             kNoteKey + "=note",
+                                             "[Last]",
+                                             "x=1"};
   EXPECT_EQ(lines, expected) << Printable(bytes);
 
   const settings::Values read = ReadBack();
@@ -203,8 +208,7 @@ TEST_F(SettingsFile, NotesAndPathsRoundTripExactlyWithOneLinePerKey) {
   const Case cases[] = {
       {"4000 bytes", L"a.wav", longAscii},
       {"4000 characters with Turkish letters", L"a.wav", longNote},
-      {"32 766 bytes, the most the profile functions pass on", L"a.wav",
-       std::wstring(32766, L'n')},
+      {"32 766 bytes, the most the profile functions pass on", L"a.wav", std::wstring(32766, L'n')},
       {"pasted lines", L"a.wav", L"Birinci satır\r\nİkinci satır\r\n\r\n\tson\n"},
       {"outside either code page", L"C:\\Müzik\\Şarkı ðý.wav",
        L"ş ğ ı İ Ş Ğ ð ý þ Ð Ý Þ Ωμέγα 日本 \U0001F600"},
@@ -239,7 +243,9 @@ TEST_F(SettingsFile, ValuesTheCodePageHoldsStayInIt) {
   };
   const Case cases[] = {
       {L"Café €", "Caf\xE9 \x80"},
-      {L"Ayşe", turkish ? "Ay\xFE" "e" : "{utf8}Ay%C5%9Fe"},
+      {L"Ayşe", turkish ? "Ay\xFE"
+                          "e"
+                        : "{utf8}Ay%C5%9Fe"},
       {L"Þór", turkish ? "{utf8}%C3%9E%C3%B3r" : "\xDE\xF3r"},
   };
   for (const Case& c : cases) {
@@ -313,8 +319,7 @@ TEST_F(SettingsFile, AFileOfGarbageOrAnotherEncodingNeverBreaksTheRead) {
       {"noise", noise, 0},
       {"UTF-16 with a byte order mark", utf16, -2},
       {"UTF-8 with a byte order mark", "\xEF\xBB\xBF[Ayarlar]\r\nLanguage=1\r\n", -2},
-      {"noise around a readable key", noise.substr(0, 500) + "\r\n[Ayarlar]\r\nLanguage=1\r\n",
-       1},
+      {"noise around a readable key", noise.substr(0, 500) + "\r\n[Ayarlar]\r\nLanguage=1\r\n", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

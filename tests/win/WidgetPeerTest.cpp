@@ -375,6 +375,18 @@ TEST_F(WidgetPeerTest, StayOnTopFormIsTopmost) {
   EXPECT_TRUE(GetWindowLongPtrW(H(*dialog), GWL_EXSTYLE) & WS_EX_TOPMOST);
 }
 
+TEST_F(WidgetPeerTest, ShowingAShownFormBringsItToTheFront) {
+  DialogForm* dialog = nullptr;
+  app.CreateForm(dialog);
+  ShowForm();
+  dialog->Show();
+  ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == H(*dialog); }));
+  form->Show();
+  EXPECT_TRUE(PumpUntil([&] { return GetActiveWindow() == H(*form); }))
+      << "expected the main form in front, got the window \"" << Text(GetActiveWindow()) << "\"";
+  EXPECT_TRUE(IsWindowVisible(H(*dialog))) << "the other form stays shown";
+}
+
 TEST_F(WidgetPeerTest, CloseRequestsGoToTheModel) {
   ShowForm();
   bool refuse = true;
@@ -931,11 +943,40 @@ TEST_F(WidgetPeerTest, DisabledTimeFieldShowsRedOnBlack) {
   const Snapshot on(H(form->time));
   EXPECT_COLOR(GetSysColor(COLOR_WINDOW), on.At(1, 1));
   EXPECT_EQ(0, on.Count(Ref(colors::Red)));
+}
 
-  // Hot: the pointer over the field.
-  SendMessageW(H(form->time), WM_MOUSEMOVE, 0, MAKELPARAM(1, 1));
-  EXPECT_TRUE(peer.Hot());
-  EXPECT_COLOR(Ref(colors::SkyBlue), Snapshot(H(form->time)).At(1, 1));
+TEST_F(WidgetPeerTest, PointerOverAFieldGivesItTheHotBackground) {
+  // A list box paints its field only while it is on the screen.
+  ShowForm();
+  const HWND field = static_cast<TimeEditPeer&>(PeerOf(form->time)).Field();
+  struct Case {
+    const char* name;
+    HWND pointed;  // the window the pointer goes to, at `at`
+    POINT at;
+    HWND painted;  // the window whose pixel at `probe` shows the background
+    POINT probe;
+  };
+  // The time field's background is its container's.
+  const Case cases[] = {
+      {"time field, pointer on the container", H(form->time), {1, 1}, H(form->time), {1, 1}},
+      {"time field, pointer on the edit", field, {20, 5}, H(form->time), {1, 1}},
+      {"drop-down list", H(form->combo), {6, 6}, H(form->combo), {6, 6}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto probe = [&] { return Snapshot(c.painted).At(c.probe.x, c.probe.y); };
+    SetCursorPos(1000, 700);
+    EXPECT_TRUE(PumpUntil([&] { return probe() == GetSysColor(COLOR_WINDOW); }));
+    POINT at = c.at;
+    ClientToScreen(c.pointed, &at);
+    SetCursorPos(at.x, at.y);
+    EXPECT_TRUE(PumpUntil([&] { return probe() == Ref(colors::SkyBlue); }))
+        << "expected the hot background, got " << Hex(probe());
+    // A move that reaches the window while the pointer is elsewhere (as under a capture).
+    SetCursorPos(1000, 700);
+    SendMessageW(c.pointed, WM_MOUSEMOVE, 0, MAKELPARAM(c.at.x, c.at.y));
+    EXPECT_COLOR(GetSysColor(COLOR_WINDOW), probe());
+  }
 }
 
 TEST_F(WidgetPeerTest, HintsAreBalloonsFollowingTheModel) {

@@ -142,8 +142,7 @@ std::wstring Win32Platform::GetModuleFileNameW() {
   // until it fits, up to the longest path the system has.
   std::wstring buffer(MAX_PATH, L'\0');
   for (;;) {
-    const DWORD n =
-        ::GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
+    const DWORD n = ::GetModuleFileNameW(nullptr, buffer.data(), static_cast<DWORD>(buffer.size()));
     if (n == 0) return std::wstring();
     if (n < buffer.size()) {
       buffer.resize(n);
@@ -208,8 +207,7 @@ std::wstring Win32Platform::MultiByteToWideChar(std::uint32_t codePage, std::uin
   if (bytes.empty()) return std::wstring();
   const DWORD useFlags = IsUtfCodePage(codePage) ? 0 : flags;
   const int length = static_cast<int>(bytes.size());
-  const int needed =
-      ::MultiByteToWideChar(codePage, useFlags, bytes.data(), length, nullptr, 0);
+  const int needed = ::MultiByteToWideChar(codePage, useFlags, bytes.data(), length, nullptr, 0);
   if (needed <= 0) return std::wstring();
   std::wstring out(static_cast<size_t>(needed), L'\0');
   const int written =

@@ -121,7 +121,7 @@ LRESULT ButtonPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       button_.UserMouseDown(PressedButton(message));
       return Default(message, wParam, lParam);
     case WM_MOUSEMOVE:
-      if (hover_.Move(hwnd())) InvalidateRect(hwnd(), nullptr, FALSE);
+      if (hover_.Move(hwnd(), hwnd())) InvalidateRect(hwnd(), nullptr, FALSE);
       return Default(message, wParam, lParam);
     case WM_MOUSELEAVE:
       if (hover_.Leave(hwnd(), hwnd())) InvalidateRect(hwnd(), nullptr, FALSE);

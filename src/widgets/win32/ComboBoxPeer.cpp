@@ -194,7 +194,7 @@ LRESULT ComboBoxPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       combo_.UserMouseDown(PressedButton(message));
       return Default(message, wParam, lParam);
     case WM_MOUSEMOVE:
-      if (hover_.Move(hwnd())) InvalidateRect(hwnd(), nullptr, FALSE);
+      if (hover_.Move(hwnd(), hwnd())) InvalidateRect(hwnd(), nullptr, FALSE);
       return Default(message, wParam, lParam);
     case WM_MOUSELEAVE:
       if (hover_.Leave(hwnd(), hwnd())) InvalidateRect(hwnd(), nullptr, FALSE);

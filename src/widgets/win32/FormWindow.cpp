@@ -80,7 +80,19 @@ void HintWindow::Relay(const MSG& msg) {
 
 // --- Hover -------------------------------------------------------------------------------
 
-bool HoverTracker::Move(HWND hwnd) {
+bool HoverTracker::PointerOver(HWND area) {
+  POINT pt{};
+  if (!GetCursorPos(&pt)) return false;
+  const HWND under = WindowFromPoint(pt);
+  return under && (under == area || IsChild(area, under));
+}
+
+bool HoverTracker::Move(HWND hwnd, HWND area) {
+  if (!PointerOver(area)) {
+    if (!hot_) return false;
+    hot_ = false;
+    return true;
+  }
   if (tracking_ != hwnd) {
     TRACKMOUSEEVENT tme{sizeof tme, TME_LEAVE, hwnd, 0};
     if (TrackMouseEvent(&tme)) tracking_ = hwnd;
@@ -93,11 +105,8 @@ bool HoverTracker::Move(HWND hwnd) {
 bool HoverTracker::Leave(HWND hwnd, HWND area) {
   if (tracking_ == hwnd) tracking_ = nullptr;
   if (!hot_) return false;
-  POINT pt{};
-  GetCursorPos(&pt);
-  const HWND under = WindowFromPoint(pt);
   // Moving between the windows of one control keeps it hot; the window entered tracks next.
-  if (under && (under == area || IsChild(area, under))) return false;
+  if (PointerOver(area)) return false;
   hot_ = false;
   return true;
 }
@@ -491,6 +500,14 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       // The model decides; the window itself is only ever hidden. An error abandons the
       // close, so it must not reach the default handling, which would destroy the window.
       App().Guard([&] { form_.UserClose(); });
+      return 0;
+    case WM_QUERYENDSESSION:
+      // Saved at the question already: the process may be ended before WM_ENDSESSION comes.
+      // Never blocks the end.
+      form_.UserEndSession();
+      return TRUE;
+    case WM_ENDSESSION:
+      if (wParam) form_.UserEndSession();
       return 0;
     case WM_WINDOWPOSCHANGED: {
       const auto* wp = reinterpret_cast<const WINDOWPOS*>(lParam);

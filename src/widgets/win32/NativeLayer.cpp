@@ -5,9 +5,13 @@
 #include "widgets/Button.h"
 #include "widgets/ComboBox.h"
 #include "widgets/Error.h"
+#include "widgets/TextControls.h"
 #include "widgets/TimeEdit.h"
 #include "widgets/win32/ButtonPeer.h"
+#include "widgets/win32/CheckBoxPeer.h"
 #include "widgets/win32/ComboBoxPeer.h"
+#include "widgets/win32/LabelPeer.h"
+#include "widgets/win32/TextEditPeer.h"
 #include "widgets/win32/TimeEditPeer.h"
 
 #if __has_include("schedule/win32/ClockPeer.h")
@@ -132,12 +136,18 @@ void Win32NativeLayer::Realize(Form& form) {
 #endif
         break;
       case Kind::Label:
+        window.Adopt(c, std::make_unique<LabelPeer>(static_cast<Label&>(c), window));
+        break;
       case Kind::CheckBox:
       case Kind::RadioButton:
+        window.Adopt(c, std::make_unique<CheckBoxPeer>(static_cast<CheckBox&>(c), window));
+        break;
       case Kind::Memo:
       case Kind::TextEdit:
+        window.Adopt(c, std::make_unique<TextEditPeer>(static_cast<TextEdit&>(c), window));
+        break;
       case Kind::Image:
-        // No model class of these kinds exists yet, so no form can hold one.
+        // No model class of this kind exists yet, so no form can hold one.
         break;
     }
   }

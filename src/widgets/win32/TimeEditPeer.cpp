@@ -213,7 +213,7 @@ void TimeEditPeer::Paint(HDC target) {
 }
 
 void TimeEditPeer::Hover(HWND from, bool entering) {
-  const bool changed = entering ? hover_.Move(from) : hover_.Leave(from, hwnd());
+  const bool changed = entering ? hover_.Move(from, hwnd()) : hover_.Leave(from, hwnd());
   if (!changed) return;
   InvalidateRect(hwnd(), nullptr, FALSE);
   InvalidateRect(field_.hwnd(), nullptr, TRUE);

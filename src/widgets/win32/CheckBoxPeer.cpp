@@ -1,0 +1,126 @@
+#include "widgets/win32/CheckBoxPeer.h"
+
+#include "widgets/Error.h"
+#include "widgets/win32/Paint.h"
+
+namespace nf::widgets::win32 {
+
+CheckBoxPeer::CheckBoxPeer(CheckBox& box, FormWindow& form)
+    : Window(form.App()), box_(box), form_(form) {}
+
+void CheckBoxPeer::CreateWindows(UINT id) {
+  const Rect& b = box_.Bounds();
+  // Not the automatic kinds: the model decides what a click does to the checked state.
+  const DWORD style = WS_CHILD | WS_TABSTOP | (box_.IsRadio() ? BS_RADIOBUTTON : BS_CHECKBOX) |
+                      (box_.Visible() ? WS_VISIBLE : 0) | (box_.Enabled() ? 0 : WS_DISABLED);
+  if (!CreateSubclassed(0, L"BUTTON", box_.Caption().c_str(), style, b.left, b.top, b.width,
+                        b.height, form_.hwnd(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id))))
+    throw Error(L"Cannot create the check box " + box_.Caption());
+  font_ = CreateFontFor(box_.GetFont());
+  SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+  ApplyChecked();
+  ApplyHint();
+}
+
+void CheckBoxPeer::ApplyChecked() {
+  const WPARAM state = box_.Checked() ? BST_CHECKED : BST_UNCHECKED;
+  // BM_SETCHECK tells the parent nothing.
+  if (static_cast<WPARAM>(SendMessageW(hwnd(), BM_GETCHECK, 0, 0)) != state)
+    SendMessageW(hwnd(), BM_SETCHECK, state, 0);
+}
+
+void CheckBoxPeer::ApplyHint() {
+  form_.Hints().Set(hwnd(), box_.ShowHint() ? box_.Hint() : std::wstring());
+}
+
+void CheckBoxPeer::Changed(Prop what) {
+  switch (what) {
+    case Prop::Checked:
+      ApplyChecked();
+      break;
+    case Prop::Caption:
+      ApplyText(hwnd(), box_.Caption());
+      break;
+    case Prop::Hint:
+      ApplyHint();
+      break;
+    case Prop::Enabled:
+      ApplyEnabled(hwnd(), box_.Enabled());
+      break;
+    case Prop::Visible:
+      ApplyVisible(hwnd(), box_.Visible());
+      break;
+    case Prop::Bounds:
+      ApplyBounds(hwnd(), box_.Bounds());
+      break;
+    case Prop::Look:
+      font_ = CreateFontFor(box_.GetFont());
+      SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
+      break;
+    default:
+      break;
+  }
+}
+
+void CheckBoxPeer::Focus() { form_.FocusChild(hwnd()); }
+
+void CheckBoxPeer::UserClicked() {
+  if (!box_.IsRadio()) {
+    box_.UserSetChecked(!box_.Checked());
+    return;
+  }
+  // Radio buttons of one form form one group, as the system's automatic ones do: the others
+  // are cleared from code, so only the clicked one reports a click.
+  for (const auto& c : box_.Owner().Controls())
+    if (c.get() != &box_ && c->kind() == Kind::RadioButton)
+      static_cast<CheckBox&>(*c).SetChecked(false);
+  box_.UserSetChecked(true);
+}
+
+bool CheckBoxPeer::OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  switch (message) {
+    case WM_COMMAND:
+      if (HIWORD(wParam) != BN_CLICKED) return false;
+      UserClicked();
+      result = 0;
+      return true;
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN: {
+      // The caption in the control's font colour on the form's background.
+      const HDC dc = reinterpret_cast<HDC>(wParam);
+      const COLORREF back = Resolve(box_.Owner().GetColor(), GetSysColor(COLOR_BTNFACE));
+      SetTextColor(dc, Resolve(box_.GetFont().color, GetSysColor(COLOR_WINDOWTEXT)));
+      SetBkColor(dc, back);
+      brush_.reset(CreateSolidBrush(back));
+      result = reinterpret_cast<LRESULT>(brush_.get());
+      (void)lParam;
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+LRESULT CheckBoxPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      box_.UserMouseDown(PressedButton(message));
+      return Default(message, wParam, lParam);
+    case WM_SETFOCUS: {
+      const LRESULT r = Default(message, wParam, lParam);
+      form_.ControlFocused(box_);
+      return r;
+    }
+    case WM_KILLFOCUS: {
+      const LRESULT r = Default(message, wParam, lParam);
+      form_.ControlLostFocus(reinterpret_cast<HWND>(wParam));
+      return r;
+    }
+    default:
+      return Default(message, wParam, lParam);
+  }
+}
+
+}  // namespace nf::widgets::win32

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The settings file next to the exe: the first start finds none and the close creates it with
+# all four keys; a later start reads a hand-edited file and the close writes the same values
+# back, leaving the rest of the file as it was.
+. "$(dirname "$0")/lib.sh"
+
+ini_hex() { od -An -tx1 -v "$NF_WORK/Nightfold.ini" | tr -s ' \n' ' '; }
+bytes_hex() { printf '%s' "$1" | od -An -tx1 -v | tr -s ' \n' ' '; }
+
+nf_start 10000
+[ ! -e "$NF_WORK/Nightfold.ini" ] || nf_fail "expected no settings file before the close, got one"
+nf_close 10
+[ -f "$NF_WORK/Nightfold.ini" ] || nf_fail "expected a settings file after the close, got none"
+# Nothing was read, so the language index is still -1.
+assert_eq "settings file of a first start" \
+  "$(bytes_hex $'[Ayarlar]\r\nLanguage=-1\r\nalarm_ses_dosyasi=\r\nHat\xfdrlatma_notu=\r\nAlarm_tekrar=0\r\n')" \
+  "$(ini_hex)"
+
+# Keys in their own spelling, a note with line breaks in its escaped form, other lines.
+edited=$'; my settings\r\n[Ayarlar]\r\nLANGUAGE=1\r\nalarm_ses_dosyasi=C:\\Sounds\\alarm.wav\r\n'
+edited+=$'Hat\xfdrlatma_notu={utf8}Sat%C4%B1r 1%0D%0ASat%C4%B1r 2\r\nAlarm_tekrar=1\r\n'
+edited+=$'[Other]\r\nkey=value\r\n'
+printf '%s' "$edited" >"$NF_WORK/Nightfold.ini"
+nf_start 10000
+nf_close 10
+assert_eq "hand-edited settings file after a start and a close" "$(bytes_hex "$edited")" "$(ini_hex)"
+nf_pass
