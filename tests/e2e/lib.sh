@@ -43,6 +43,9 @@
 #   nf_fail <message>             fail the scenario
 #   nf_pass                       end the scenario successfully
 #   nf_log <message>              progress line on stderr (shown by ctest on failure)
+#   nf_own_prefix                 run this scenario in a Wine prefix of its own, under
+#                                 $NF_WORK (for anything that ends the Wine session); its
+#                                 server is stopped when the scenario ends
 #
 # Window specifiers for nfdrive: the window text ("Form1", "&Yes" or "Yes"), class:NAME or
 # class:NAME#K (K-th of that class, from 0), #N (N-th child), id:N (control id).
@@ -214,6 +217,16 @@ _nf_on_exit() {
     nf_log "PASS"
   fi
   nf_kill
+  if [ -n "${_nf_own_prefix:-}" ]; then "$NF_WINE" --stop-server || true; fi
   exit "$rc"
 }
 trap _nf_on_exit EXIT
+
+nf_own_prefix() {
+  [ -n "$NF_WORK" ] || nf_workdir
+  export NF_WINEPREFIX="$NF_WORK/prefix"
+  _nf_own_prefix=1
+  nf_log "preparing a Wine prefix of its own in $NF_WINEPREFIX"
+  "$NF_WINE" --start-server >"$NF_WORK/prefix-start.log" 2>&1 ||
+    nf_fail "could not prepare the scenario's own Wine prefix (see $NF_WORK/prefix-start.log)"
+}

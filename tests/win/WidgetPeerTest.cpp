@@ -18,6 +18,7 @@
 #include "widgets/ComboBox.h"
 #include "widgets/Error.h"
 #include "widgets/Form.h"
+#include "widgets/TextControls.h"
 #include "widgets/TimeEdit.h"
 #include "widgets/win32/NativeLayer.h"
 #include "widgets/win32/TimeEditPeer.h"
@@ -83,6 +84,38 @@ class MainForm : public TestForm {
 class DialogForm : public TestForm {
  public:
   explicit DialogForm(app::Application& app) : TestForm(app, "FormDialog", true) {}
+};
+
+// The controls of the options window's kinds.
+class TextForm : public Form {
+ public:
+  explicit TextForm(app::Application& app)
+      : Form(app, Args{.name = "FormText", .width = 300, .height = 200}),
+        label(
+            Add<Label>("label", Label::Args{.bounds = {8, 8, 120, 20},
+                                            .caption = L"Note",
+                                            .font = Font{L"Arial", 16, true, false, colors::White},
+                                            .shadow = colors::Navy})),
+        line(Add<TextEdit>("line", TextEdit::Args{.bounds = {8, 40, 200, 21}})),
+        memo(Add<TextEdit>("memo", TextEdit::Args{.bounds = {8, 70, 200, 49},
+                                                  .multiLine = true,
+                                                  .verticalScrollBar = true})),
+        repeat(Add<CheckBox>("repeat",
+                             CheckBox::Args{.bounds = {8, 130, 100, 17}, .caption = L"Repeat"})),
+        radioA(Add<CheckBox>(
+            "radioA", CheckBox::Args{.bounds = {8, 150, 100, 17}, .caption = L"A", .radio = true})),
+        radioB(Add<CheckBox>(
+            "radioB",
+            CheckBox::Args{.bounds = {8, 170, 100, 17}, .caption = L"B", .radio = true})) {
+    SetTabOrder({&line, &memo, &repeat, &radioA, &radioB});
+  }
+
+  Label& label;
+  TextEdit& line;
+  TextEdit& memo;
+  CheckBox& repeat;
+  CheckBox& radioA;
+  CheckBox& radioB;
 };
 
 HWND H(const Control& c) { return reinterpret_cast<HWND>(c.Handle()); }
@@ -977,6 +1010,107 @@ TEST_F(WidgetPeerTest, PointerOverAFieldGivesItTheHotBackground) {
     SendMessageW(c.pointed, WM_MOUSEMOVE, 0, MAKELPARAM(c.at.x, c.at.y));
     EXPECT_COLOR(GetSysColor(COLOR_WINDOW), probe());
   }
+}
+
+TEST_F(WidgetPeerTest, TextFieldsTakeTypingAndShowCodeTextSilently) {
+  TextForm* text = nullptr;
+  app.CreateForm(text);
+  text->Show();
+  ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == H(*text); }));
+  EXPECT_EQ("Edit", ClassOf(H(text->line)));
+  EXPECT_TRUE(GetWindowLongPtrW(H(text->memo), GWL_STYLE) & ES_MULTILINE);
+  EXPECT_TRUE(GetWindowLongPtrW(H(text->memo), GWL_STYLE) & WS_VSCROLL);
+
+  // The model sees every typed character first and may discard it.
+  text->line.OnKeyPress = [](wchar_t& key) {
+    if (key == L'x') key = 0;
+  };
+  SetFocus(H(text->line));
+  EXPECT_EQ(&text->line, text->FocusedControl());
+  for (wchar_t ch : std::wstring(L"axb")) SendMessageW(H(text->line), WM_CHAR, ch, 0);
+  EXPECT_EQ(L"ab", text->line.Text());
+  EXPECT_EQ("ab", Text(H(text->line)));
+
+  // Text from code: shown, no edit reported back, nothing sent twice.
+  MessageLog log({{H(text->line), "line"}, {H(text->memo), "memo"}});
+  text->line.SetText(L"C:\\sound.wav");
+  text->memo.SetText(L"first\r\nsecond");
+  const std::vector<Sent> expected = {{H(text->line), WM_SETTEXT, 0},
+                                      {H(text->memo), WM_SETTEXT, 0}};
+  std::vector<Sent> got = log.Take();
+  EXPECT_EQ(expected, got) << "expected " << log.Describe(expected) << ", got "
+                           << log.Describe(got);
+  EXPECT_EQ("first\r\nsecond", Text(H(text->memo)));
+  EXPECT_EQ(2, SendMessageW(H(text->memo), EM_GETLINECOUNT, 0, 0));
+  PeerOf(text->memo).Changed(Prop::Caption);
+  got = log.Take();
+  EXPECT_TRUE(got.empty()) << "expected nothing for the text it already shows, got "
+                           << log.Describe(got);
+}
+
+TEST_F(WidgetPeerTest, CheckBoxesShowTheModelsState) {
+  TextForm* text = nullptr;
+  app.CreateForm(text);
+  text->Show();
+  ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == H(*text); }));
+  std::vector<std::string> clicks;
+  for (CheckBox* box : {&text->repeat, &text->radioA, &text->radioB})
+    box->OnClick = [&clicks, box] { clicks.push_back(box->Name()); };
+  const auto checked = [](const CheckBox& box) {
+    return SendMessageW(H(box), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  };
+
+  // From code: shown without a click.
+  text->repeat.SetChecked(true);
+  EXPECT_TRUE(checked(text->repeat));
+  EXPECT_TRUE(clicks.empty());
+
+  struct Case {
+    const char* name;
+    CheckBox* clicked;
+    bool repeat, a, b;  // what the model and the boxes hold afterwards
+  };
+  const Case cases[] = {
+      {"check box off", &text->repeat, false, false, false},
+      {"check box on", &text->repeat, true, false, false},
+      {"first radio", &text->radioA, true, true, false},
+      {"second radio clears the first", &text->radioB, true, false, true},
+      {"a checked radio stays checked", &text->radioB, true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clicks.clear();
+    SendMessageW(H(*c.clicked), BM_CLICK, 0, 0);
+    EXPECT_EQ(std::vector<std::string>{c.clicked->Name()}, clicks);
+    EXPECT_EQ(c.repeat, text->repeat.Checked());
+    EXPECT_EQ(c.a, text->radioA.Checked());
+    EXPECT_EQ(c.b, text->radioB.Checked());
+    EXPECT_EQ(c.repeat, checked(text->repeat));
+    EXPECT_EQ(c.a, checked(text->radioA));
+    EXPECT_EQ(c.b, checked(text->radioB));
+  }
+}
+
+TEST_F(WidgetPeerTest, LabelShowsItsCaptionWithAShadowAndKeepsItsPresses) {
+  TextForm* text = nullptr;
+  app.CreateForm(text);
+  EXPECT_EQ("Static", ClassOf(H(text->label)));
+  EXPECT_EQ("Note", Text(H(text->label)));
+  text->label.SetCaption(L"Hatırlatma Notu");
+  EXPECT_EQ("Hatırlatma Notu", Text(H(text->label)));
+
+  const Snapshot shot(H(text->label));
+  EXPECT_COLOR(Ref(colors::White), shot.At(119, 19)) << "the form's background";
+  EXPECT_GT(shot.Count(Ref(colors::Navy)), 10) << "the shadow";
+
+  int formPresses = 0;
+  int labelPresses = 0;
+  text->OnMouseDown = [&](int) { ++formPresses; };
+  text->label.OnMouseDown = [&](int) { ++labelPresses; };
+  SendMessageW(H(text->label), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+  SendMessageW(H(text->label), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+  EXPECT_EQ(1, labelPresses);
+  EXPECT_EQ(0, formPresses);
 }
 
 TEST_F(WidgetPeerTest, HintsAreBalloonsFollowingTheModel) {

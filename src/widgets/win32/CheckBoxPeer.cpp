@@ -77,7 +77,7 @@ void CheckBoxPeer::UserClicked() {
   box_.UserSetChecked(true);
 }
 
-bool CheckBoxPeer::OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+bool CheckBoxPeer::OnParentMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
   switch (message) {
     case WM_COMMAND:
       if (HIWORD(wParam) != BN_CLICKED) return false;
@@ -93,7 +93,6 @@ bool CheckBoxPeer::OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam, L
       SetBkColor(dc, back);
       brush_.reset(CreateSolidBrush(back));
       result = reinterpret_cast<LRESULT>(brush_.get());
-      (void)lParam;
       return true;
     }
     default:

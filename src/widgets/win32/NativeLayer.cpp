@@ -78,7 +78,7 @@ Win32NativeLayer::Win32NativeLayer() {
 }
 
 Win32NativeLayer::~Win32NativeLayer() {
-  // The models are gone by now: detach everything before any window is destroyed, since
+  // The models may be gone already. Detach everything before any window is destroyed, since
   // destroying one sends messages (focus, activation) to the others.
   for (auto& form : forms_) form->DetachAll();
   if (appWindow_) appWindow_->Detach();

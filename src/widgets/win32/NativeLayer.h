@@ -14,8 +14,9 @@ namespace nf::widgets::win32 {
 // Private messages of the application window.
 inline constexpr UINT WM_NF_ACTIVATE = WM_APP + 20;  // wParam: a window to activate once it may
 
-// The application's windows on Win32. Create it before the Application and let it outlive
-// that: the forms' windows are torn down here, after the models, without touching them.
+// The application's windows on Win32. Its windows may go before or after the models: the
+// teardown routes nothing to a model and touches none. Gone first, it leaves the models
+// holding peers that no longer exist, so no model may change after that.
 class Win32NativeLayer : public app::NativeLayer {
  public:
   Win32NativeLayer();

@@ -79,7 +79,7 @@ HBRUSH TextEditPeer::BackgroundBrush() {
   return brush_.get();
 }
 
-bool TextEditPeer::OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+bool TextEditPeer::OnParentMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
   switch (message) {
     case WM_COMMAND:
       if (HIWORD(wParam) != EN_CHANGE) return false;
@@ -95,7 +95,6 @@ bool TextEditPeer::OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam, L
       SetTextColor(dc, text);
       SetBkColor(dc, Background());
       result = reinterpret_cast<LRESULT>(BackgroundBrush());
-      (void)lParam;
       return true;
     }
     default:

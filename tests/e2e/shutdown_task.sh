@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# A shut-down armed for the next minute really ends the Wine session at that minute, and the
+# settings the program had then (changed during the run) are in the settings file.
+. "$(dirname "$0")/lib.sh"
+
+# Ending the session ends every process of the prefix: this one is the scenario's own.
+nf_own_prefix
+nf_write_ini '[Ayarlar]' 'Language=0' 'alarm_ses_dosyasi=' 'Alarm_tekrar=0'
+nf_start 20000
+
+# A setting changed while the program runs: the options window's language list.
+drive select Form2 "class:ComboBox" 1 >/dev/null
+
+# The next whole minute, with room for the steps before arming.
+lead=60
+[ "$(date +%-S)" -lt 45 ] || lead=120
+alarm=$(date -d "@$(($(date +%s) + lead))" +%H:%M)
+drive set-text Form1 "class:Edit" "$alarm" >/dev/null
+assert_eq "task" "Bilgisayarı Kapat" "$(drive text Form1 "class:ComboBox")"
+nf_xclick Form1 "Başlat"
+drive wait-text Form1 "class:Button#1" "İptal" 3000 >/dev/null || nf_fail "not armed"
+nf_log "armed for $alarm"
+
+nf_wait_exit $((lead + 30))
+ended=$(date +%H:%M)
+assert_eq "minute the session ended" "$alarm" "$ended"
+assert_eq "language written before the shut-down" "1" "$(nf_ini_get Language)"
+nf_pass
