@@ -66,6 +66,18 @@ inline constexpr std::uint32_t kFileAttributeDirectory = 0x10;
 inline constexpr std::uint32_t kWcNoBestFitChars = 0x400;
 inline constexpr std::uint32_t kCpUtf7 = 65000;
 inline constexpr std::uint32_t kCpUtf8 = 65001;
+
+// Sound (the reminder's alarm).
+inline constexpr std::uint32_t kSndAsync = 0x0001;
+inline constexpr std::uint32_t kSndLoop = 0x0008;
+inline constexpr std::uint32_t kSndFilename = 0x00020000;
+
+// File-open dialog, shell and beep (the options and about windows).
+inline constexpr std::uint32_t kOfnHideReadOnly = 0x00000004;
+inline constexpr std::uint32_t kOfnPathMustExist = 0x00000800;
+inline constexpr std::uint32_t kOfnFileMustExist = 0x00001000;
+inline constexpr std::uint32_t kOfnEnableSizing = 0x00800000;
+inline constexpr int kSwShowMaximized = 3;
 }  // namespace win
 
 // Opaque system handles of the power calls; 0 means none.
@@ -85,6 +97,24 @@ struct TokenPrivileges1 {
   std::uint32_t privilegeCount = 0;
   Luid luid;
   std::uint32_t attributes = 0;
+};
+
+// OPENFILENAMEW with the fields the program sets; the rest are left zero (no title: the
+// system's own; no folder: the system's choice).
+struct OpenFileName {
+  WindowHandle owner = 0;
+  // lpstrFilter as the system reads it: description and pattern, each ended by a NUL, and
+  // one more NUL after the last pair (a std::wstring's own terminator serves as that one).
+  std::wstring filter{};
+  std::uint32_t filterIndex = 0;  // 1-based; 0: the system's custom filter
+  std::wstring file{};            // lpstrFile's contents when the dialog opens
+  std::uint32_t flags = 0;
+};
+
+// What GetOpenFileNameW returned and, when it returned true, the path in lpstrFile.
+struct OpenFileResult {
+  bool ok = false;
+  std::wstring file{};
 };
 
 // What GetPrivateProfileStringA put into a buffer of the given size: the bytes before the
@@ -148,6 +178,9 @@ class Platform {
   // Files and text conversion (settings file).
   // GetModuleFileNameW of the executable (no module handle); the whole path, empty on failure.
   virtual std::wstring GetModuleFileNameW() = 0;
+  // GetShortPathNameW: the 8.3 form of an existing file or folder's path, empty on failure
+  // (or where the volume keeps no short names).
+  virtual std::wstring GetShortPathNameW(const std::wstring& path) = 0;
   // kInvalidFileAttributes when there is nothing of that name.
   virtual std::uint32_t GetFileAttributesW(const std::wstring& path) = 0;
   virtual ProfileString GetPrivateProfileStringA(const std::string& section, const std::string& key,
@@ -169,6 +202,18 @@ class Platform {
   virtual void ReleaseCapture() = 0;
   virtual std::intptr_t SendMessageW(WindowHandle window, unsigned message, std::uintptr_t wParam,
                                      std::intptr_t lParam) = 0;
+
+  // PlaySoundW; a null name plays nothing and stops whatever sound is playing.
+  virtual bool PlaySoundW(const wchar_t* name, ModuleHandle module, std::uint32_t flags) = 0;
+
+  // Options and about windows.
+  virtual OpenFileResult GetOpenFileNameW(const OpenFileName& ofn) = 0;
+  // Empty texts go to the system as null pointers. Returns the system's value (above 32 on
+  // success).
+  virtual std::intptr_t ShellExecuteW(WindowHandle owner, const std::wstring& operation,
+                                      const std::wstring& file, const std::wstring& parameters,
+                                      const std::wstring& directory, int showCommand) = 0;
+  virtual bool MessageBeep(unsigned type) = 0;
 };
 
 }  // namespace nf

@@ -33,9 +33,28 @@ std::uint32_t NoBestFitFlags(std::uint32_t codePage) {
 }
 
 std::string AnsiPath(Platform& platform, std::uint32_t codePage, const std::wstring& path) {
+  const std::uint32_t flags = NoBestFitFlags(codePage);
+  AnsiText ansi = platform.WideCharToMultiByte(codePage, flags, path);
+  if (!ansi.usedDefaultChar) return std::move(ansi.bytes);
+  // The profile functions take only ANSI names: a folder named in letters the code page
+  // lacks is reached through its short name, so the program can still read and write its
+  // settings (and close) there. The file itself may not exist yet: then its folder's short
+  // name is used.
+  std::wstring shortPath = platform.GetShortPathNameW(path);
+  if (shortPath.empty()) {
+    const size_t separator = path.find_last_of(L"\\");
+    if (separator != std::wstring::npos) {
+      const std::wstring folder = platform.GetShortPathNameW(path.substr(0, separator));
+      if (!folder.empty()) shortPath = folder + path.substr(separator);
+    }
+  }
+  if (!shortPath.empty()) {
+    AnsiText shortAnsi = platform.WideCharToMultiByte(codePage, flags, shortPath);
+    if (!shortAnsi.usedDefaultChar) return std::move(shortAnsi.bytes);
+  }
   // A character the code page lacks becomes "?", which no file name may contain: the profile
   // functions then fail instead of reaching another file.
-  return platform.WideCharToMultiByte(codePage, NoBestFitFlags(codePage), path).bytes;
+  return std::move(ansi.bytes);
 }
 
 std::string ReadRaw(Platform& platform, const std::string& file, const char* key) {

@@ -1,8 +1,11 @@
 #include "ui/Unit1.h"
 
 #include "app/Application.h"
+#include "app/Forms.h"
 #include "lang/Texts.h"
 #include "ui/Desktop.h"
+#include "ui/Look.h"
+#include "ui/Unit2.h"
 #include "ui/WindowMove.h"
 
 namespace nf::ui {
@@ -12,14 +15,6 @@ using namespace widgets;
 namespace {
 
 constexpr Color kTitleFrom = colors::Black;
-const Font kHeaderFont{L"Arial", 16, true, false, colors::White};
-
-Button::Args XButton(Rect bounds) {
-  return Button::Args{.bounds = bounds,
-                      .caption = L"x",
-                      .font = Font{L"MS Sans Serif", 19, false, false, colors::Window},
-                      .focused = colors::SkyBlue};
-}
 
 }  // namespace
 
@@ -41,18 +36,18 @@ TForm1::TForm1(app::Application& app)
                           .font = Font{L"Comic Sans MS", 21, true, false, colors::White, true},
                           .from = kTitleFrom,
                           .to = colors::HotLight})),
-      cxButton4(Add<Button>("cxButton4", XButton({184, 48, 41, 17}))),
-      JvOutlookSplitter1(Add<Strip>("JvOutlookSplitter1", Strip::Args{.bounds = {0, 41, 7, 381}})),
+      cxButton4(Add<Button>("cxButton4", look::XButton({184, 48, 41, 17}))),
+      JvOutlookSplitter1(Add<Strip>("JvOutlookSplitter1", look::SideStrip({0, 41, 7, 381}))),
       JvOutlookSplitter5(
-          Add<Strip>("JvOutlookSplitter5", Strip::Args{.bounds = {237, 41, 7, 381}})),
+          Add<Strip>("JvOutlookSplitter5", look::SideStrip({237, 41, 7, 381}))),
       JvNavPanelHeader1(Add<HeaderBar>(
           "JvNavPanelHeader1",
-          HeaderBar::Args{.bounds = {16, 80, 209, 33}, .caption = L"Sistem Saati", .font = kHeaderFont})),
+          look::Header({16, 80, 209, 33}, L"Sistem Saati"))),
       JvClock1(Add<schedule::AlarmClock>("JvClock1", app.platform(),
                                          schedule::AlarmClock::Args{.bounds = {24, 112, 193, 33}})),
       JvNavPanelHeader2(Add<HeaderBar>(
           "JvNavPanelHeader2",
-          HeaderBar::Args{.bounds = {16, 144, 209, 33}, .caption = L"İşlem Saati", .font = kHeaderFont})),
+          look::Header({16, 144, 209, 33}, L"İşlem Saati"))),
       cxTimeEdit1(Add<TimeEdit>(
           "cxTimeEdit1",
           TimeEdit::Args{.bounds = {16, 184, 209, 42},
@@ -60,7 +55,7 @@ TForm1::TForm1(app::Application& app)
                          .showHint = true})),
       JvNavPanelHeader3(Add<HeaderBar>(
           "JvNavPanelHeader3",
-          HeaderBar::Args{.bounds = {16, 232, 209, 33}, .caption = L"İşlem Türü", .font = kHeaderFont})),
+          look::Header({16, 232, 209, 33}, L"İşlem Türü"))),
       cxComboBox1(Add<ComboBox>(
           "cxComboBox1",
           ComboBox::Args{.bounds = {24, 272, 193, 24},
@@ -79,12 +74,19 @@ TForm1::TForm1(app::Application& app)
                        .showHint = true,
                        .focused = colors::SkyBlue,
                        .disabled = colors::SkyBlue})),
+      cxButton5(Add<Button>(
+          "cxButton5", Button::Args{.bounds = {16, 360, 209, 17},
+                                    .caption = L"Seçenekler",
+                                    .font = Font{L"MS Sans Serif", 11, true, false, colors::Window},
+                                    .showHint = true,
+                                    .focused = colors::SkyBlue})),
       JvOutlookSplitter4(Add<Strip>(
-          "JvOutlookSplitter4", Strip::Args{.bounds = {0, 422, 244, 7}, .vertical = true})) {
-  SetTabOrder({&cxComboBox1, &cxTimeEdit1, &cxButton4, &cxButton1});
+          "JvOutlookSplitter4", look::EdgeStrip({0, 422, 244, 7}))) {
+  SetTabOrder({&cxComboBox1, &cxTimeEdit1, &cxButton4, &cxButton1, &cxButton5});
 
   cxButton4.OnClick = [this] { cxButton4Click(); };
   cxButton1.OnClick = [this] { cxButton1Click(); };
+  cxButton5.OnClick = [this] { cxButton5Click(); };
   cxComboBox1.OnChange = [this] { cxComboBox1PropertiesChange(); };
   JvClock1.OnAlarm = [this] { JvClock1Alarm(); };
   OnShow = [this] { FormShow(); };
@@ -102,6 +104,8 @@ TForm1::TForm1(app::Application& app)
 
   FormCreate();
 }
+
+void TForm1::cxButton5Click() { Form2->ShowModal(); }
 
 void TForm1::PlaceForFirstShow() {
   const Rect r = CentredOnDesktop(App().platform(), Bounds().width, Bounds().height);

@@ -27,6 +27,7 @@ class TForm1 : public widgets::Form {
   widgets::HeaderBar& JvNavPanelHeader3;
   widgets::ComboBox& cxComboBox1;  // the task list
   widgets::Button& cxButton1;      // start: arms and disarms
+  widgets::Button& cxButton5;      // opens the options window
   widgets::Strip& JvOutlookSplitter4;  // bottom
 
   void FormCreate();
@@ -42,6 +43,8 @@ class TForm1 : public widgets::Form {
 
   // Schedule control.
   void cxButton1Click();
+  // The options window, modal; refused with an error while it is already shown.
+  void cxButton5Click();
   void DisarmIfArmed();
 
   void JvClock1Alarm();

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "widgets/Button.h"
 #include "widgets/ComboBox.h"
+#include "widgets/Control.h"
 #include "widgets/Form.h"
+#include "widgets/OpenDialog.h"
 #include "widgets/TextControls.h"
 
 namespace nf::ui {
@@ -11,10 +14,37 @@ class TForm2 : public widgets::Form {
  public:
   explicit TForm2(app::Application& app);
 
+  // In creation order, which is also the painting order of the painted ones.
+  widgets::Strip& JvOutlookSplitter1;  // top
+  widgets::Strip& JvOutlookSplitter4;  // left
+  widgets::Strip& JvOutlookSplitter2;  // right
+  widgets::Strip& JvOutlookSplitter3;  // bottom
+  widgets::PaintedText& Label1;        // version
+  widgets::Button& cxButton4;          // "x": closes the window
+  widgets::HeaderBar& JvNavPanelHeader1;
+  widgets::Label& cxLabel1;
   widgets::ComboBox& cxComboBox1;  // the language index: -1 none, 0 Turkish, 1 English
-  widgets::TextEdit& cxMemo1;      // the reminder note
-  widgets::TextEdit& cxTextEdit1;  // the alarm sound file
-  widgets::CheckBox& loop;         // repeat the sound
+  widgets::Label& cxLabel2;
+  widgets::TextEdit& cxMemo1;  // the reminder note
+  widgets::Label& cxLabel3;
+  widgets::TextEdit& cxTextEdit1;      // the alarm sound file
+  widgets::Button& cxButton1;          // "Sil": empties the sound file
+  widgets::Button& cxButton2;          // "Gözat": picks the sound file
+  widgets::CheckBox& loop;             // repeat the sound
+  widgets::Button& cxButton3;          // "Tamam": closes the window
+  widgets::Button& JvNavPanelButton2;  // opens the about window
+
+  // The sound file dialog. It remembers the file last chosen in it during this run, which
+  // need not be the file the field names.
+  widgets::OpenDialog OpenDialog1;
+
+  void cxButton1Click();
+  void cxButton2Click();
+  void cxButton3Click();
+  void cxButton4Click();
+  // The note takes no Enter: it is one note, whose line breaks come only by pasting.
+  void cxMemo1KeyPress(wchar_t& key);
+  void JvNavPanelButton2Click();
 };
 
 }  // namespace nf::ui

@@ -1,8 +1,89 @@
 #include "ui/Unit3.h"
 
+#include "app/Application.h"
+#include "app/Forms.h"
+#include "ui/Look.h"
+#include "ui/Unit2.h"
+#include "ui/WindowMove.h"
+
 namespace nf::ui {
 
+using namespace widgets;
+
+namespace {
+
+// A folder of that name is no sound file.
+bool FileExists(Platform& platform, const std::wstring& path) {
+  const std::uint32_t attributes = platform.GetFileAttributesW(path);
+  return attributes != win::kInvalidFileAttributes &&
+         (attributes & win::kFileAttributeDirectory) == 0;
+}
+
+}  // namespace
+
 TForm3::TForm3(app::Application& app)
-    : Form(app, Args{.name = "Form3", .width = 455, .height = 134, .stayOnTop = true}) {}
+    : Form(app, Args{.name = "Form3",
+                     .width = 455,
+                     .height = 134,
+                     .color = colors::White,
+                     .font = Font{L"MS Sans Serif", 11},
+                     .stayOnTop = true}),
+      JvOutlookSplitter4(Add<Strip>("JvOutlookSplitter4", look::EdgeStrip({0, 0, 455, 33}))),
+      JvOutlookSplitter2(Add<Strip>("JvOutlookSplitter2", look::SideStrip({0, 33, 7, 94}))),
+      JvOutlookSplitter1(Add<Strip>("JvOutlookSplitter1", look::SideStrip({448, 33, 7, 94}))),
+      JvOutlookSplitter3(Add<Strip>("JvOutlookSplitter3", look::EdgeStrip({0, 127, 455, 7}))),
+      Label1(Add<PaintedText>("Label1", look::VersionLabel({8, 0, 85, 14}))),
+      cxButton4(Add<Button>("cxButton4", look::XButton({408, 2, 41, 16}))),
+      JvNavPanelHeader1(
+          Add<HeaderBar>("JvNavPanelHeader1", look::Header({7, 17, 441, 33}, L"Hatırlatcı"))),
+      cxMemo1(Add<TextEdit>(
+          "cxMemo1", TextEdit::Args{.bounds = {16, 48, 425, 41},
+                                    .font = Font{L"MS Sans Serif", 11, true, false, colors::Navy},
+                                    .multiLine = true,
+                                    .readOnly = true,
+                                    .verticalScrollBar = true,
+                                    .hotBackground = colors::HotLight,
+                                    .hotText = colors::White,
+                                    .borderless = true})),
+      cxButton2(Add<Button>("cxButton2", look::FlatButton({176, 92, 105, 29}, L"Tamam",
+                                                          Font{L"MS Sans Serif", 11, true, false,
+                                                               colors::WindowText}))) {
+  SetTabOrder({&cxMemo1, &cxButton2, &cxButton4});
+
+  cxButton2.OnClick = [this] { cxButton2Click(); };
+  // A looped alarm that only one of the two buttons could stop would keep playing after the
+  // other one closed the window.
+  cxButton4.OnClick = [this] { cxButton2Click(); };
+  OnShow = [this] { FormShow(); };
+  OnClose = [this] { FormClose(); };
+
+  // Presses on the version label, the note and the buttons do not drag.
+  auto move = [this](int) { StartWindowMove(*this); };
+  OnMouseDown = move;
+  JvNavPanelHeader1.OnMouseDown = move;
+}
+
+void TForm3::FormShow() {
+  // Every showing starts in the note, never on a button: a key the user happens to be typing
+  // when the alarm comes must not dismiss it unread.
+  cxMemo1.SetFocus();
+  cxMemo1.SetText(Form2->cxMemo1.Text());
+  Platform& platform = App().platform();
+  const std::wstring path = Form2->cxTextEdit1.Text();
+  if (!FileExists(platform, path)) return;
+  // The result is not looked at: the window shows whether or not the sound plays.
+  if (Form2->loop.Checked()) {
+    platform.PlaySoundW(Form2->cxTextEdit1.Text().c_str(), 0,
+                        win::kSndFilename | win::kSndLoop | win::kSndAsync);
+  } else {
+    platform.PlaySoundW(path.c_str(), 0, win::kSndFilename | win::kSndAsync);
+  }
+}
+
+void TForm3::cxButton2Click() { Close(); }
+
+// The sound stops on every way the window closes, the system's close keys (Alt+F4) included:
+// a looped alarm must never outlive the window that stops it.
+void TForm3::FormClose() { App().platform().PlaySoundW(nullptr, 0, 0); }
 
 }  // namespace nf::ui

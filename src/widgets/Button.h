@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "widgets/Control.h"
 
 namespace nf::widgets {
@@ -7,6 +9,15 @@ namespace nf::widgets {
 // Flat button that fills its face with one colour per state.
 class Button : public Control {
  public:
+  // A face of 32 top-to-bottom bands per state instead of one colour, the caption on one
+  // line left-aligned 4 px in (leading blanks place it), and a 1-px line along the bottom.
+  struct Gradient {
+    Color restFrom, restTo;
+    Color hotFrom, hotTo;          // pointer over it
+    Color pressedFrom, pressedTo;  // held down
+    Color bottomLine;
+  };
+
   struct Args {
     Rect bounds{};
     std::wstring caption{};
@@ -19,6 +30,7 @@ class Button : public Control {
     Color focused = colors::Default;  // Default: the focused state looks like rest
     Color disabled = colors::Default; // Default: the system's disabled look
     bool handCursor = false;
+    std::optional<Gradient> gradient{};
   };
 
   Button(Form& owner, std::string name, Args args);
@@ -29,6 +41,7 @@ class Button : public Control {
   Color FocusedColor() const { return args_.focused; }
   Color DisabledColor() const { return args_.disabled; }
   bool HandCursor() const { return args_.handCursor; }
+  const std::optional<Gradient>& GradientFace() const { return args_.gradient; }
 
   Event<> OnClick;
 

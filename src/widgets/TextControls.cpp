@@ -10,7 +10,8 @@ Label::Label(Form& owner, std::string name, Args args)
     : Control(owner, std::move(name), Kind::Label,
               Common{.bounds = args.bounds, .caption = std::move(args.caption),
                      .font = std::move(args.font)}),
-      shadow_(args.shadow) {}
+      shadow_(args.shadow),
+      noPrefix_(args.noPrefix) {}
 
 TextEdit::TextEdit(Form& owner, std::string name, Args args)
     : Control(owner, std::move(name), args.multiLine ? Kind::Memo : Kind::TextEdit,

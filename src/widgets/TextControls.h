@@ -12,12 +12,15 @@ class Label : public Control {
     std::wstring caption{};
     Font font{};
     Color shadow = colors::Default;  // raised style: a shadow in this colour
+    bool noPrefix = false;           // an ampersand is shown as is, not as an underline
   };
   Label(Form& owner, std::string name, Args args);
   Color Shadow() const { return shadow_; }
+  bool NoPrefix() const { return noPrefix_; }
 
  private:
   Color shadow_;
+  bool noPrefix_ = false;
 };
 
 // One-line or multi-line text field; the caption is its whole text.

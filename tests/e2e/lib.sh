@@ -46,6 +46,15 @@
 #   nf_own_prefix                 run this scenario in a Wine prefix of its own, under
 #                                 $NF_WORK (for anything that ends the Wine session); its
 #                                 server is stopped when the scenario ends
+#   nf_sound_capture              make ALSA's default device write what Wine plays into
+#                                 $NF_SOUND (raw samples, nothing sent to a sound card).
+#                                 Wine's ALSA driver runs in each Wine process and reads the
+#                                 configuration once: call it before nf_own_prefix/nf_start
+#   nf_make_wav <file>            a 1 s, 22050 Hz, mono, 16-bit WAV (44 100 bytes of samples)
+#   nf_size <file>                the file's size in bytes, 0 when there is none
+#   nf_arm_next_minute <row>      pick the task row, type the next whole minute into the
+#                                 time field, press "Başlat" with the pointer, check it is
+#                                 armed; sets NF_ALARM (HH:MM) and NF_ALARM_EPOCH (its start)
 #
 # Window specifiers for nfdrive: the window text ("Form1", "&Yes" or "Yes"), class:NAME or
 # class:NAME#K (K-th of that class, from 0), #N (N-th child), id:N (control id).
@@ -229,4 +238,41 @@ nf_own_prefix() {
   nf_log "preparing a Wine prefix of its own in $NF_WINEPREFIX"
   "$NF_WINE" --start-server >"$NF_WORK/prefix-start.log" 2>&1 ||
     nf_fail "could not prepare the scenario's own Wine prefix (see $NF_WORK/prefix-start.log)"
+}
+
+nf_sound_capture() {
+  [ -n "$NF_WORK" ] || nf_workdir
+  NF_SOUND="$NF_WORK/sound.raw"
+  mkdir -p "$NF_WORK/xdg/alsa"
+  printf 'pcm.!default { type file; slave.pcm "null"; file "%s"; format "raw" }\n' \
+    "$NF_SOUND" >"$NF_WORK/xdg/alsa/asoundrc"
+  export XDG_CONFIG_HOME="$NF_WORK/xdg"
+}
+
+nf_make_wav() {
+  # A square wave of 441 Hz: 25 samples at +8000, 25 at -8000, 441 times.
+  local period="" i
+  for ((i = 0; i < 25; i++)); do period+='\x40\x1f'; done
+  for ((i = 0; i < 25; i++)); do period+='\xc0\xe0'; done
+  {
+    printf 'RIFF\x68\xac\x00\x00WAVEfmt \x10\x00\x00\x00\x01\x00\x01\x00'
+    printf '\x22\x56\x00\x00\x44\xac\x00\x00\x02\x00\x10\x00data\x44\xac\x00\x00'
+    for ((i = 0; i < 441; i++)); do printf "$period"; done
+  } >"$1"
+}
+
+nf_size() { stat -c %s "$1" 2>/dev/null || echo 0; }
+
+nf_arm_next_minute() {
+  # The next whole minute, with room for the steps before arming.
+  local lead=60
+  [ "$(date +%-S)" -lt 50 ] || lead=120
+  NF_ALARM_EPOCH=$((($(date +%s) + lead) / 60 * 60))
+  NF_ALARM=$(date -d "@$NF_ALARM_EPOCH" +%H:%M)
+  drive select "$NF_MAIN" "class:ComboBox" "$1" >/dev/null
+  drive set-text "$NF_MAIN" "class:Edit" "$NF_ALARM" >/dev/null
+  # A real click: the focus leaves the time field, which then takes the typed time.
+  nf_xclick "$NF_MAIN" "Başlat"
+  drive wait-text "$NF_MAIN" "class:Button#1" "İptal" 3000 >/dev/null || nf_fail "not armed"
+  nf_log "armed row $1 for $NF_ALARM"
 }

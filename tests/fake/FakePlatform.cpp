@@ -171,6 +171,26 @@ bool FakePlatform::CallBoolProc(ProcAddress proc) {
   return true;
 }
 
+std::wstring FakePlatform::LongPath(const std::wstring& path) const {
+  for (const auto& [longFolder, shortFolder] : shortFolders) {
+    if (path.rfind(shortFolder + L"\\", 0) == 0) return longFolder + path.substr(shortFolder.size());
+  }
+  return path;
+}
+
+std::wstring FakePlatform::GetShortPathNameW(const std::wstring& path) {
+  calls.push_back("GetShortPathNameW(" + Narrow(path) + ")");
+  if (const auto folder = shortFolders.find(path); folder != shortFolders.end())
+    return folder->second;
+  const size_t separator = path.rfind(L'\\');
+  if (files.count(path) && separator != std::wstring::npos) {
+    const auto folder = shortFolders.find(path.substr(0, separator));
+    return (folder != shortFolders.end() ? folder->second : path.substr(0, separator)) +
+           path.substr(separator);
+  }
+  return folders.count(path) || files.count(path) ? path : std::wstring();
+}
+
 std::wstring FakePlatform::GetModuleFileNameW() {
   calls.push_back("GetModuleFileNameW");
   return modulePath;
@@ -192,7 +212,7 @@ ProfileString FakePlatform::GetPrivateProfileStringA(const std::string& section,
                   profile::Printable(defaultValue) + ", " + std::to_string(bufferSize) + ", " +
                   profile::Printable(fileName) + ")");
   // The A functions name the file in the ANSI code page.
-  const auto file = files.find(profile::FromAnsi(acp, fileName));
+  const auto file = files.find(LongPath(profile::FromAnsi(acp, fileName)));
   std::string value = defaultValue;
   if (file != files.end()) {
     if (auto found = profile::Lookup(file->second, section, key)) value = std::move(*found);
@@ -209,7 +229,7 @@ bool FakePlatform::WritePrivateProfileStringA(const std::string& section, const 
                                               const std::string& fileName) {
   calls.push_back("WritePrivateProfileStringA(" + section + ", " + profile::Printable(key) + ", " +
                   profile::Printable(value) + ", " + profile::Printable(fileName) + ")");
-  const std::wstring path = profile::FromAnsi(acp, fileName);
+  const std::wstring path = LongPath(profile::FromAnsi(acp, fileName));
   // A character the code page lacks arrives as "?", which no file name may hold.
   if (path.find_first_of(L"?*") != std::wstring::npos) return false;
   if (folders.count(path) || failingKeys.count(key)) return false;
@@ -245,6 +265,37 @@ std::intptr_t FakePlatform::SendMessageW(WindowHandle window, unsigned message,
   calls.push_back("SendMessageW(" + Hex(window) + ", " + Hex(message) + ", " + Hex(wParam) + ", " +
                   Hex(static_cast<std::uint64_t>(lParam)) + ")");
   return 0;
+}
+
+bool FakePlatform::PlaySoundW(const wchar_t* name, ModuleHandle module, std::uint32_t flags) {
+  calls.push_back("PlaySoundW(" + (name ? Narrow(name) : std::string("NULL")) + ", " +
+                  (module ? Hex(module) + ", " : std::string()) + Hex(flags) + ")");
+  return playSoundSucceeds;
+}
+
+OpenFileResult FakePlatform::GetOpenFileNameW(const OpenFileName& ofn) {
+  openFileRequests.push_back(ofn);
+  calls.push_back("GetOpenFileNameW(" + Hex(ofn.owner) + ", " + Narrow(ofn.file) + ")");
+  if (openFileAnswers.empty()) return OpenFileResult{};
+  std::optional<std::wstring> answer = std::move(openFileAnswers.front());
+  openFileAnswers.pop_front();
+  if (!answer) return OpenFileResult{};
+  return OpenFileResult{true, std::move(*answer)};
+}
+
+std::intptr_t FakePlatform::ShellExecuteW(WindowHandle owner, const std::wstring& operation,
+                                          const std::wstring& file, const std::wstring& parameters,
+                                          const std::wstring& directory, int showCommand) {
+  shellExecutes.push_back({owner, operation, file, parameters, directory, showCommand});
+  calls.push_back("ShellExecuteW(" + Hex(owner) + ", " + Narrow(operation) + ", " + Narrow(file) +
+                  ", " + Narrow(parameters) + ", " + Narrow(directory) + ", " +
+                  std::to_string(showCommand) + ")");
+  return 42;  // any value above 32 means success
+}
+
+bool FakePlatform::MessageBeep(unsigned type) {
+  calls.push_back("MessageBeep(" + Hex(type) + ")");
+  return true;
 }
 
 }  // namespace nf::test

@@ -4,6 +4,7 @@
 #include <deque>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -48,6 +49,10 @@ class FakePlatform : public Platform {
   std::uint32_t acp = 1252;
   std::map<std::wstring, std::string> files;
   std::set<std::wstring> folders;
+  // Short (8.3) names of folders: long path -> short path.
+  std::map<std::wstring, std::wstring> shortFolders;
+  // The long path a short one stands for (the system's view of a short name).
+  std::wstring LongPath(const std::wstring& path) const;
   // Writes of these keys fail (byte-exact key).
   std::set<std::string> failingKeys;
   // A stored value longer than this keeps only its first bytes, as Wine does past 64 KiB.
@@ -102,6 +107,7 @@ class FakePlatform : public Platform {
   bool FreeLibrary(ModuleHandle module) override;
   bool CallBoolProc(ProcAddress proc) override;
   std::wstring GetModuleFileNameW() override;
+  std::wstring GetShortPathNameW(const std::wstring& path) override;
   std::uint32_t GetFileAttributesW(const std::wstring& path) override;
   ProfileString GetPrivateProfileStringA(const std::string& section, const std::string& key,
                                          const std::string& defaultValue, std::uint32_t bufferSize,
@@ -116,6 +122,29 @@ class FakePlatform : public Platform {
   void ReleaseCapture() override;
   std::intptr_t SendMessageW(WindowHandle window, unsigned message, std::uintptr_t wParam,
                              std::intptr_t lParam) override;
+
+  // Sound: the answer of every PlaySoundW call; each call is recorded as
+  // "PlaySoundW(<name or NULL>, <flags>)", with the module in between when one is given.
+  bool playSoundSucceeds = true;
+  bool PlaySoundW(const wchar_t* name, ModuleHandle module, std::uint32_t flags) override;
+
+  // Options and about windows. The file-open dialog answers from a script: a path for a
+  // confirmed dialog, nothing for a cancelled one (cancelled once the script runs out). Each
+  // dialog request and shell call is kept whole, and every call is also a line in `calls`.
+  std::deque<std::optional<std::wstring>> openFileAnswers;
+  std::vector<OpenFileName> openFileRequests;
+  struct ShellExecuteCall {
+    WindowHandle owner;
+    std::wstring operation, file, parameters, directory;
+    int showCommand;
+    friend bool operator==(const ShellExecuteCall&, const ShellExecuteCall&) = default;
+  };
+  std::vector<ShellExecuteCall> shellExecutes;
+  OpenFileResult GetOpenFileNameW(const OpenFileName& ofn) override;
+  std::intptr_t ShellExecuteW(WindowHandle owner, const std::wstring& operation,
+                              const std::wstring& file, const std::wstring& parameters,
+                              const std::wstring& directory, int showCommand) override;
+  bool MessageBeep(unsigned type) override;
 
  private:
   unsigned errorMode_ = 0;

@@ -59,7 +59,7 @@ class Dispatch : public AppFixture {
     static const char* const kOthers[] = {
         "GetLocaleInfoW",      "GetModuleFileNameW",  "GetFileAttributesW",
         "GetACP",              "WideCharToMultiByte", "MultiByteToWideChar",
-        "GetPrivateProfileStringA", "WritePrivateProfileStringA"};
+        "GetPrivateProfileStringA", "WritePrivateProfileStringA", "PlaySoundW"};
     std::vector<std::string> out;
     for (const auto& c : platform.calls) {
       bool other = false;

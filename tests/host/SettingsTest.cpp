@@ -491,3 +491,36 @@ TEST_F(Settings, AFileOfGarbageGivesWhatCanBeReadAndDefaultsForTheRest) {
 
 }  // namespace
 }  // namespace nf::test
+
+namespace nf::test {
+namespace {
+
+// The profile functions take ANSI names only: a folder named in letters the code page
+// lacks would otherwise make every close fail, so the program could never be closed.
+TEST_F(Settings, AFolderNamedOutsideTheCodePageIsReachedByItsShortName) {
+  Destroy();
+  platform.acp = 1252;
+  platform.modulePath = L"C:\\Users\\Şükrü\\Nightfold.exe";
+  platform.folders.insert(L"C:\\Users\\Şükrü");
+  platform.shortFolders[L"C:\\Users\\Şükrü"] = L"C:\\Users\\SKR~1";
+  Build();
+  ShowMain();
+  SetControls(1, L"C:\\a.wav", L"not", true);
+
+  Form1->cxButton4.UserClick();  // first close: no file yet, the folder's short name serves
+  EXPECT_TRUE(app->Terminated());
+  EXPECT_TRUE(platform.messageBoxes.empty());
+  ASSERT_TRUE(platform.files.count(L"C:\\Users\\Şükrü\\Nightfold.ini"));
+  EXPECT_EQ(Writes().front(),
+            "WritePrivateProfileStringA(Ayarlar, Language, 1, C:\\Users\\SKR~1\\Nightfold.ini)");
+
+  Destroy();
+  Build();
+  ShowMain();  // the file now exists and is read back through its short path
+  EXPECT_EQ(Form2->cxComboBox1.ItemIndex(), 1);
+  EXPECT_EQ(Form2->cxTextEdit1.Text(), L"C:\\a.wav");
+  EXPECT_TRUE(Form2->loop.Checked());
+}
+
+}  // namespace
+}  // namespace nf::test

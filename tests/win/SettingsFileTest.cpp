@@ -340,3 +340,30 @@ TEST_F(SettingsFile, AFileOfGarbageOrAnotherEncodingNeverBreaksTheRead) {
 
 }  // namespace
 }  // namespace nf::test
+
+namespace nf::test {
+namespace {
+
+// A folder whose name the ANSI code page cannot spell (a CJK name exists in neither 1252 nor
+// 1254) is reached through its short name, so the settings are kept and the program closes.
+TEST_F(SettingsFile, AFolderNamedOutsideTheCodePageStillKeepsTheSettings) {
+  const fs::path unusual = folder_ / L"\u6708\u591c";
+  fs::create_directories(unusual);
+  platform_.modulePath = (unusual / "Nightfold.exe").wstring();
+  if (platform_.GetShortPathNameW(unusual.wstring()).empty())
+    GTEST_SKIP() << "this volume keeps no short names";
+  StartProgram();
+  Form2->cxComboBox1.SetItemIndex(1);
+  Form2->cxMemo1.SetText(L"Gece");
+  Form1->Close();
+  EXPECT_TRUE(app_->Terminated());
+  EXPECT_TRUE(platform_.boxes.empty());
+  EXPECT_TRUE(fs::exists(unusual / "Nightfold.ini"));
+
+  StartProgram();
+  EXPECT_EQ(Form2->cxComboBox1.ItemIndex(), 1);
+  EXPECT_EQ(Form2->cxMemo1.Text(), L"Gece");
+}
+
+}  // namespace
+}  // namespace nf::test

@@ -2,7 +2,10 @@
 
 #include <windows.h>
 // After windows.h, which it needs.
+#include <commdlg.h>
+#include <mmsystem.h>
 #include <powrprof.h>
+#include <shellapi.h>
 
 #include <cstring>
 
@@ -137,6 +140,16 @@ bool Win32Platform::CallBoolProc(ProcAddress proc) {
   return fn() != FALSE;
 }
 
+std::wstring Win32Platform::GetShortPathNameW(const std::wstring& path) {
+  const DWORD needed = ::GetShortPathNameW(path.c_str(), nullptr, 0);
+  if (needed == 0) return std::wstring();
+  std::wstring buffer(needed, L'\0');
+  const DWORD n = ::GetShortPathNameW(path.c_str(), buffer.data(), needed);
+  if (n == 0 || n >= needed) return std::wstring();
+  buffer.resize(n);
+  return buffer;
+}
+
 std::wstring Win32Platform::GetModuleFileNameW() {
   // A path longer than the buffer comes back cut (and unterminated on older systems): grow
   // until it fits, up to the longest path the system has.
@@ -222,5 +235,40 @@ std::intptr_t Win32Platform::SendMessageW(WindowHandle window, unsigned message,
                                           std::uintptr_t wParam, std::intptr_t lParam) {
   return ::SendMessageW(AsHwnd(window), message, wParam, lParam);
 }
+
+bool Win32Platform::PlaySoundW(const wchar_t* name, ModuleHandle module, std::uint32_t flags) {
+  return ::PlaySoundW(name, reinterpret_cast<HMODULE>(module), flags) != FALSE;
+}
+
+OpenFileResult Win32Platform::GetOpenFileNameW(const OpenFileName& ofn) {
+  // Room for the longest path the system takes; a longer starting name is cut to it.
+  std::wstring buffer(32768, L'\0');
+  ofn.file.copy(buffer.data(), buffer.size() - 1);
+  OPENFILENAMEW o{};
+  o.lStructSize = sizeof o;
+  o.hwndOwner = AsHwnd(ofn.owner);
+  o.lpstrFilter = ofn.filter.empty() ? nullptr : ofn.filter.c_str();
+  o.nFilterIndex = ofn.filterIndex;
+  o.lpstrFile = buffer.data();
+  o.nMaxFile = static_cast<DWORD>(buffer.size());
+  o.Flags = ofn.flags;
+  OpenFileResult result;
+  result.ok = ::GetOpenFileNameW(&o) != FALSE;
+  if (result.ok) result.file = buffer.c_str();
+  return result;
+}
+
+std::intptr_t Win32Platform::ShellExecuteW(WindowHandle owner, const std::wstring& operation,
+                                           const std::wstring& file, const std::wstring& parameters,
+                                           const std::wstring& directory, int showCommand) {
+  const auto orNull = [](const std::wstring& text) {
+    return text.empty() ? nullptr : text.c_str();
+  };
+  return reinterpret_cast<std::intptr_t>(::ShellExecuteW(AsHwnd(owner), orNull(operation),
+                                                         orNull(file), orNull(parameters),
+                                                         orNull(directory), showCommand));
+}
+
+bool Win32Platform::MessageBeep(unsigned type) { return ::MessageBeep(type) != FALSE; }
 
 }  // namespace nf::platform

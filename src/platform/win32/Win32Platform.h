@@ -32,6 +32,7 @@ class Win32Platform : public Platform {
   bool FreeLibrary(ModuleHandle module) override;
   bool CallBoolProc(ProcAddress proc) override;
   std::wstring GetModuleFileNameW() override;
+  std::wstring GetShortPathNameW(const std::wstring& path) override;
   std::uint32_t GetFileAttributesW(const std::wstring& path) override;
   ProfileString GetPrivateProfileStringA(const std::string& section, const std::string& key,
                                          const std::string& defaultValue, std::uint32_t bufferSize,
@@ -46,6 +47,12 @@ class Win32Platform : public Platform {
   void ReleaseCapture() override;
   std::intptr_t SendMessageW(WindowHandle window, unsigned message, std::uintptr_t wParam,
                              std::intptr_t lParam) override;
+  bool PlaySoundW(const wchar_t* name, ModuleHandle module, std::uint32_t flags) override;
+  OpenFileResult GetOpenFileNameW(const OpenFileName& ofn) override;
+  std::intptr_t ShellExecuteW(WindowHandle owner, const std::wstring& operation,
+                              const std::wstring& file, const std::wstring& parameters,
+                              const std::wstring& directory, int showCommand) override;
+  bool MessageBeep(unsigned type) override;
 };
 
 }  // namespace nf::platform

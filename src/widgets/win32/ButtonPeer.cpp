@@ -67,13 +67,40 @@ COLORREF ButtonPeer::FaceColor(bool disabled, bool pressed, bool focused) const 
   return Resolve(face, GetSysColor(COLOR_BTNFACE));
 }
 
+void ButtonPeer::PaintGradientFace(HDC dc, const RECT& area, const Button::Gradient& gradient,
+                                   bool pressed, bool hot) {
+  constexpr int kBands = 32;
+  Color from = gradient.restFrom;
+  Color to = gradient.restTo;
+  if (pressed) {
+    from = gradient.pressedFrom;
+    to = gradient.pressedTo;
+  } else if (hot) {
+    from = gradient.hotFrom;
+    to = gradient.hotTo;
+  }
+  FillSteps(dc, area, Resolve(from, 0), Resolve(to, 0), kBands, true);
+  RECT line = area;
+  line.top = line.bottom - 1;
+  FillSolid(dc, line, Resolve(gradient.bottomLine, 0));
+}
+
 void ButtonPeer::Draw(const DRAWITEMSTRUCT& item) {
   const bool disabled = (item.itemState & ODS_DISABLED) != 0;
   const bool pressed = (item.itemState & ODS_SELECTED) != 0;
   const bool focused = (item.itemState & ODS_FOCUS) != 0;
   BufferedDc buffer(item.hDC, item.rcItem);
   const HDC dc = buffer.get();
-  FillSolid(dc, item.rcItem, FaceColor(disabled, pressed, focused));
+  RECT textArea = item.rcItem;
+  UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+  if (const auto& gradient = button_.GradientFace()) {
+    PaintGradientFace(dc, item.rcItem, *gradient, !disabled && pressed, !disabled && hover_.Hot());
+    constexpr int kInset = 4;
+    InflateRect(&textArea, -kInset, -kInset);
+    format = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+  } else {
+    FillSolid(dc, item.rcItem, FaceColor(disabled, pressed, focused));
+  }
 
   COLORREF text = Resolve(button_.GetFont().color, GetSysColor(COLOR_BTNTEXT));
   // Without a colour of its own for the disabled state, the caption shows it.
@@ -83,9 +110,7 @@ void ButtonPeer::Draw(const DRAWITEMSTRUCT& item) {
   SelectObjectScope select(dc, font_.get());
   const int oldMode = SetBkMode(dc, TRANSPARENT);
   const COLORREF oldColor = SetTextColor(dc, text);
-  RECT r = item.rcItem;
-  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &r,
-            DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &textArea, format);
   SetTextColor(dc, oldColor);
   SetBkMode(dc, oldMode);
 }

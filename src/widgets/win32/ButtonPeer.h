@@ -9,7 +9,8 @@
 namespace nf::widgets::win32 {
 
 // A flat button: a real BUTTON window (so that BM_CLICK and screen readers work) drawn by us
-// in one colour per state, never in the system theme. Its text is the caption.
+// in one colour or one gradient per state, never in the system theme. Its text is the
+// caption.
 class ButtonPeer : public Window, public ChildPeer {
  public:
   ButtonPeer(Button& button, FormWindow& form);
@@ -27,6 +28,8 @@ class ButtonPeer : public Window, public ChildPeer {
 
  private:
   COLORREF FaceColor(bool disabled, bool pressed, bool focused) const;
+  static void PaintGradientFace(HDC dc, const RECT& area, const Button::Gradient& gradient,
+                                bool pressed, bool hot);
   void Draw(const DRAWITEMSTRUCT& item);
   void ApplyHint();
 

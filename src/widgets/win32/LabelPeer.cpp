@@ -50,18 +50,18 @@ void LabelPeer::Draw(const DRAWITEMSTRUCT& item) {
   if (text.empty()) return;
   SelectObjectScope select(dc, font_.get());
   const int oldMode = SetBkMode(dc, TRANSPARENT);
-  constexpr UINT kFormat = DT_LEFT | DT_TOP | DT_EXPANDTABS;
+  const UINT format = DT_LEFT | DT_TOP | DT_EXPANDTABS | (label_.NoPrefix() ? DT_NOPREFIX : 0);
   if (label_.Shadow() != colors::Default) {
     RECT shadow = item.rcItem;
     OffsetRect(&shadow, 1, 1);
     SetTextColor(dc, Resolve(label_.Shadow(), 0));
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &shadow, kFormat);
+    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &shadow, format);
   }
   const bool disabled = (item.itemState & ODS_DISABLED) != 0;
   SetTextColor(dc, disabled ? GetSysColor(COLOR_GRAYTEXT)
                             : Resolve(label_.GetFont().color, GetSysColor(COLOR_WINDOWTEXT)));
   RECT r = item.rcItem;
-  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, kFormat);
+  DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, format);
   SetBkMode(dc, oldMode);
 }
 

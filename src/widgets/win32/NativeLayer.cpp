@@ -5,11 +5,13 @@
 #include "widgets/Button.h"
 #include "widgets/ComboBox.h"
 #include "widgets/Error.h"
+#include "widgets/Image.h"
 #include "widgets/TextControls.h"
 #include "widgets/TimeEdit.h"
 #include "widgets/win32/ButtonPeer.h"
 #include "widgets/win32/CheckBoxPeer.h"
 #include "widgets/win32/ComboBoxPeer.h"
+#include "widgets/win32/ImagePeer.h"
 #include "widgets/win32/LabelPeer.h"
 #include "widgets/win32/TextEditPeer.h"
 #include "widgets/win32/TimeEditPeer.h"
@@ -147,7 +149,7 @@ void Win32NativeLayer::Realize(Form& form) {
         window.Adopt(c, std::make_unique<TextEditPeer>(static_cast<TextEdit&>(c), window));
         break;
       case Kind::Image:
-        // No model class of this kind exists yet, so no form can hold one.
+        window.Adopt(c, std::make_unique<ImagePeer>(static_cast<Image&>(c), window));
         break;
     }
   }

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The reminder as a user meets it: note, sound file and repeat set, the reminder armed for
+# the next minute through the main window. At that minute the reminder window shows the note
+# and the sound plays over and over until "Tamam", which stops it and disarms the schedule.
+# The sound is what Wine's ALSA driver wrote into a file (no sound card needed).
+. "$(dirname "$0")/lib.sh"
+
+nf_sound_capture
+nf_own_prefix
+nf_make_wav "$NF_WORK/beep.wav"
+# Wine sees the Unix file system as drive Z:.
+wav="Z:${NF_WORK//\//\\}\\beep.wav"
+# A two-line note in Turkish, in the settings file's form for text beyond the ANSI code page.
+note_key=$(printf 'Hat\xfdrlatma_notu')
+nf_write_ini '[Ayarlar]' 'Language=0' "alarm_ses_dosyasi=$wav" \
+  "$note_key={utf8}%C4%B0la%C3%A7 saati%0D%0AMavi kutudan iki tablet" 'Alarm_tekrar=1'
+nf_start 20000
+
+nf_arm_next_minute 6
+assert_eq "task" "Hatırlatıcı" "$(drive text Form1 "class:ComboBox")"
+
+# Watch for the window from a few seconds before the minute; the delay is from the minute's
+# start to the moment the window was seen (it includes up to one 20 ms poll of the driver).
+sleep $((NF_ALARM_EPOCH - $(date +%s) - 3)) 2>/dev/null || true
+drive wait-window Form3 15000 >/dev/null
+seen=$(date +%s.%N)
+delay_ms=$(awk -v s="$seen" -v m="$NF_ALARM_EPOCH" 'BEGIN { printf "%d", (s - m) * 1000 }')
+nf_log "reminder shown ${delay_ms} ms after $NF_ALARM:00"
+[ "$delay_ms" -ge 0 ] && [ "$delay_ms" -le 1200 ] ||
+  nf_fail "expected the reminder within about a second of $NF_ALARM:00, got ${delay_ms} ms"
+
+assert_eq "note" $'İlaç saati\r\nMavi kutudan iki tablet' "$(drive text Form3 "class:Edit")"
+assert_eq "main window disabled under the reminder" 0 "$(drive enabled Form1 "")"
+
+# Repeat: more than two playbacks' worth of samples, and still growing a second later.
+one_playback=44100
+sleep 1
+first=$(nf_size "$NF_SOUND")
+sleep 1
+second=$(nf_size "$NF_SOUND")
+nf_log "sound captured: $first then $second bytes"
+[ "$first" -gt $((2 * one_playback)) ] ||
+  nf_fail "expected the looped sound beyond two playbacks ($((2 * one_playback)) bytes), got $first"
+[ "$second" -gt "$first" ] || nf_fail "expected the looped sound to go on, got $first then $second"
+
+nf_xclick Form3 "Tamam"
+drive wait-gone Form3 3000 >/dev/null
+sleep 0.3
+stopped=$(nf_size "$NF_SOUND")
+sleep 1
+assert_eq "sound captured a second after Tamam" "$stopped" "$(nf_size "$NF_SOUND")"
+drive wait-text Form1 "class:Button#1" "Başlat" 3000 >/dev/null
+assert_eq "main window enabled again" 1 "$(drive enabled Form1 "")"
+
+nf_close
+nf_pass

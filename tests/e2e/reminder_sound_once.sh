@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Without repeat the reminder's sound plays once: exactly one playback reaches the sound
+# device (ALSA's file device, see lib.sh) while the window stays up until "Tamam".
+. "$(dirname "$0")/lib.sh"
+
+nf_sound_capture
+nf_own_prefix
+nf_make_wav "$NF_WORK/beep.wav"
+note_key=$(printf 'Hat\xfdrlatma_notu')
+# The note in plain code page 1252 bytes: "Su iç".
+nf_write_ini '[Ayarlar]' 'Language=0' "alarm_ses_dosyasi=Z:${NF_WORK//\//\\}\\beep.wav" \
+  "$note_key=$(printf 'Su i\xe7')" 'Alarm_tekrar=0'
+nf_start 20000
+
+nf_arm_next_minute 6
+drive wait-window Form3 $(((NF_ALARM_EPOCH - $(date +%s) + 5) * 1000)) >/dev/null
+nf_log "reminder shown at $(date +%T.%N)"
+assert_eq "note" "Su iç" "$(drive text Form3 "class:Edit")"
+
+# One playback is 44 100 bytes of samples; the device takes them in well under a second.
+sleep 1.5
+assert_eq "sound captured after one playback" 44100 "$(nf_size "$NF_SOUND")"
+cmp -s <(tail -c 44100 "$NF_WORK/beep.wav") "$NF_SOUND" ||
+  nf_fail "expected the WAV's samples in the capture, got other bytes"
+sleep 1
+assert_eq "sound captured a second later" 44100 "$(nf_size "$NF_SOUND")"
+assert_eq "reminder still shown" 1 "$(drive visible Form3 "")"
+
+nf_xclick Form3 "Tamam"
+drive wait-gone Form3 3000 >/dev/null
+drive wait-text Form1 "class:Button#1" "Başlat" 3000 >/dev/null
+nf_close
+nf_pass

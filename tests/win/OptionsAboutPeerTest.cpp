@@ -1,0 +1,341 @@
+// The options and about windows on real windows: the gradient about button, the images and
+// link areas, and the note field's Enter filter against real typing and pasting.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/Application.h"
+#include "app/Forms.h"
+#include "app/Startup.h"
+#include "fake/FakePlatform.h"
+#include "ui/Unit2.h"
+#include "ui/Unit5.h"
+#include "widgets/Image.h"
+#include "widgets/win32/NativeLayer.h"
+#include "widgets/win32/Paint.h"
+
+namespace nf::widgets::win32 {
+namespace {
+
+HWND H(const Control& c) { return reinterpret_cast<HWND>(c.Handle()); }
+HWND H(const Form& f) { return reinterpret_cast<HWND>(f.Handle()); }
+
+std::string Hex(COLORREF c) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "#%02X%02X%02X", GetRValue(c), GetGValue(c), GetBValue(c));
+  return buffer;
+}
+#define EXPECT_COLOR(expected, got) EXPECT_EQ(Hex(expected), Hex(got))
+
+// Within one band of a gradient: a band is a few units from its neighbours.
+bool Near(COLORREF expected, COLORREF got) {
+  const auto close = [](int a, int b) { return a - b <= 8 && b - a <= 8; };
+  return close(GetRValue(expected), GetRValue(got)) && close(GetGValue(expected), GetGValue(got)) &&
+         close(GetBValue(expected), GetBValue(got));
+}
+
+COLORREF Ref(Color c) { return Resolve(c, 0); }
+
+// A window's client area as it paints itself into a 32-bit bitmap (WM_PRINTCLIENT).
+class Snapshot {
+ public:
+  explicit Snapshot(HWND hwnd) {
+    RECT r{};
+    GetClientRect(hwnd, &r);
+    width_ = r.right;
+    height_ = r.bottom;
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = width_;
+    bi.bmiHeader.biHeight = -height_;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    UniqueBitmap bitmap(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+    UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+    const HGDIOBJ old = SelectObject(dc.get(), bitmap.get());
+    // A window that paints nothing leaves this colour.
+    const RECT all{0, 0, width_, height_};
+    FillSolid(dc.get(), all, kUntouched);
+    SendMessageW(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT);
+    GdiFlush();
+    pixels_.assign(static_cast<const std::uint32_t*>(bits),
+                   static_cast<const std::uint32_t*>(bits) + width_ * height_);
+    SelectObject(dc.get(), old);
+  }
+  COLORREF At(int x, int y) const {
+    const std::uint32_t p = pixels_[static_cast<size_t>(y * width_ + x)];
+    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+  }
+  // The columns holding a pixel of `color`, first and last; -1 when none.
+  std::pair<int, int> Columns(COLORREF color) const {
+    int first = -1, last = -1;
+    for (int y = 0; y < height_; ++y)
+      for (int x = 0; x < width_; ++x)
+        if (At(x, y) == color) {
+          if (first < 0 || x < first) first = x;
+          if (x > last) last = x;
+        }
+    return {first, last};
+  }
+
+  static constexpr COLORREF kUntouched = RGB(1, 2, 3);
+
+ private:
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint32_t> pixels_;
+};
+
+// One picture shown whole, cut, and with room to spare, plus an image that drags.
+class PictureForm : public Form {
+ public:
+  static Picture Squares() {
+    // Navy with a yellow square in the bottom-right corner.
+    return Picture{.width = 40,
+                   .height = 30,
+                   .from = colors::Navy,
+                   .to = colors::Navy,
+                   .shapes = {{.bounds = {30, 20, 10, 10}, .fill = colors::Yellow}}};
+  }
+  explicit PictureForm(app::Application& app)
+      : Form(app, Args{.name = "FormMain", .width = 200, .height = 200}),
+        cut(Add<Image>("cut", Image::Args{.bounds = {10, 10, 35, 25}, .picture = Squares()})),
+        roomy(Add<Image>("roomy", Image::Args{.bounds = {60, 10, 50, 40}, .picture = Squares()})),
+        dragged(Add<Image>("dragged",
+                           Image::Args{.bounds = {10, 100, 40, 30}, .picture = Squares()})) {}
+  Image& cut;
+  Image& roomy;
+  Image& dragged;
+};
+
+class OptionsAboutPeerTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.SetTitle(L"Nightfold");
+    app.CreateForm(main);
+    app.CreateForm(nf::Form2);
+    app.CreateForm(nf::Form5);
+  }
+  void TearDown() override {
+    for (const auto& box : platform.messageBoxes)
+      ADD_FAILURE() << "error shown: " << test::Narrow(box.text);
+    Pump(0);
+    app::ForgetForms();
+  }
+
+  void Pump(DWORD ms = 50) {
+    const DWORD end = GetTickCount() + ms;
+    MSG msg{};
+    for (;;) {
+      while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message != WM_QUIT) layer.Dispatch(msg);
+      }
+      const auto left = static_cast<LONG>(end - GetTickCount());
+      if (left <= 0) return;
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left), QS_ALLINPUT);
+    }
+  }
+  bool PumpUntil(const std::function<bool()>& done, DWORD ms = 2000) {
+    const DWORD end = GetTickCount() + ms;
+    while (!done()) {
+      if (static_cast<LONG>(end - GetTickCount()) <= 0) return false;
+      Pump(10);
+    }
+    return true;
+  }
+  void ShowAndActivate(Form& form) {
+    form.Show();
+    ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == H(form); }));
+  }
+  static POINT ScreenCentre(const Control& c) {
+    RECT r{};
+    GetWindowRect(H(c), &r);
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  }
+
+  Win32NativeLayer layer;  // outlives the application, as the program's entry does it
+  test::FakePlatform platform;
+  app::Application app{platform, &layer};
+  PictureForm* main = nullptr;
+};
+
+TEST_F(OptionsAboutPeerTest, AboutButtonIsAGradientButtonShowingItsState) {
+  Button& about = nf::Form2->JvNavPanelButton2;
+  const HWND button = H(about);
+  wchar_t className[32] = {};
+  GetClassNameW(button, className, 32);
+  EXPECT_STREQ(L"Button", className);
+  EXPECT_EQ(about.Caption(), WindowText(button));
+  EXPECT_EQ(BS_OWNERDRAW, GetWindowLongPtrW(button, GWL_STYLE) & BS_TYPEMASK);
+  ShowAndActivate(*nf::Form2);
+  nf::Form2->cxComboBox1.SetFocus();
+
+  const COLORREF line = RGB(124, 124, 148);
+  struct Case {
+    const char* name;
+    std::function<void()> enter, leave;
+    COLORREF top;
+  };
+  RECT r{};
+  GetWindowRect(button, &r);
+  const Case cases[] = {
+      {"rest", [] {}, [] {}, GetSysColor(COLOR_HOTLIGHT)},
+      {"pointer over it", [&] { SetCursorPos(r.left + 2, (r.top + r.bottom) / 2); },
+       [&] { SetCursorPos(r.right + 100, r.top - 100); }, RGB(255, 251, 219)},
+      {"held down", [&] { SendMessageW(button, BM_SETSTATE, TRUE, 0); },
+       [&] { SendMessageW(button, BM_SETSTATE, FALSE, 0); }, RGB(221, 159, 56)},
+  };
+  SetCursorPos(r.right + 100, r.top - 100);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.enter();
+    // Its first band, give or take the bands that 29 rows have no room for.
+    EXPECT_TRUE(PumpUntil([&] { return Near(c.top, Snapshot(button).At(2, 0)); }))
+        << "expected " << Hex(c.top) << " on top, got " << Hex(Snapshot(button).At(2, 0));
+    const Snapshot shot(button);
+    EXPECT_COLOR(line, shot.At(2, 28)) << "the line along the bottom";
+    EXPECT_NE(shot.At(2, 0), shot.At(2, 14)) << "bands, not one colour";
+    c.leave();
+  }
+
+  // The caption starts 4 px in from the left, whatever its length.
+  about.SetCaption(L"MM");
+  const auto [first, last] = Snapshot(button).Columns(GetSysColor(COLOR_WINDOWTEXT));
+  EXPECT_GE(first, 4);
+  EXPECT_LT(last, 60);
+}
+
+TEST_F(OptionsAboutPeerTest, ImageDrawsItsPictureUnscaledFromTheTopLeftCutAtItsBounds) {
+  const Snapshot cut(H(main->cut));
+  EXPECT_COLOR(Ref(colors::Navy), cut.At(0, 0));
+  EXPECT_COLOR(Ref(colors::Navy), cut.At(29, 19));
+  EXPECT_COLOR(Ref(colors::Yellow), cut.At(30, 20));
+  EXPECT_COLOR(Ref(colors::Yellow), cut.At(34, 24));
+
+  // Beyond the picture the form shows.
+  const Snapshot roomy(H(main->roomy));
+  EXPECT_COLOR(Ref(colors::Yellow), roomy.At(39, 29));
+  EXPECT_COLOR(Ref(colors::White), roomy.At(40, 29));
+  EXPECT_COLOR(Ref(colors::White), roomy.At(49, 39));
+
+  // A link area draws nothing of its own.
+  const Snapshot link(H(nf::Form5->Image3));
+  EXPECT_COLOR(Snapshot::kUntouched, link.At(0, 0));
+  EXPECT_COLOR(Snapshot::kUntouched, link.At(92, 16));
+}
+
+TEST_F(OptionsAboutPeerTest, LinkAreasLieOverThePictureAndClickOnce) {
+  ShowAndActivate(*nf::Form5);
+  Pump(100);
+  Image& picture = nf::Form5->Image1;
+  struct Area {
+    Image& image;
+    POINT at;  // in the window
+    HCURSOR cursor;
+  };
+  const Area areas[] = {{nf::Form5->Image2, {100, 150}, LoadCursorW(nullptr, IDC_HAND)},
+                        {nf::Form5->Image3, {100, 100}, LoadCursorW(nullptr, IDC_HAND)},
+                        {picture, {300, 200}, LoadCursorW(nullptr, IDC_ARROW)}};
+  for (const Area& a : areas) {
+    SCOPED_TRACE(a.image.Name());
+    POINT at = a.at;
+    ClientToScreen(H(*nf::Form5), &at);
+    EXPECT_EQ(H(a.image), WindowFromPoint(at));
+    SendMessageW(H(a.image), WM_SETCURSOR, reinterpret_cast<WPARAM>(H(a.image)),
+                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(a.cursor, GetCursor());
+  }
+
+  // On the screen the picture shows through the link area.
+  POINT at = ScreenCentre(nf::Form5->Image3);
+  POINT inPicture = at;
+  ScreenToClient(H(picture), &inPicture);
+  const HDC screen = GetDC(nullptr);
+  const COLORREF shown = GetPixel(screen, at.x, at.y);
+  ReleaseDC(nullptr, screen);
+  EXPECT_COLOR(Snapshot(H(picture)).At(inPicture.x, inPicture.y), shown);
+
+  struct Case {
+    const char* name;
+    UINT down, up;
+    POINT release;
+    size_t opens;
+  };
+  const Case cases[] = {
+      {"left press and release", WM_LBUTTONDOWN, WM_LBUTTONUP, {5, 5}, 1},
+      {"released outside", WM_LBUTTONDOWN, WM_LBUTTONUP, {-5, 40}, 0},
+      {"right button", WM_RBUTTONDOWN, WM_RBUTTONUP, {5, 5}, 0},
+  };
+  const HWND mail = H(nf::Form5->Image3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform.shellExecutes.clear();
+    SendMessageW(mail, c.down, c.down == WM_LBUTTONDOWN ? MK_LBUTTON : MK_RBUTTON,
+                 MAKELPARAM(5, 5));
+    SendMessageW(mail, c.up, 0, MAKELPARAM(c.release.x, c.release.y));
+    Pump(0);
+    ASSERT_EQ(c.opens, platform.shellExecutes.size());
+    if (c.opens) {
+      EXPECT_EQ(reinterpret_cast<WindowHandle>(H(*nf::Form5)), platform.shellExecutes[0].owner);
+      EXPECT_EQ(0u, platform.shellExecutes[0].file.rfind(L"mailto:", 0));
+    }
+    EXPECT_EQ(nullptr, GetCapture());
+  }
+}
+
+TEST_F(OptionsAboutPeerTest, APressThatGivesUpThePointerIsNoClick) {
+  int clicks = 0;
+  main->dragged.OnClick = [&] { ++clicks; };
+  // What a window drag does first.
+  main->dragged.OnMouseDown = [](int) { ReleaseCapture(); };
+  const HWND image = H(main->dragged);
+  SendMessageW(image, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  SendMessageW(image, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  EXPECT_EQ(0, clicks);
+
+  main->dragged.OnMouseDown = nullptr;
+  SendMessageW(image, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  SendMessageW(image, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  EXPECT_EQ(1, clicks);
+}
+
+TEST_F(OptionsAboutPeerTest, NoteTakesPastedLineBreaksButNoTypedEnter) {
+  ShowAndActivate(*nf::Form2);
+  TextEdit& memo = nf::Form2->cxMemo1;
+  const HWND field = H(memo);
+  EXPECT_GE(static_cast<unsigned long>(SendMessageW(field, EM_GETLIMITTEXT, 0, 0)), 0x7FFFFFFEul)
+      << "no length limit";
+  SetFocus(field);
+
+  // Keys as the keyboard sends them: the message loop makes the characters.
+  for (WPARAM key : {WPARAM{'A'}, WPARAM{VK_RETURN}, WPARAM{'B'}}) {
+    PostMessageW(field, WM_KEYDOWN, key, 1);
+    PostMessageW(field, WM_KEYUP, key, 1 | (1u << 30) | (1u << 31));
+  }
+  Pump(50);
+  EXPECT_EQ(L"ab", memo.Text());
+  EXPECT_EQ(std::vector<std::string>{"MessageBeep(0x0)"},
+            platform.CallsStartingWith("MessageBeep"));
+
+  ASSERT_TRUE(OpenClipboard(H(*nf::Form2)));
+  EmptyClipboard();
+  const std::wstring pasted = L"\r\nsecond line";
+  HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (pasted.size() + 1) * sizeof(wchar_t));
+  std::copy_n(pasted.c_str(), pasted.size() + 1, static_cast<wchar_t*>(GlobalLock(data)));
+  GlobalUnlock(data);
+  SetClipboardData(CF_UNICODETEXT, data);
+  CloseClipboard();
+  SendMessageW(field, WM_PASTE, 0, 0);
+  EXPECT_EQ(L"ab\r\nsecond line", memo.Text());
+  EXPECT_EQ(2, SendMessageW(field, EM_GETLINECOUNT, 0, 0));
+  EXPECT_EQ(1u, platform.CallsStartingWith("MessageBeep").size());
+}
+
+}  // namespace
+}  // namespace nf::widgets::win32

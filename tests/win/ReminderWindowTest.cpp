@@ -1,0 +1,141 @@
+// The reminder window on the real window system: it comes up above other programs' windows
+// while the main window is hidden, and its "Tamam" button ends the modal show.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "app/Application.h"
+#include "app/Forms.h"
+#include "app/Startup.h"
+#include "fake/FakePlatform.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/Unit3.h"
+#include "widgets/win32/NativeLayer.h"
+
+namespace nf::test {
+namespace {
+
+HWND H(const widgets::Form& f) { return reinterpret_cast<HWND>(f.Handle()); }
+HWND H(const widgets::Control& c) { return reinterpret_cast<HWND>(c.Handle()); }
+
+std::string Text(HWND hwnd) {
+  wchar_t buffer[256] = {};
+  GetWindowTextW(hwnd, buffer, 256);
+  return Narrow(buffer);
+}
+
+// Runs `step` once from inside the modal loop of the form shown next.
+class InsideModal {
+ public:
+  explicit InsideModal(std::function<void()> step) {
+    step_ = std::move(step);
+    timer_ = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR id, DWORD) {
+      KillTimer(nullptr, id);
+      if (auto step = std::exchange(step_, nullptr)) step();
+    });
+  }
+  ~InsideModal() {
+    KillTimer(nullptr, timer_);
+    step_ = nullptr;
+  }
+  InsideModal(const InsideModal&) = delete;
+  InsideModal& operator=(const InsideModal&) = delete;
+
+ private:
+  static inline std::function<void()> step_;
+  UINT_PTR timer_ = 0;
+};
+
+class ReminderWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    app.SetTitle(L"Nightfold");
+    app::CreateForms(app);
+    platform.files[L"C:\\Sounds\\beep.wav"] = "RIFF";
+    Form2->cxTextEdit1.SetText(L"C:\\Sounds\\beep.wav");
+    Form2->loop.SetChecked(true);
+  }
+  void TearDown() override {
+    for (const auto& box : platform.messageBoxes)
+      ADD_FAILURE() << "error shown: " << Narrow(box.text);
+    if (other_) DestroyWindow(other_);
+    app::ForgetForms();
+  }
+
+  // A plain window the size of the screen in front of everything else of its rank, as
+  // another program's window would be.
+  HWND OtherProgramInFront() {
+    // Not a STATIC: those let hit tests through, and the pointer would find what is beneath.
+    WNDCLASSW wc{};
+    wc.lpfnWndProc = DefWindowProcW;
+    wc.hInstance = GetModuleHandleW(nullptr);
+    wc.lpszClassName = L"NightfoldOtherProgram";
+    RegisterClassW(&wc);
+    other_ = CreateWindowExW(0, wc.lpszClassName, L"other program", WS_POPUP | WS_VISIBLE, 0, 0,
+                             GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), nullptr,
+                             nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetWindowPos(other_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetForegroundWindow(other_);
+    return other_;
+  }
+
+  // Which top-level window the pointer would hit at the reminder's centre.
+  HWND TopLevelAtReminderCentre() const {
+    RECT r{};
+    GetWindowRect(H(*Form3), &r);
+    return GetAncestor(WindowFromPoint(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}),
+                       GA_ROOT);
+  }
+
+  widgets::win32::Win32NativeLayer layer;
+  FakePlatform platform;
+  app::Application app{platform, &layer};
+  HWND other_ = nullptr;
+};
+
+TEST_F(ReminderWindow, OverAHiddenMainWindowItStaysAboveOtherProgramsWindows) {
+  Form1->Show();
+  Form1->Hide();  // as when the main window waits in the tray
+  Form2->cxMemo1.SetText(L"Meeting at five");
+  const HWND other = OtherProgramInFront();
+
+  bool shown = false, mainShown = true, topmost = false;
+  HWND onTopAtShow = nullptr, onTopAfterOther = nullptr;
+  std::string note;
+  InsideModal step([&] {
+    shown = IsWindowVisible(H(*Form3));
+    mainShown = IsWindowVisible(H(*Form1));
+    topmost = (GetWindowLongPtrW(H(*Form3), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+    note = Text(H(Form3->cxMemo1));
+    onTopAtShow = TopLevelAtReminderCentre();
+    // The other program comes to the front while the reminder is up.
+    SetWindowPos(other, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    SetForegroundWindow(other);
+    onTopAfterOther = TopLevelAtReminderCentre();
+    SendMessageW(H(Form3->cxButton2), BM_CLICK, 0, 0);
+  });
+  // Ends a modal show that the click failed to end, so that the failure shows instead of a hang.
+  const UINT_PTR watchdog = SetTimer(nullptr, 0, 5000, [](HWND, UINT, UINT_PTR, DWORD) {
+    ADD_FAILURE() << "Tamam did not end the modal show";
+    Form3->Hide();
+  });
+  Form3->ShowModal();
+  KillTimer(nullptr, watchdog);
+
+  EXPECT_TRUE(shown);
+  EXPECT_FALSE(mainShown);
+  EXPECT_TRUE(topmost);
+  EXPECT_EQ("Meeting at five", note);
+  EXPECT_EQ(H(*Form3), onTopAtShow) << "got \"" << Text(onTopAtShow) << "\"";
+  EXPECT_EQ(H(*Form3), onTopAfterOther) << "got \"" << Text(onTopAfterOther) << "\"";
+  EXPECT_FALSE(IsWindowVisible(H(*Form3)));
+  EXPECT_EQ(platform.CallsStartingWith("PlaySoundW"),
+            (std::vector<std::string>{"PlaySoundW(C:\\Sounds\\beep.wav, 0x20009)",
+                                      "PlaySoundW(NULL, 0x0)"}));
+}
+
+}  // namespace
+}  // namespace nf::test
