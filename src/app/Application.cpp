@@ -44,7 +44,8 @@ namespace {
 std::wstring Widen(const char* text) {
   // Messages of the standard library are ASCII; anything else is shown byte for byte.
   std::wstring out;
-  for (const char* p = text; p && *p; ++p) out += static_cast<wchar_t>(static_cast<unsigned char>(*p));
+  for (const char* p = text; p && *p; ++p)
+    out += static_cast<wchar_t>(static_cast<unsigned char>(*p));
   return out;
 }
 
@@ -55,8 +56,7 @@ void Application::ShowException(const std::exception& error) {
   std::wstring text = ours ? ours->message() : Widen(error.what());
   if (!text.empty() && text.back() != L'.') text += L'.';
   widgets::Form* main = MainForm();
-  platform_.MessageBoxW(main ? main->Handle() : 0, text, title_,
-                        win::kMbOk | win::kMbIconError);
+  platform_.MessageBoxW(main ? main->Handle() : 0, text, title_, win::kMbOk | win::kMbIconError);
 }
 
 void Application::ShowErrorSafely(const std::exception* error) noexcept {

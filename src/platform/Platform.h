@@ -146,8 +146,8 @@ class Platform {
 
   virtual int GetSystemMetrics(int index) = 0;
 
-  virtual int MessageBoxW(WindowHandle owner, const std::wstring& text,
-                          const std::wstring& caption, unsigned type) = 0;
+  virtual int MessageBoxW(WindowHandle owner, const std::wstring& text, const std::wstring& caption,
+                          unsigned type) = 0;
 
   // Power and session (kernel32, advapi32, user32, powrprof).
   virtual KernelHandle GetCurrentProcess() = 0;

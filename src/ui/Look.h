@@ -33,18 +33,19 @@ inline widgets::HeaderBar::Args Header(widgets::Rect bounds, std::wstring captio
 
 // "Nightfold v1.0" in white Arial bold 11 px on the top strip.
 inline widgets::PaintedText::Args VersionLabel(widgets::Rect bounds = {8, 0, 85, 14}) {
-  return widgets::PaintedText::Args{.bounds = bounds, .caption = kVersionText, .font = kVersionFont};
+  return widgets::PaintedText::Args{
+      .bounds = bounds, .caption = kVersionText, .font = kVersionFont};
 }
 
 // A flat button in the standard colours; `focusedState` for the buttons that also colour
 // the focused state (sky blue).
 inline widgets::Button::Args FlatButton(widgets::Rect bounds, std::wstring caption,
                                         widgets::Font font, bool focusedState = false) {
-  return widgets::Button::Args{.bounds = bounds,
-                               .caption = std::move(caption),
-                               .font = std::move(font),
-                               .focused = focusedState ? widgets::colors::SkyBlue
-                                                       : widgets::colors::Default};
+  return widgets::Button::Args{
+      .bounds = bounds,
+      .caption = std::move(caption),
+      .font = std::move(font),
+      .focused = focusedState ? widgets::colors::SkyBlue : widgets::colors::Default};
 }
 
 // The "x" button at the right end of the top strip.

@@ -24,11 +24,11 @@ TForm1::TForm1(app::Application& app)
                      .height = 429,
                      .color = colors::White,
                      .font = Font{L"MS Sans Serif", 11}}),
-      JvOutlookSplitter3(Add<Strip>("JvOutlookSplitter3",
-                                    Strip::Args{.bounds = {0, 0, 244, 41},
-                                                .from = colors::Maroon,
-                                                .to = colors::GradientInactiveCaption,
-                                                .vertical = true})),
+      JvOutlookSplitter3(
+          Add<Strip>("JvOutlookSplitter3", Strip::Args{.bounds = {0, 0, 244, 41},
+                                                       .from = colors::Maroon,
+                                                       .to = colors::GradientInactiveCaption,
+                                                       .vertical = true})),
       JvNavPanelHeader4(Add<HeaderBar>(
           "JvNavPanelHeader4",
           HeaderBar::Args{.bounds = {7, 7, 230, 33},
@@ -38,50 +38,44 @@ TForm1::TForm1(app::Application& app)
                           .to = colors::HotLight})),
       cxButton4(Add<Button>("cxButton4", look::XButton({184, 48, 41, 17}))),
       JvOutlookSplitter1(Add<Strip>("JvOutlookSplitter1", look::SideStrip({0, 41, 7, 381}))),
-      JvOutlookSplitter5(
-          Add<Strip>("JvOutlookSplitter5", look::SideStrip({237, 41, 7, 381}))),
-      JvNavPanelHeader1(Add<HeaderBar>(
-          "JvNavPanelHeader1",
-          look::Header({16, 80, 209, 33}, L"Sistem Saati"))),
+      JvOutlookSplitter5(Add<Strip>("JvOutlookSplitter5", look::SideStrip({237, 41, 7, 381}))),
+      JvNavPanelHeader1(
+          Add<HeaderBar>("JvNavPanelHeader1", look::Header({16, 80, 209, 33}, L"Sistem Saati"))),
       JvClock1(Add<schedule::AlarmClock>("JvClock1", app.platform(),
                                          schedule::AlarmClock::Args{.bounds = {24, 112, 193, 33}})),
-      JvNavPanelHeader2(Add<HeaderBar>(
-          "JvNavPanelHeader2",
-          look::Header({16, 144, 209, 33}, L"İşlem Saati"))),
+      JvNavPanelHeader2(
+          Add<HeaderBar>("JvNavPanelHeader2", look::Header({16, 144, 209, 33}, L"İşlem Saati"))),
       cxTimeEdit1(Add<TimeEdit>(
           "cxTimeEdit1",
           TimeEdit::Args{.bounds = {16, 184, 209, 42},
                          .font = Font{L"Arial", 29, true, false, colors::WindowText, true},
                          .showHint = true})),
-      JvNavPanelHeader3(Add<HeaderBar>(
-          "JvNavPanelHeader3",
-          look::Header({16, 232, 209, 33}, L"İşlem Türü"))),
+      JvNavPanelHeader3(
+          Add<HeaderBar>("JvNavPanelHeader3", look::Header({16, 232, 209, 33}, L"İşlem Türü"))),
       cxComboBox1(Add<ComboBox>(
           "cxComboBox1",
-          ComboBox::Args{.bounds = {24, 272, 193, 24},
-                         .items = {L"Bilgisayarı Kapat", L"Yeniden Başlat", L"Askıya Al",
-                                   L"Hazırda Beklet", L"Oturumu Kilitle", L"Oturumu Kapat",
-                                   L"Hatırlatıcı"},
-                         .font = Font{L"MS Sans Serif", 13, true},
-                         .showHint = true,
-                         .focusedText = colors::HotLight})),
-      cxButton1(Add<Button>(
-          "cxButton1",
-          Button::Args{.bounds = {16, 312, 209, 41},
-                       .caption = texts::kStartTr,
-                       .font = Font{L"Arial Black", 24, true, false, colors::WindowText, true},
-                       .hint = L"Başlatır olayı",
-                       .showHint = true,
-                       .focused = colors::SkyBlue,
-                       .disabled = colors::SkyBlue})),
+          ComboBox::Args{
+              .bounds = {24, 272, 193, 24},
+              .items = {L"Bilgisayarı Kapat", L"Yeniden Başlat", L"Askıya Al", L"Hazırda Beklet",
+                        L"Oturumu Kilitle", L"Oturumu Kapat", L"Hatırlatıcı"},
+              .font = Font{L"MS Sans Serif", 13, true},
+              .showHint = true,
+              .focusedText = colors::HotLight})),
+      cxButton1(Add<Button>("cxButton1", Button::Args{.bounds = {16, 312, 209, 41},
+                                                      .caption = texts::kStartTr,
+                                                      .font = Font{L"Arial Black", 24, true, false,
+                                                                   colors::WindowText, true},
+                                                      .hint = L"Başlatır olayı",
+                                                      .showHint = true,
+                                                      .focused = colors::SkyBlue,
+                                                      .disabled = colors::SkyBlue})),
       cxButton5(Add<Button>(
           "cxButton5", Button::Args{.bounds = {16, 360, 209, 17},
                                     .caption = L"Seçenekler",
                                     .font = Font{L"MS Sans Serif", 11, true, false, colors::Window},
                                     .showHint = true,
                                     .focused = colors::SkyBlue})),
-      JvOutlookSplitter4(Add<Strip>(
-          "JvOutlookSplitter4", look::EdgeStrip({0, 422, 244, 7}))) {
+      JvOutlookSplitter4(Add<Strip>("JvOutlookSplitter4", look::EdgeStrip({0, 422, 244, 7}))) {
   SetTabOrder({&cxComboBox1, &cxTimeEdit1, &cxButton4, &cxButton1, &cxButton5});
 
   cxButton4.OnClick = [this] { cxButton4Click(); };

@@ -17,7 +17,7 @@ class TForm1 : public widgets::Form {
   // Frame strips and header bars, in painting order.
   widgets::Strip& JvOutlookSplitter3;  // top
   widgets::HeaderBar& JvNavPanelHeader4;
-  widgets::Button& cxButton4;  // "x": the exit command
+  widgets::Button& cxButton4;          // "x": the exit command
   widgets::Strip& JvOutlookSplitter1;  // left
   widgets::Strip& JvOutlookSplitter5;  // right
   widgets::HeaderBar& JvNavPanelHeader1;
@@ -25,9 +25,9 @@ class TForm1 : public widgets::Form {
   widgets::HeaderBar& JvNavPanelHeader2;
   widgets::TimeEdit& cxTimeEdit1;
   widgets::HeaderBar& JvNavPanelHeader3;
-  widgets::ComboBox& cxComboBox1;  // the task list
-  widgets::Button& cxButton1;      // start: arms and disarms
-  widgets::Button& cxButton5;      // opens the options window
+  widgets::ComboBox& cxComboBox1;      // the task list
+  widgets::Button& cxButton1;          // start: arms and disarms
+  widgets::Button& cxButton5;          // opens the options window
   widgets::Strip& JvOutlookSplitter4;  // bottom
 
   void FormCreate();

@@ -51,8 +51,7 @@ TForm3::TForm3(app::Application& app)
   SetTabOrder({&cxMemo1, &cxButton2, &cxButton4});
 
   cxButton2.OnClick = [this] { cxButton2Click(); };
-  // A looped alarm that only one of the two buttons could stop would keep playing after the
-  // other one closed the window.
+  // The "x" is a second "Tamam": a looped alarm stops whichever of the two the user presses.
   cxButton4.OnClick = [this] { cxButton2Click(); };
   OnShow = [this] { FormShow(); };
   OnClose = [this] { FormClose(); };

@@ -25,10 +25,10 @@ class Button : public Control {
     std::wstring hint{};
     bool showHint = false;
     Color rest = colors::SkyBlue;
-    Color hot = colors::HotLight;     // pointer over it
-    Color pressed = colors::Yellow;   // held down
-    Color focused = colors::Default;  // Default: the focused state looks like rest
-    Color disabled = colors::Default; // Default: the system's disabled look
+    Color hot = colors::HotLight;      // pointer over it
+    Color pressed = colors::Yellow;    // held down
+    Color focused = colors::Default;   // Default: the focused state looks like rest
+    Color disabled = colors::Default;  // Default: the system's disabled look
     bool handCursor = false;
     std::optional<Gradient> gradient{};
   };

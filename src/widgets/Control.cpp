@@ -70,14 +70,16 @@ Strip::Strip(Form& owner, std::string name, Args args)
 
 HeaderBar::HeaderBar(Form& owner, std::string name, Args args)
     : Control(owner, std::move(name), Kind::HeaderBar,
-              Common{.bounds = args.bounds, .caption = std::move(args.caption),
+              Common{.bounds = args.bounds,
+                     .caption = std::move(args.caption),
                      .font = std::move(args.font)}),
       from_(args.from),
       to_(args.to) {}
 
 PaintedText::PaintedText(Form& owner, std::string name, Args args)
     : Control(owner, std::move(name), Kind::PaintedText,
-              Common{.bounds = args.bounds, .caption = std::move(args.caption),
+              Common{.bounds = args.bounds,
+                     .caption = std::move(args.caption),
                      .font = std::move(args.font)}) {}
 
 }  // namespace nf::widgets

@@ -72,8 +72,8 @@ class Form {
   void Hide();
   bool ModalEnded() const { return !modal_; }
 
-  Event<> OnShow;   // every time the form becomes visible, before it is on the screen
-  Event<> OnClose;  // before the form is hidden; an error abandons the close
+  Event<> OnShow;          // every time the form becomes visible, before it is on the screen
+  Event<> OnClose;         // before the form is hidden; an error abandons the close
   Event<int> OnMouseDown;  // a press on the background or a frame strip
   // The Windows session is ending: save what must not be lost, never block or ask.
   Event<> OnEndSession;

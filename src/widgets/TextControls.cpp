@@ -8,7 +8,8 @@ namespace nf::widgets {
 
 Label::Label(Form& owner, std::string name, Args args)
     : Control(owner, std::move(name), Kind::Label,
-              Common{.bounds = args.bounds, .caption = std::move(args.caption),
+              Common{.bounds = args.bounds,
+                     .caption = std::move(args.caption),
                      .font = std::move(args.font)}),
       shadow_(args.shadow),
       noPrefix_(args.noPrefix) {}

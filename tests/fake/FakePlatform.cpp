@@ -101,13 +101,12 @@ bool FakePlatform::AdjustTokenPrivileges(KernelHandle token, bool disableAll,
                                          std::uint32_t bufferLength,
                                          TokenPrivileges1* previousState,
                                          std::uint32_t* returnLength) {
-  calls.push_back("AdjustTokenPrivileges(" + Hex(token) + ", " + Bool(disableAll) +
-                  ", count " + std::to_string(newState.privilegeCount) + " luid " +
-                  std::to_string(newState.luid.lowPart) + " attr " +
-                  std::to_string(newState.attributes) + ", " + std::to_string(bufferLength) +
-                  ", " + (previousState ? "buffer" : "NULL") + ", " +
-                  (returnLength ? "len=" + std::to_string(*returnLength) : std::string("NULL")) +
-                  ")");
+  calls.push_back(
+      "AdjustTokenPrivileges(" + Hex(token) + ", " + Bool(disableAll) + ", count " +
+      std::to_string(newState.privilegeCount) + " luid " + std::to_string(newState.luid.lowPart) +
+      " attr " + std::to_string(newState.attributes) + ", " + std::to_string(bufferLength) + ", " +
+      (previousState ? "buffer" : "NULL") + ", " +
+      (returnLength ? "len=" + std::to_string(*returnLength) : std::string("NULL")) + ")");
   adjustedPrivileges = newState;
   return adjustSucceeds;
 }
@@ -173,7 +172,8 @@ bool FakePlatform::CallBoolProc(ProcAddress proc) {
 
 std::wstring FakePlatform::LongPath(const std::wstring& path) const {
   for (const auto& [longFolder, shortFolder] : shortFolders) {
-    if (path.rfind(shortFolder + L"\\", 0) == 0) return longFolder + path.substr(shortFolder.size());
+    if (path.rfind(shortFolder + L"\\", 0) == 0)
+      return longFolder + path.substr(shortFolder.size());
   }
   return path;
 }

@@ -23,10 +23,10 @@ std::vector<std::string> Exit(bool nt, const char* flags) {
   return calls;
 }
 
-const std::vector<std::string> kLock = {"SetErrorMode(0x8000)", "LoadLibraryA(user32.dll)",
-                                        "SetErrorMode(0x0)",
-                                        "GetProcAddress(0x7700, LockWorkStation)",
-                                        "LockWorkStation", "FreeLibrary(0x7700)"};
+const std::vector<std::string> kLock = {
+    "SetErrorMode(0x8000)", "LoadLibraryA(user32.dll)",
+    "SetErrorMode(0x0)",    "GetProcAddress(0x7700, LockWorkStation)",
+    "LockWorkStation",      "FreeLibrary(0x7700)"};
 
 class Dispatch : public AppFixture {
  protected:
@@ -56,10 +56,15 @@ class Dispatch : public AppFixture {
   }
   // The calls of the operations, without the clock's and the settings file's.
   std::vector<std::string> PowerCalls() const {
-    static const char* const kOthers[] = {
-        "GetLocaleInfoW",      "GetModuleFileNameW",  "GetFileAttributesW",
-        "GetACP",              "WideCharToMultiByte", "MultiByteToWideChar",
-        "GetPrivateProfileStringA", "WritePrivateProfileStringA", "PlaySoundW"};
+    static const char* const kOthers[] = {"GetLocaleInfoW",
+                                          "GetModuleFileNameW",
+                                          "GetFileAttributesW",
+                                          "GetACP",
+                                          "WideCharToMultiByte",
+                                          "MultiByteToWideChar",
+                                          "GetPrivateProfileStringA",
+                                          "WritePrivateProfileStringA",
+                                          "PlaySoundW"};
     std::vector<std::string> out;
     for (const auto& c : platform.calls) {
       bool other = false;

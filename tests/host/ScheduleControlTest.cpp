@@ -18,9 +18,9 @@ struct ArmedState {
 };
 
 ArmedState StateOf(const ui::TForm1& f) {
-  return {f.JvClock1.AlarmEnabled(),      f.cxComboBox1.Enabled(),    f.cxTimeEdit1.Enabled(),
-          f.cxButton1.Caption(),          f.cxTimeEdit1.TextColor(),
-          f.cxTimeEdit1.GetButtonTransparency()};
+  return {f.JvClock1.AlarmEnabled(), f.cxComboBox1.Enabled(),
+          f.cxTimeEdit1.Enabled(),   f.cxButton1.Caption(),
+          f.cxTimeEdit1.TextColor(), f.cxTimeEdit1.GetButtonTransparency()};
 }
 
 void ExpectState(const ui::TForm1& f, const ArmedState& e) {

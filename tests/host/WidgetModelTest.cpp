@@ -45,10 +45,9 @@ TEST_F(Widgets, ComboBoxNotifiesOnlyRealIndexChanges) {
     int expectedChanges;
   };
   const Step steps[] = {
-      {0, 0, 1}, {0, 0, 1},    // same index: nothing
-      {2, 2, 2}, {3, 2, 2},    // out of range: refused
-      {-2, 2, 2}, {-1, -1, 3},
-      {1, 1, 4}, {1, 1, 4},
+      {0, 0, 1},  {0, 0, 1},  // same index: nothing
+      {2, 2, 2},  {3, 2, 2},  // out of range: refused
+      {-2, 2, 2}, {-1, -1, 3}, {1, 1, 4}, {1, 1, 4},
   };
   for (const Step& s : steps) {
     SCOPED_TRACE(s.write);
@@ -87,28 +86,62 @@ TEST_F(Widgets, TimeEditValueRules) {
   const Step steps[] = {
       {"code sets", [&] { time.SetValue(MakeTime(10, 15, 37, 600)); }, MakeTime(10, 15, 37, 600),
        L"10:15"},
-      {"focus in and out without change", [&] { time.SetFocus(); button.SetFocus(); },
+      {"focus in and out without change",
+       [&] {
+         time.SetFocus();
+         button.SetFocus();
+       },
        MakeTime(10, 15, 37, 600), L"10:15"},
-      {"typing", [&] { time.SetFocus(); time.UserEdited(L"23:30"); },
+      {"typing",
+       [&] {
+         time.SetFocus();
+         time.UserEdited(L"23:30");
+       },
        MakeTime(10, 15, 37, 600), L"23:30"},
       {"focus leaves", [&] { button.SetFocus(); }, MakeTime(23, 30), L"23:30"},
       {"typing the same hour and minute again drops seconds",
-       [&] { time.SetValue(MakeTime(8, 5, 9)); time.SetFocus(); time.UserEdited(L"08:5");
-             time.UserEdited(L"08:05"); button.SetFocus(); },
+       [&] {
+         time.SetValue(MakeTime(8, 5, 9));
+         time.SetFocus();
+         time.UserEdited(L"08:5");
+         time.UserEdited(L"08:05");
+         button.SetFocus();
+       },
        MakeTime(8, 5), L"08:05"},
-      {"garbage is refused", [&] { time.SetFocus(); time.UserEdited(L"25:99"); button.SetFocus(); },
+      {"garbage is refused",
+       [&] {
+         time.SetFocus();
+         time.UserEdited(L"25:99");
+         button.SetFocus();
+       },
        MakeTime(8, 5), L"08:05"},
-      {"bare digits", [&] { time.SetFocus(); time.UserEdited(L"930"); button.SetFocus(); },
+      {"bare digits",
+       [&] {
+         time.SetFocus();
+         time.UserEdited(L"930");
+         button.SetFocus();
+       },
        MakeTime(9, 30), L"09:30"},
       {"spin minute up drops seconds",
-       [&] { time.SetValue(MakeTime(23, 59, 30)); time.UserSpin(1, false); }, MakeTime(0, 0),
-       L"00:00"},
+       [&] {
+         time.SetValue(MakeTime(23, 59, 30));
+         time.UserSpin(1, false);
+       },
+       MakeTime(0, 0), L"00:00"},
       {"spin hour down wraps", [&] { time.UserSpin(-1, true); }, MakeTime(23, 0), L"23:00"},
       {"spin takes typed text first",
-       [&] { time.SetFocus(); time.UserEdited(L"12:10"); time.UserSpin(1, false); },
+       [&] {
+         time.SetFocus();
+         time.UserEdited(L"12:10");
+         time.UserSpin(1, false);
+       },
        MakeTime(12, 11), L"12:11"},
-      {"code value drops typing", [&] { time.UserEdited(L"01:01"); time.SetValue(MakeTime(5, 0, 1));
-                                        button.SetFocus(); },
+      {"code value drops typing",
+       [&] {
+         time.UserEdited(L"01:01");
+         time.SetValue(MakeTime(5, 0, 1));
+         button.SetFocus();
+       },
        MakeTime(5, 0, 1), L"05:00"},
   };
   for (const Step& s : steps) {

@@ -348,7 +348,10 @@ namespace {
 // 1254) is reached through its short name, so the settings are kept and the program closes.
 TEST_F(SettingsFile, AFolderNamedOutsideTheCodePageStillKeepsTheSettings) {
   const fs::path unusual = folder_ / L"\u6708\u591c";
-  fs::create_directories(unusual);
+  // Wine names files in the host's character set: without a UTF-8 locale there, such a
+  // folder cannot exist at all.
+  if (!CreateDirectoryW(unusual.c_str(), nullptr))
+    GTEST_SKIP() << "this system cannot name a folder " << unusual.string();
   platform_.modulePath = (unusual / "Nightfold.exe").wstring();
   if (platform_.GetShortPathNameW(unusual.wstring()).empty())
     GTEST_SKIP() << "this volume keeps no short names";

@@ -1,6 +1,5 @@
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include "platform/win32/Win32Platform.h"
 
@@ -31,8 +30,8 @@ TEST(Win32Platform, FindsLockWorkStationInUser32AndReleasesIt) {
   EXPECT_EQ(platform.SetErrorMode(previous), 0x8000u);
   ASSERT_NE(user32, 0u);
   const ProcAddress lock = platform.GetProcAddress(user32, "LockWorkStation");
-  EXPECT_EQ(lock, reinterpret_cast<ProcAddress>(GetProcAddress(
-                      reinterpret_cast<HMODULE>(user32), "LockWorkStation")));
+  EXPECT_EQ(lock, reinterpret_cast<ProcAddress>(
+                      GetProcAddress(reinterpret_cast<HMODULE>(user32), "LockWorkStation")));
   EXPECT_NE(lock, 0u);
   EXPECT_EQ(platform.GetProcAddress(user32, "NoSuchFunctionAnywhere"), 0u);
   EXPECT_TRUE(platform.FreeLibrary(user32));

@@ -89,8 +89,8 @@ bool Win32Platform::AdjustTokenPrivileges(KernelHandle token, bool disableAll,
                                           returnLength ? &length : nullptr);
   if (previousState) {
     previousState->privilegeCount = previous.PrivilegeCount;
-    previousState->luid = Luid{previous.Privileges[0].Luid.LowPart,
-                               previous.Privileges[0].Luid.HighPart};
+    previousState->luid =
+        Luid{previous.Privileges[0].Luid.LowPart, previous.Privileges[0].Luid.HighPart};
     previousState->attributes = previous.Privileges[0].Attributes;
   }
   if (returnLength) *returnLength = length;

@@ -17,11 +17,7 @@ void ButtonPeer::CreateWindows(UINT id) {
     throw Error(L"Cannot create the button " + button_.Caption());
   font_ = CreateFontFor(button_.GetFont());
   SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-  ApplyHint();
-}
-
-void ButtonPeer::ApplyHint() {
-  form_.Hints().Set(hwnd(), button_.ShowHint() ? button_.Hint() : std::wstring());
+  ApplyCommon(Prop::Hint, hwnd(), button_, form_.Hints());
 }
 
 void ButtonPeer::Changed(Prop what) {
@@ -30,24 +26,12 @@ void ButtonPeer::Changed(Prop what) {
       // A button says nothing to its parent when its text is set.
       if (ApplyText(hwnd(), button_.Caption())) InvalidateRect(hwnd(), nullptr, FALSE);
       break;
-    case Prop::Hint:
-      ApplyHint();
-      break;
-    case Prop::Enabled:
-      ApplyEnabled(hwnd(), button_.Enabled());
-      break;
-    case Prop::Visible:
-      ApplyVisible(hwnd(), button_.Visible());
-      break;
-    case Prop::Bounds:
-      ApplyBounds(hwnd(), button_.Bounds());
-      break;
     case Prop::Look:
       font_ = CreateFontFor(button_.GetFont());
       SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
       break;
     default:
-      break;
+      ApplyCommon(what, hwnd(), button_, form_.Hints());
   }
 }
 

@@ -31,7 +31,6 @@ class ButtonPeer : public Window, public ChildPeer {
   static void PaintGradientFace(HDC dc, const RECT& area, const Button::Gradient& gradient,
                                 bool pressed, bool hot);
   void Draw(const DRAWITEMSTRUCT& item);
-  void ApplyHint();
 
   Button& button_;
   FormWindow& form_;

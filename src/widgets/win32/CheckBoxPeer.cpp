@@ -19,7 +19,7 @@ void CheckBoxPeer::CreateWindows(UINT id) {
   font_ = CreateFontFor(box_.GetFont());
   SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
   ApplyChecked();
-  ApplyHint();
+  ApplyCommon(Prop::Hint, hwnd(), box_, form_.Hints());
 }
 
 void CheckBoxPeer::ApplyChecked() {
@@ -27,10 +27,6 @@ void CheckBoxPeer::ApplyChecked() {
   // BM_SETCHECK tells the parent nothing.
   if (static_cast<WPARAM>(SendMessageW(hwnd(), BM_GETCHECK, 0, 0)) != state)
     SendMessageW(hwnd(), BM_SETCHECK, state, 0);
-}
-
-void CheckBoxPeer::ApplyHint() {
-  form_.Hints().Set(hwnd(), box_.ShowHint() ? box_.Hint() : std::wstring());
 }
 
 void CheckBoxPeer::Changed(Prop what) {
@@ -41,24 +37,12 @@ void CheckBoxPeer::Changed(Prop what) {
     case Prop::Caption:
       ApplyText(hwnd(), box_.Caption());
       break;
-    case Prop::Hint:
-      ApplyHint();
-      break;
-    case Prop::Enabled:
-      ApplyEnabled(hwnd(), box_.Enabled());
-      break;
-    case Prop::Visible:
-      ApplyVisible(hwnd(), box_.Visible());
-      break;
-    case Prop::Bounds:
-      ApplyBounds(hwnd(), box_.Bounds());
-      break;
     case Prop::Look:
       font_ = CreateFontFor(box_.GetFont());
       SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
       break;
     default:
-      break;
+      ApplyCommon(what, hwnd(), box_, form_.Hints());
   }
 }
 

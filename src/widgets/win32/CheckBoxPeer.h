@@ -27,7 +27,6 @@ class CheckBoxPeer : public Window, public ChildPeer {
 
  private:
   void ApplyChecked();
-  void ApplyHint();
   void UserClicked();
 
   CheckBox& box_;

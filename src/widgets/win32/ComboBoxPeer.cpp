@@ -42,7 +42,7 @@ void ComboBoxPeer::CreateWindows(UINT id) {
   SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
   FitHeight();
   ApplyItems();
-  ApplyHint();
+  ApplyCommon(Prop::Hint, hwnd(), combo_, form_.Hints());
 }
 
 void ComboBoxPeer::FitHeight() {
@@ -85,10 +85,6 @@ void ComboBoxPeer::ApplyIndex() {
     SendMessageW(hwnd(), CB_SETCURSEL, static_cast<WPARAM>(combo_.ItemIndex()), 0);
 }
 
-void ComboBoxPeer::ApplyHint() {
-  form_.Hints().Set(hwnd(), combo_.ShowHint() ? combo_.Hint() : std::wstring());
-}
-
 void ComboBoxPeer::Changed(Prop what) {
   switch (what) {
     case Prop::Items:
@@ -96,15 +92,6 @@ void ComboBoxPeer::Changed(Prop what) {
       break;
     case Prop::ItemIndex:
       ApplyIndex();
-      break;
-    case Prop::Hint:
-      ApplyHint();
-      break;
-    case Prop::Enabled:
-      ApplyEnabled(hwnd(), combo_.Enabled());
-      break;
-    case Prop::Visible:
-      ApplyVisible(hwnd(), combo_.Visible());
       break;
     case Prop::Bounds: {
       const Rect& b = combo_.Bounds();
@@ -120,7 +107,7 @@ void ComboBoxPeer::Changed(Prop what) {
       break;
     default:
       // The caption is the selected row's text, which the control shows by itself.
-      break;
+      ApplyCommon(what, hwnd(), combo_, form_.Hints());
   }
 }
 

@@ -31,7 +31,6 @@ class ComboBoxPeer : public Window, public ChildPeer {
   void MakeFont();
   void ApplyItems();
   void ApplyIndex();
-  void ApplyHint();
   void FitHeight();
   void Draw(const DRAWITEMSTRUCT& item);
   int WindowHeight() const;

@@ -140,6 +140,25 @@ bool ApplyVisible(HWND hwnd, bool visible) {
   return true;
 }
 
+bool ApplyCommon(Prop what, HWND hwnd, const Control& control, HintWindow& hints) {
+  switch (what) {
+    case Prop::Hint:
+      hints.Set(hwnd, control.ShowHint() ? control.Hint() : std::wstring());
+      return true;
+    case Prop::Enabled:
+      ApplyEnabled(hwnd, control.Enabled());
+      return true;
+    case Prop::Visible:
+      ApplyVisible(hwnd, control.Visible());
+      return true;
+    case Prop::Bounds:
+      ApplyBounds(hwnd, control.Bounds());
+      return true;
+    default:
+      return false;
+  }
+}
+
 bool ApplyBounds(HWND hwnd, const Rect& bounds) {
   RECT r{};
   GetWindowRect(hwnd, &r);

@@ -71,6 +71,9 @@ bool ApplyText(HWND hwnd, const std::wstring& text);
 bool ApplyEnabled(HWND hwnd, bool enabled);
 bool ApplyVisible(HWND hwnd, bool visible);
 bool ApplyBounds(HWND hwnd, const Rect& bounds);
+// The hint, enabled state, visibility and bounds of a one-window control, applied as above;
+// false for any other property. A peer that needs more for one of these handles it itself.
+bool ApplyCommon(Prop what, HWND hwnd, const Control& control, HintWindow& hints);
 std::wstring WindowText(HWND hwnd);
 // The mouse button of a press message: 1 left, 2 right, 3 middle, 0 for anything else.
 int PressedButton(UINT message);

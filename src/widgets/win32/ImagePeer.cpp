@@ -31,31 +31,10 @@ void ImagePeer::CreateWindows(UINT id) {
   // A new child window goes beneath its siblings; an image made later lies over the ones
   // before it and takes the pointer there.
   SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  ApplyHint();
+  ApplyCommon(Prop::Hint, hwnd(), image_, form_.Hints());
 }
 
-void ImagePeer::ApplyHint() {
-  form_.Hints().Set(hwnd(), image_.ShowHint() ? image_.Hint() : std::wstring());
-}
-
-void ImagePeer::Changed(Prop what) {
-  switch (what) {
-    case Prop::Hint:
-      ApplyHint();
-      break;
-    case Prop::Enabled:
-      ApplyEnabled(hwnd(), image_.Enabled());
-      break;
-    case Prop::Visible:
-      ApplyVisible(hwnd(), image_.Visible());
-      break;
-    case Prop::Bounds:
-      ApplyBounds(hwnd(), image_.Bounds());
-      break;
-    default:
-      break;
-  }
-}
+void ImagePeer::Changed(Prop what) { ApplyCommon(what, hwnd(), image_, form_.Hints()); }
 
 void ImagePeer::Render(HDC compatible) {
   const Picture& picture = image_.GetPicture();

@@ -32,7 +32,6 @@ class ImagePeer : public Window, public ChildPeer {
  private:
   void Paint(HDC dc);
   void Render(HDC compatible);
-  void ApplyHint();
 
   Image& image_;
   FormWindow& form_;

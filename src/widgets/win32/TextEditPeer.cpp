@@ -23,7 +23,7 @@ void TextEditPeer::CreateWindows(UINT id) {
   SendMessageW(hwnd(), EM_SETLIMITTEXT, 0, 0);
   font_ = CreateFontFor(edit_.GetFont());
   SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-  ApplyHint();
+  ApplyCommon(Prop::Hint, hwnd(), edit_, form_.Hints());
 }
 
 void TextEditPeer::ApplyText() {
@@ -33,33 +33,17 @@ void TextEditPeer::ApplyText() {
   applying_ = false;
 }
 
-void TextEditPeer::ApplyHint() {
-  form_.Hints().Set(hwnd(), edit_.ShowHint() ? edit_.Hint() : std::wstring());
-}
-
 void TextEditPeer::Changed(Prop what) {
   switch (what) {
     case Prop::Caption:
       ApplyText();
-      break;
-    case Prop::Hint:
-      ApplyHint();
-      break;
-    case Prop::Enabled:
-      ApplyEnabled(hwnd(), edit_.Enabled());
-      break;
-    case Prop::Visible:
-      ApplyVisible(hwnd(), edit_.Visible());
-      break;
-    case Prop::Bounds:
-      ApplyBounds(hwnd(), edit_.Bounds());
       break;
     case Prop::Look:
       font_ = CreateFontFor(edit_.GetFont());
       SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
       break;
     default:
-      break;
+      ApplyCommon(what, hwnd(), edit_, form_.Hints());
   }
 }
 

@@ -26,7 +26,6 @@ class TextEditPeer : public Window, public ChildPeer {
 
  private:
   void ApplyText();
-  void ApplyHint();
   COLORREF Background() const;
   HBRUSH BackgroundBrush();
 
