@@ -116,6 +116,9 @@ bool ButtonPeer::OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
 }
 
 LRESULT ButtonPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  const auto runDefault = [&] { return Default(message, wParam, lParam); };
+  if (LRESULT result = 0; ReportInput(form_, button_, message, wParam, runDefault, result))
+    return result;
   switch (message) {
     case WM_ERASEBKGND:
       return 1;  // the owner drawing covers the face
@@ -124,11 +127,6 @@ LRESULT ButtonPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       // button clicks twice.
       button_.UserMouseDown(1);
       return Default(WM_LBUTTONDOWN, wParam, lParam);
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-      button_.UserMouseDown(PressedButton(message));
-      return Default(message, wParam, lParam);
     case WM_MOUSEMOVE:
       if (hover_.Move(hwnd(), hwnd())) InvalidateRect(hwnd(), nullptr, FALSE);
       return Default(message, wParam, lParam);
@@ -148,16 +146,6 @@ LRESULT ButtonPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       return Default(message, wParam, lParam);
-    case WM_SETFOCUS: {
-      const LRESULT r = Default(message, wParam, lParam);
-      form_.ControlFocused(button_);
-      return r;
-    }
-    case WM_KILLFOCUS: {
-      const LRESULT r = Default(message, wParam, lParam);
-      form_.ControlLostFocus(reinterpret_cast<HWND>(wParam));
-      return r;
-    }
     default:
       return Default(message, wParam, lParam);
   }

@@ -85,25 +85,10 @@ bool CheckBoxPeer::OnParentMessage(UINT message, WPARAM wParam, LPARAM, LRESULT&
 }
 
 LRESULT CheckBoxPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-      box_.UserMouseDown(PressedButton(message));
-      return Default(message, wParam, lParam);
-    case WM_SETFOCUS: {
-      const LRESULT r = Default(message, wParam, lParam);
-      form_.ControlFocused(box_);
-      return r;
-    }
-    case WM_KILLFOCUS: {
-      const LRESULT r = Default(message, wParam, lParam);
-      form_.ControlLostFocus(reinterpret_cast<HWND>(wParam));
-      return r;
-    }
-    default:
-      return Default(message, wParam, lParam);
-  }
+  const auto runDefault = [&] { return Default(message, wParam, lParam); };
+  if (LRESULT result = 0; ReportInput(form_, box_, message, wParam, runDefault, result))
+    return result;
+  return runDefault();
 }
 
 }  // namespace nf::widgets::win32

@@ -151,4 +151,30 @@ class FormWindow : public Window, public FormPeer {
   HWND activeBeforeShow_ = nullptr;
 };
 
+// What every one-window control reports the same way: a press of any mouse button (to the
+// control, before the window's own handling) and focus changes (after it). False for any
+// other message; `runDefault` gives the message its usual handling.
+template <class RunDefault>
+bool ReportInput(FormWindow& form, Control& control, UINT message, WPARAM wParam,
+                 RunDefault&& runDefault, LRESULT& result) {
+  switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      control.UserMouseDown(PressedButton(message));
+      result = runDefault();
+      return true;
+    case WM_SETFOCUS:
+      result = runDefault();
+      form.ControlFocused(control);
+      return true;
+    case WM_KILLFOCUS:
+      result = runDefault();
+      form.ControlLostFocus(reinterpret_cast<HWND>(wParam));
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace nf::widgets::win32

@@ -87,6 +87,9 @@ bool TextEditPeer::OnParentMessage(UINT message, WPARAM wParam, LPARAM, LRESULT&
 }
 
 LRESULT TextEditPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  const auto runDefault = [&] { return Default(message, wParam, lParam); };
+  if (LRESULT result = 0; ReportInput(form_, edit_, message, wParam, runDefault, result))
+    return result;
   switch (message) {
     case WM_CHAR: {
       // The model sees each typed character first and may change or discard it.
@@ -94,27 +97,12 @@ LRESULT TextEditPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       if (!edit_.UserKeyPress(key)) return 0;
       return Default(message, key, lParam);
     }
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-      edit_.UserMouseDown(PressedButton(message));
-      return Default(message, wParam, lParam);
     case WM_MOUSEMOVE:
       if (hover_.Move(hwnd(), hwnd())) InvalidateRect(hwnd(), nullptr, TRUE);
       return Default(message, wParam, lParam);
     case WM_MOUSELEAVE:
       if (hover_.Leave(hwnd(), hwnd())) InvalidateRect(hwnd(), nullptr, TRUE);
       return Default(message, wParam, lParam);
-    case WM_SETFOCUS: {
-      const LRESULT r = Default(message, wParam, lParam);
-      form_.ControlFocused(edit_);
-      return r;
-    }
-    case WM_KILLFOCUS: {
-      const LRESULT r = Default(message, wParam, lParam);
-      form_.ControlLostFocus(reinterpret_cast<HWND>(wParam));
-      return r;
-    }
     default:
       return Default(message, wParam, lParam);
   }
