@@ -216,4 +216,11 @@ class Platform {
   virtual bool MessageBeep(unsigned type) = 0;
 };
 
+// Whether `path` names an existing file; a folder of that name does not count.
+inline bool FileExists(Platform& platform, const std::wstring& path) {
+  const std::uint32_t attributes = platform.GetFileAttributesW(path);
+  return attributes != win::kInvalidFileAttributes &&
+         (attributes & win::kFileAttributeDirectory) == 0;
+}
+
 }  // namespace nf

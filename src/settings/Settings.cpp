@@ -323,9 +323,7 @@ std::wstring DecodeValue(Platform& platform, std::uint32_t codePage, const std::
 }
 
 std::optional<Values> Read(Platform& platform, const std::wstring& path) {
-  const std::uint32_t attributes = platform.GetFileAttributesW(path);
-  if (attributes == win::kInvalidFileAttributes || (attributes & win::kFileAttributeDirectory))
-    return std::nullopt;
+  if (!FileExists(platform, path)) return std::nullopt;
   const std::uint32_t codePage = platform.GetACP();
   const std::string file = AnsiPath(platform, codePage, path);
   Values values;

@@ -10,17 +10,6 @@ namespace nf::ui {
 
 using namespace widgets;
 
-namespace {
-
-// A folder of that name is no sound file.
-bool FileExists(Platform& platform, const std::wstring& path) {
-  const std::uint32_t attributes = platform.GetFileAttributesW(path);
-  return attributes != win::kInvalidFileAttributes &&
-         (attributes & win::kFileAttributeDirectory) == 0;
-}
-
-}  // namespace
-
 TForm3::TForm3(app::Application& app)
     : Form(app, Args{.name = "Form3",
                      .width = 455,
