@@ -130,21 +130,21 @@ std::vector<HWND> Children(HWND parent) {
 //   class:NAME      first window of that class        class:NAME#K   the K-th (from 0)
 //   #N              the N-th child (children only)    id:N           control id (children)
 //   anything else   the window text, with or without '&' mnemonics
-HWND Match(const std::vector<HWND>& candidates, const std::wstring& spec, bool prefer_visible) {
+HWND Match(const std::vector<HWND>& candidates, const std::wstring& selector, bool prefer_visible) {
   std::wstring cls;
   long nth = 0;
-  if (StartsWith(spec, L"class:")) {
-    cls = spec.substr(6);
+  if (StartsWith(selector, L"class:")) {
+    cls = selector.substr(6);
     size_t hash = cls.rfind(L'#');
     if (hash != std::wstring::npos) {
       nth = std::wcstol(cls.c_str() + hash + 1, nullptr, 10);
       cls.resize(hash);
     }
-  } else if (StartsWith(spec, L"#")) {
-    long i = std::wcstol(spec.c_str() + 1, nullptr, 10);
+  } else if (StartsWith(selector, L"#")) {
+    long i = std::wcstol(selector.c_str() + 1, nullptr, 10);
     return i >= 0 && static_cast<size_t>(i) < candidates.size() ? candidates[i] : nullptr;
   }
-  long want_id = StartsWith(spec, L"id:") ? std::wcstol(spec.c_str() + 3, nullptr, 0) : -1;
+  long want_id = StartsWith(selector, L"id:") ? std::wcstol(selector.c_str() + 3, nullptr, 0) : -1;
 
   HWND hidden_match = nullptr;
   for (HWND h : candidates) {
@@ -155,7 +155,7 @@ HWND Match(const std::vector<HWND>& candidates, const std::wstring& spec, bool p
       hit = GetDlgCtrlID(h) == want_id;
     } else {
       std::wstring text = TextOf(h);
-      hit = text == spec || StripAmpersands(text) == spec;
+      hit = text == selector || StripAmpersands(text) == selector;
     }
     if (!hit) continue;
     if (!prefer_visible || IsWindowVisible(h)) return h;
@@ -166,22 +166,22 @@ HWND Match(const std::vector<HWND>& candidates, const std::wstring& spec, bool p
 
 // A top-level window that is shown wins over a hidden one of the same name, so the
 // program's hidden owner window never shadows the real one.
-HWND FindTop(const std::wstring& spec) { return Match(TopLevels(), spec, true); }
+HWND FindTop(const std::wstring& selector) { return Match(TopLevels(), selector, true); }
 
-HWND FindVisibleTop(const std::wstring& spec) {
-  HWND h = FindTop(spec);
+HWND FindVisibleTop(const std::wstring& selector) {
+  HWND h = FindTop(selector);
   return h && IsWindowVisible(h) ? h : nullptr;
 }
 
-HWND RequireTop(const std::wstring& spec) {
-  HWND h = FindTop(spec);
-  if (!h) Fail(L"expected a top-level window \"" + spec + L"\", got none");
+HWND RequireTop(const std::wstring& selector) {
+  HWND h = FindTop(selector);
+  if (!h) Fail(L"expected a top-level window \"" + selector + L"\", got none");
   return h;
 }
 
-HWND RequireChild(HWND top, const std::wstring& top_spec, const std::wstring& spec) {
-  HWND h = Match(Children(top), spec, false);
-  if (!h) Fail(L"expected a child \"" + spec + L"\" in \"" + top_spec + L"\", got none");
+HWND RequireChild(HWND top, const std::wstring& top_selector, const std::wstring& selector) {
+  HWND h = Match(Children(top), selector, false);
+  if (!h) Fail(L"expected a child \"" + selector + L"\" in \"" + top_selector + L"\", got none");
   return h;
 }
 
