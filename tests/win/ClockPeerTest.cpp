@@ -13,28 +13,15 @@
 #include "schedule/win32/ClockPeer.h"
 #include "widgets/Error.h"
 #include "widgets/Form.h"
+#include "win/Pump.h"
 
 namespace nf::schedule::win32 {
 namespace {
 
 using test::FakePlatform;
 using test::Narrow;
-
-bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
-  const ULONGLONG end = GetTickCount64() + timeoutMs;
-  while (!done()) {
-    const ULONGLONG now = GetTickCount64();
-    if (now >= end) return done();
-    MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(end - now), QS_ALLINPUT,
-                                MWMO_INPUTAVAILABLE);
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-  }
-  return true;
-}
+using test::PumpFor;
+using test::PumpUntil;
 
 std::string TextOf(HWND hwnd) {
   wchar_t buffer[64] = {};
@@ -226,7 +213,7 @@ TEST_F(ClockPeerTest, FaceStandsStillWhileTheAlarmHandlerRunsAModalLoop) {
     int second = 1;
     while (GetTickCount64() < end) {
       fake.SetTime(10, 30, second++ % 60);
-      PumpUntil([] { return false; }, 100);
+      PumpFor(100);
       faceMoved = faceMoved || TextOf(hwnd) != faceAtStart;
     }
   };

@@ -17,6 +17,7 @@
 #include "widgets/Image.h"
 #include "widgets/win32/NativeLayer.h"
 #include "widgets/win32/Paint.h"
+#include "win/Pump.h"
 
 namespace nf::widgets::win32 {
 namespace {
@@ -129,25 +130,14 @@ class OptionsAboutPeerTest : public ::testing::Test {
     app::ForgetForms();
   }
 
-  void Pump(DWORD ms = 50) {
-    const DWORD end = GetTickCount() + ms;
-    MSG msg{};
-    for (;;) {
-      while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        if (msg.message != WM_QUIT) layer.Dispatch(msg);
-      }
-      const auto left = static_cast<LONG>(end - GetTickCount());
-      if (left <= 0) return;
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(left), QS_ALLINPUT);
-    }
-  }
+  void Pump(DWORD ms = 50) { test::PumpFor(ms, Dispatcher()); }
   bool PumpUntil(const std::function<bool()>& done, DWORD ms = 2000) {
-    const DWORD end = GetTickCount() + ms;
-    while (!done()) {
-      if (static_cast<LONG>(end - GetTickCount()) <= 0) return false;
-      Pump(10);
-    }
-    return true;
+    return test::PumpUntil(done, ms, Dispatcher());
+  }
+  test::Dispatcher Dispatcher() {
+    return [this](MSG& msg) {
+      if (msg.message != WM_QUIT) layer.Dispatch(msg);
+    };
   }
   void ShowAndActivate(Form& form) {
     form.Show();

@@ -13,10 +13,13 @@
 
 #include "schedule/win32/TickThread.h"
 #include "widgets/win32/Peer.h"
+#include "win/Pump.h"
 
 namespace nf::schedule::win32 {
 namespace {
 
+using test::PumpFor;
+using test::PumpUntil;
 using widgets::win32::WM_NF_TICK;
 constexpr UINT kProbe = WM_USER + 7;  // sent by a helper thread to show that a loop dispatches
 
@@ -46,27 +49,6 @@ class Watchdog {
   HANDLE done_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   std::thread thread_;
 };
-
-// Dispatches messages until `done` holds or `timeoutMs` has passed; returns `done()`.
-bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs) {
-  const ULONGLONG end = GetTickCount64() + timeoutMs;
-  while (!done()) {
-    const ULONGLONG now = GetTickCount64();
-    if (now >= end) return done();
-    MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(end - now), QS_ALLINPUT,
-                                MWMO_INPUTAVAILABLE);
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-  }
-  return true;
-}
-
-void PumpFor(DWORD ms) {
-  PumpUntil([] { return false; }, ms);
-}
 
 // A plain window that records each tick's arrival time; `onTick` runs inside the tick.
 class TickWindow {
