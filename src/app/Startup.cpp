@@ -1,16 +1,16 @@
 #include "app/Startup.h"
 
-#include "app/Forms.h"
 #include "lang/Texts.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
-#include "ui/Unit4.h"
-#include "ui/Unit5.h"
+#include "ui/AboutWindow.h"
+#include "ui/Forms.h"
+#include "ui/LanguageChooser.h"
+#include "ui/OptionsWindow.h"
+#include "ui/ReminderWindow.h"
+#include "ui/main/MainWindow.h"
 
 namespace nf::app {
 
-void CreateForms(Application& app) {
+void CreateForms(widgets::Application& app) {
   app.SetTitle(texts::kAppTitle);
   // The order matters: the main window's creation handler runs before the others exist,
   // and its show handler reads them.
@@ -29,7 +29,7 @@ void ForgetForms() {
   Form5 = nullptr;
 }
 
-void RunNightfold(Application& app) {
+void RunNightfold(widgets::Application& app) {
   CreateForms(app);
   app.Run();
 }

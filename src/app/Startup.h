@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/Application.h"
+#include "widgets/Application.h"
 
 namespace nf::app {
 
 // The entry routine's work: title, the five forms in their order, the message loop.
 // Returns when the main window has closed.
-void RunNightfold(Application& app);
+void RunNightfold(widgets::Application& app);
 // Builds the five forms hidden, without running the message loop.
-void CreateForms(Application& app);
+void CreateForms(widgets::Application& app);
 // Forgets the forms before the application destroys them.
 void ForgetForms();
 

@@ -4,8 +4,7 @@
 #include <climits>
 #include <utility>
 
-#include "ui/Unit2.h"
-#include "widgets/Error.h"
+#include "platform/Error.h"
 
 namespace nf::settings {
 
@@ -355,18 +354,6 @@ bool WriteQuietly(Platform& platform, const std::wstring& path, const Values& va
   } catch (...) {
     return false;
   }
-}
-
-Values ValuesOf(const ui::TForm2& form) {
-  return Values{form.cxComboBox1.ItemIndex(), form.cxTextEdit1.Text(), form.cxMemo1.Text(),
-                form.loop.Checked()};
-}
-
-void ApplyTo(const Values& values, ui::TForm2& form) {
-  form.cxComboBox1.SetItemIndex(values.language);
-  form.cxTextEdit1.SetText(values.soundFile);
-  form.cxMemo1.SetText(values.note);
-  form.loop.SetChecked(values.repeat);
 }
 
 }  // namespace nf::settings

@@ -7,10 +7,6 @@
 
 #include "platform/Platform.h"
 
-namespace nf::ui {
-class TForm2;
-}
-
 namespace nf::settings {
 
 // The settings file: a Windows INI file next to the executable, read and written only through
@@ -56,10 +52,5 @@ void Write(Platform& platform, const std::wstring& path, const Values& values);
 // The same writes for when nothing may be shown: every key is tried, failures are swallowed.
 // Returns whether all four were stored.
 bool WriteQuietly(Platform& platform, const std::wstring& path, const Values& values) noexcept;
-
-// The options window's controls are the settings while the program runs.
-Values ValuesOf(const ui::TForm2& form);
-// A language index the list refuses leaves the list as it was.
-void ApplyTo(const Values& values, ui::TForm2& form);
 
 }  // namespace nf::settings

@@ -1,6 +1,6 @@
 #include "ui/WindowMove.h"
 
-#include "app/Application.h"
+#include "widgets/Application.h"
 
 namespace nf::ui {
 

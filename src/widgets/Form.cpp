@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/Application.h"
-#include "widgets/Error.h"
+#include "platform/Error.h"
+#include "widgets/Application.h"
 
 namespace nf::widgets {
 
-Form::Form(app::Application& app, Args args)
+Form::Form(widgets::Application& app, Args args)
     : app_(app), args_(std::move(args)), bounds_{0, 0, args_.width, args_.height} {}
 
 Form::~Form() = default;

@@ -10,7 +10,7 @@
 #include "widgets/Event.h"
 #include "widgets/Types.h"
 
-namespace nf::app {
+namespace nf::widgets {
 class Application;
 }
 
@@ -41,12 +41,12 @@ class Form {
     bool stayOnTop = false;
   };
 
-  Form(app::Application& app, Args args);
+  Form(widgets::Application& app, Args args);
   virtual ~Form();
   Form(const Form&) = delete;
   Form& operator=(const Form&) = delete;
 
-  app::Application& App() const { return app_; }
+  widgets::Application& App() const { return app_; }
   const std::string& Name() const { return args_.name; }
   Color GetColor() const { return args_.color; }
   const Font& GetFont() const { return args_.font; }
@@ -133,7 +133,7 @@ class Form {
     if (peer_) peer_->Changed(what);
   }
 
-  app::Application& app_;
+  widgets::Application& app_;
   Args args_;
   Rect bounds_{};
   bool visible_ = false;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/TimeOfDay.h"
 #include "widgets/Control.h"
-#include "widgets/TimeOfDay.h"
 
 namespace nf::widgets {
 

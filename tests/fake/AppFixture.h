@@ -4,12 +4,12 @@
 
 #include <memory>
 
-#include "app/Application.h"
-#include "app/Forms.h"
 #include "app/Startup.h"
 #include "fake/FakePlatform.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
+#include "ui/Forms.h"
+#include "ui/OptionsWindow.h"
+#include "ui/main/MainWindow.h"
+#include "widgets/Application.h"
 
 namespace nf::test {
 
@@ -22,7 +22,7 @@ class AppFixture : public ::testing::Test {
 
   void Build() {
     IsNT = false;
-    app = std::make_unique<app::Application>(platform);
+    app = std::make_unique<widgets::Application>(platform);
     app::CreateForms(*app);
   }
   void Destroy() {
@@ -33,7 +33,7 @@ class AppFixture : public ::testing::Test {
   void ShowMain() { app->Run(); }
 
   FakePlatform platform;
-  std::unique_ptr<app::Application> app;
+  std::unique_ptr<widgets::Application> app;
 };
 
 }  // namespace nf::test

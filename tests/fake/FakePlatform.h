@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
-#include "widgets/TimeOfDay.h"
+#include "platform/TimeOfDay.h"
 
 namespace nf::test {
 

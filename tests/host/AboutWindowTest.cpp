@@ -5,11 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/Links.h"
 #include "fake/AppFixture.h"
 #include "fake/HandleOnlyPeer.h"
-#include "ui/Unit2.h"
-#include "ui/Unit5.h"
+#include "ui/AboutWindow.h"
+#include "ui/Links.h"
+#include "ui/OptionsWindow.h"
 
 namespace nf::test {
 namespace {

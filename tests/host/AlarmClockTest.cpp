@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/Application.h"
 #include "fake/FakePlatform.h"
 #include "schedule/AlarmClock.h"
+#include "widgets/Application.h"
 #include "widgets/Form.h"
 
 namespace nf::schedule {
@@ -17,6 +17,8 @@ namespace {
 
 using test::FakePlatform;
 using test::Narrow;
+using widgets::CellExtent;
+using widgets::FitFaceFontHeight;
 
 constexpr Millis T(int h, int m, int s = 0, int ms = 0) { return MakeTime(h, m, s, ms); }
 
@@ -51,7 +53,7 @@ struct ClockFixture {
   }
 
   FakePlatform fake;
-  app::Application app{fake};
+  widgets::Application app{fake};
   widgets::Form form{app, {.name = "F", .width = 244, .height = 429}};
   AlarmClock* clock = nullptr;
   std::vector<Millis> fireTimes;

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "fake/AppFixture.h"
-#include "ui/Unit3.h"
+#include "ui/ReminderWindow.h"
 
 namespace nf::test {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "fake/AppFixture.h"
-#include "ui/Unit3.h"
-#include "ui/Unit4.h"
-#include "ui/Unit5.h"
+#include "ui/AboutWindow.h"
+#include "ui/LanguageChooser.h"
+#include "ui/ReminderWindow.h"
 
 namespace nf::test {
 namespace {
@@ -60,7 +60,7 @@ TEST_F(MainWindow, IsNTFollowsThePlatformId) {
     SCOPED_TRACE(testing::Message() << "id " << c.platformId << " before " << c.before);
     Destroy();
     platform.platformId = c.platformId;
-    app = std::make_unique<app::Application>(platform);
+    app = std::make_unique<widgets::Application>(platform);
     IsNT = c.before;
     app::CreateForms(*app);
     EXPECT_EQ(IsNT, c.expected);

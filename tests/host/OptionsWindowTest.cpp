@@ -8,8 +8,8 @@
 
 #include "fake/AppFixture.h"
 #include "fake/HandleOnlyPeer.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
+#include "ui/OptionsWindow.h"
+#include "ui/main/MainWindow.h"
 
 namespace nf::test {
 namespace {

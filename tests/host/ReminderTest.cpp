@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "fake/AppFixture.h"
-#include "ui/Unit3.h"
+#include "ui/ReminderWindow.h"
 
 namespace nf::test {
 namespace {

@@ -7,8 +7,8 @@
 
 #include "fake/AppFixture.h"
 #include "fake/FakeProfile.h"
+#include "platform/Error.h"
 #include "settings/Settings.h"
-#include "widgets/Error.h"
 
 namespace nf::test {
 namespace {

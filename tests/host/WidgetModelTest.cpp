@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "app/Application.h"
 #include "fake/FakePlatform.h"
+#include "platform/Error.h"
+#include "widgets/Application.h"
 #include "widgets/Button.h"
 #include "widgets/ComboBox.h"
-#include "widgets/Error.h"
 #include "widgets/Form.h"
 #include "widgets/TimeEdit.h"
 
@@ -17,7 +17,7 @@ using namespace widgets;
 
 template <int W, int H>
 struct SizedForm : Form {
-  explicit SizedForm(app::Application& app)
+  explicit SizedForm(widgets::Application& app)
       : Form(app, Args{.name = "F" + std::to_string(W), .width = W, .height = H}) {}
 };
 
@@ -28,7 +28,7 @@ class Widgets : public ::testing::Test {
     app.CreateForm(otherForm);
   }
   FakePlatform platform;
-  app::Application app{platform};
+  widgets::Application app{platform};
   SizedForm<244, 429>* mainForm = nullptr;
   SizedForm<330, 300>* otherForm = nullptr;
   Form& main() { return *mainForm; }

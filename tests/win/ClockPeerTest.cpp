@@ -8,16 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "app/Application.h"
 #include "fake/FakePlatform.h"
-#include "schedule/win32/ClockPeer.h"
-#include "widgets/Error.h"
+#include "platform/Error.h"
+#include "schedule/AlarmClock.h"
+#include "widgets/Application.h"
 #include "widgets/Form.h"
+#include "widgets/win32/ClockPeer.h"
 #include "win/Pump.h"
 
-namespace nf::schedule::win32 {
+namespace nf::widgets::win32 {
 namespace {
 
+using schedule::AlarmClock;
 using test::FakePlatform;
 using test::Narrow;
 using test::PumpFor;
@@ -50,7 +52,7 @@ class ClockPeerTest : public testing::Test {
     ASSERT_NE(parent_, nullptr);
     fake.SetTime(10, 0, 0);
     clock = &form.Add<AlarmClock>("JvClock1", fake, AlarmClock::Args{.bounds = {24, 112, 193, 33}});
-    peerOwner_ = CreateClockPeer(*clock, widgets::win32::PeerContext{app, parent_});
+    peerOwner_ = CreateClockPeer(*clock, PeerContext{app, parent_});
     peer = static_cast<ClockPeer*>(peerOwner_.get());
     hwnd = reinterpret_cast<HWND>(peer->Handle());
     UpdateWindow(parent_);
@@ -73,7 +75,7 @@ class ClockPeerTest : public testing::Test {
   }
 
   FakePlatform fake;
-  app::Application app{fake};
+  widgets::Application app{fake};
   widgets::Form form{app, {.name = "F", .width = 244, .height = 429}};
   AlarmClock* clock = nullptr;
   ClockPeer* peer = nullptr;
@@ -241,4 +243,4 @@ TEST_F(ClockPeerTest, DestroyingThePeerWithATickInFlightReachesNeitherModelNorHa
 }
 
 }  // namespace
-}  // namespace nf::schedule::win32
+}  // namespace nf::widgets::win32

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "app/Application.h"
-#include "app/Forms.h"
 #include "app/Startup.h"
 #include "fake/FakePlatform.h"
-#include "ui/Unit2.h"
-#include "ui/Unit5.h"
+#include "ui/AboutWindow.h"
+#include "ui/Forms.h"
+#include "ui/OptionsWindow.h"
+#include "widgets/Application.h"
 #include "widgets/Image.h"
 #include "widgets/win32/NativeLayer.h"
 #include "widgets/win32/Paint.h"
@@ -104,7 +104,7 @@ class PictureForm : public Form {
                    .to = colors::Navy,
                    .shapes = {{.bounds = {30, 20, 10, 10}, .fill = colors::Yellow}}};
   }
-  explicit PictureForm(app::Application& app)
+  explicit PictureForm(widgets::Application& app)
       : Form(app, Args{.name = "FormMain", .width = 200, .height = 200}),
         cut(Add<Image>("cut", Image::Args{.bounds = {10, 10, 35, 25}, .picture = Squares()})),
         roomy(Add<Image>("roomy", Image::Args{.bounds = {60, 10, 50, 40}, .picture = Squares()})),
@@ -151,7 +151,7 @@ class OptionsAboutPeerTest : public ::testing::Test {
 
   Win32NativeLayer layer;  // outlives the application, as the program's entry does it
   test::FakePlatform platform;
-  app::Application app{platform, &layer};
+  widgets::Application app{platform, &layer};
   PictureForm* main = nullptr;
 };
 

@@ -6,13 +6,13 @@
 #include <functional>
 #include <string>
 
-#include "app/Application.h"
-#include "app/Forms.h"
 #include "app/Startup.h"
 #include "fake/FakePlatform.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/Unit3.h"
+#include "ui/Forms.h"
+#include "ui/OptionsWindow.h"
+#include "ui/ReminderWindow.h"
+#include "ui/main/MainWindow.h"
+#include "widgets/Application.h"
 #include "widgets/win32/NativeLayer.h"
 
 namespace nf::test {
@@ -92,7 +92,7 @@ class ReminderWindow : public ::testing::Test {
 
   widgets::win32::Win32NativeLayer layer;
   FakePlatform platform;
-  app::Application app{platform, &layer};
+  widgets::Application app{platform, &layer};
   HWND other_ = nullptr;
 };
 

@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "app/Application.h"
-#include "app/Forms.h"
 #include "app/Startup.h"
+#include "platform/Error.h"
 #include "platform/win32/Win32Platform.h"
 #include "settings/Settings.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "widgets/Error.h"
+#include "ui/Forms.h"
+#include "ui/OptionsWindow.h"
+#include "ui/main/MainWindow.h"
+#include "widgets/Application.h"
 
 namespace nf::test {
 namespace {
@@ -106,7 +106,7 @@ class SettingsFile : public ::testing::Test {
       app_.reset();
       app::ForgetForms();
     }
-    app_ = std::make_unique<app::Application>(platform_);
+    app_ = std::make_unique<widgets::Application>(platform_);
     app::CreateForms(*app_);
     app_->Run();
   }
@@ -114,7 +114,7 @@ class SettingsFile : public ::testing::Test {
   TestPlatform platform_;
   fs::path folder_;
   std::wstring path_;
-  std::unique_ptr<app::Application> app_;
+  std::unique_ptr<widgets::Application> app_;
 };
 
 TEST_F(SettingsFile, AFreshStartWritesTheFourKeysByteForByte) {

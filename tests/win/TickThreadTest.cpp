@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "schedule/win32/TickThread.h"
 #include "widgets/win32/Peer.h"
+#include "widgets/win32/TickThread.h"
 #include "win/Pump.h"
 
 namespace nf::schedule::win32 {

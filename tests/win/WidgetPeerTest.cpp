@@ -12,11 +12,11 @@
 #include <utility>
 #include <vector>
 
-#include "app/Application.h"
 #include "fake/FakePlatform.h"
+#include "platform/Error.h"
+#include "widgets/Application.h"
 #include "widgets/Button.h"
 #include "widgets/ComboBox.h"
-#include "widgets/Error.h"
 #include "widgets/Form.h"
 #include "widgets/TextControls.h"
 #include "widgets/TimeEdit.h"
@@ -35,7 +35,7 @@ constexpr Color kHeaderTo = colors::White;
 // One control of each kind the layer makes a window for, plus painted ones.
 class TestForm : public Form {
  public:
-  TestForm(app::Application& app, std::string name, bool stayOnTop = false)
+  TestForm(widgets::Application& app, std::string name, bool stayOnTop = false)
       : Form(app,
              Args{.name = std::move(name), .width = 240, .height = 300, .stayOnTop = stayOnTop}),
         top(Add<Strip>(
@@ -79,18 +79,18 @@ class TestForm : public Form {
 
 class MainForm : public TestForm {
  public:
-  explicit MainForm(app::Application& app) : TestForm(app, "FormMain") {}
+  explicit MainForm(widgets::Application& app) : TestForm(app, "FormMain") {}
 };
 
 class DialogForm : public TestForm {
  public:
-  explicit DialogForm(app::Application& app) : TestForm(app, "FormDialog", true) {}
+  explicit DialogForm(widgets::Application& app) : TestForm(app, "FormDialog", true) {}
 };
 
 // The controls of the options window's kinds.
 class TextForm : public Form {
  public:
-  explicit TextForm(app::Application& app)
+  explicit TextForm(widgets::Application& app)
       : Form(app, Args{.name = "FormText", .width = 300, .height = 200}),
         label(
             Add<Label>("label", Label::Args{.bounds = {8, 8, 120, 20},
@@ -338,7 +338,7 @@ class WidgetPeerTest : public ::testing::Test {
 
   Win32NativeLayer layer;  // outlives the application, as the program's entry does it
   test::FakePlatform platform;
-  app::Application app{platform, &layer};
+  widgets::Application app{platform, &layer};
   MainForm* form = nullptr;
   int quitCode = -1;
 };

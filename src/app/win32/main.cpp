@@ -3,15 +3,15 @@
 
 #include <memory>
 
-#include "app/Application.h"
 #include "app/Startup.h"
 #include "platform/win32/Win32Platform.h"
+#include "widgets/Application.h"
 #include "widgets/win32/NativeLayer.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   nf::platform::Win32Platform platform;
   auto native = std::make_unique<nf::widgets::win32::Win32NativeLayer>();
-  nf::app::Application app(platform, native.get());
+  nf::widgets::Application app(platform, native.get());
   app.Guard([&] { nf::app::RunNightfold(app); });
   // The windows go before the models they mirror.
   native.reset();

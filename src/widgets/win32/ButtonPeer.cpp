@@ -1,6 +1,6 @@
 #include "widgets/win32/ButtonPeer.h"
 
-#include "widgets/Error.h"
+#include "platform/Error.h"
 #include "widgets/win32/Paint.h"
 
 namespace nf::widgets::win32 {

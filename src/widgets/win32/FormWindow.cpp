@@ -5,8 +5,8 @@
 
 #include <algorithm>
 
-#include "app/Application.h"
-#include "widgets/Error.h"
+#include "platform/Error.h"
+#include "widgets/Application.h"
 #include "widgets/win32/NativeLayer.h"
 
 namespace nf::widgets::win32 {

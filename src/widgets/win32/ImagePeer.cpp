@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "widgets/Error.h"
+#include "platform/Error.h"
 #include "widgets/win32/Paint.h"
 
 namespace nf::widgets::win32 {

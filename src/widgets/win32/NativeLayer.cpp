@@ -2,27 +2,21 @@
 
 #include <commctrl.h>
 
+#include "platform/Error.h"
 #include "widgets/Button.h"
+#include "widgets/Clock.h"
 #include "widgets/ComboBox.h"
-#include "widgets/Error.h"
 #include "widgets/Image.h"
 #include "widgets/TextControls.h"
 #include "widgets/TimeEdit.h"
 #include "widgets/win32/ButtonPeer.h"
 #include "widgets/win32/CheckBoxPeer.h"
+#include "widgets/win32/ClockPeer.h"
 #include "widgets/win32/ComboBoxPeer.h"
 #include "widgets/win32/ImagePeer.h"
 #include "widgets/win32/LabelPeer.h"
 #include "widgets/win32/TextEditPeer.h"
 #include "widgets/win32/TimeEditPeer.h"
-
-#if __has_include("schedule/win32/ClockPeer.h")
-#include "schedule/AlarmClock.h"
-#include "schedule/win32/ClockPeer.h"
-#define NF_HAVE_CLOCK_PEER 1
-#else
-#define NF_HAVE_CLOCK_PEER 0
-#endif
 
 namespace nf::widgets::win32 {
 
@@ -30,7 +24,7 @@ namespace nf::widgets::win32 {
 // form is on the screen; the X server never maps a window without an area.
 class Win32NativeLayer::AppWindow : public Window {
  public:
-  AppWindow(Win32NativeLayer& layer, app::Application& app) : Window(app), layer_(layer) {
+  AppWindow(Win32NativeLayer& layer, widgets::Application& app) : Window(app), layer_(layer) {
     RegisterClassOnce(L"TApplication", 0, nullptr, nullptr);
     if (!Create(0, L"TApplication", app.Title().c_str(), WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, 0,
                 0, 0, 0, nullptr, nullptr))
@@ -131,11 +125,8 @@ void Win32NativeLayer::Realize(Form& form) {
         window.Adopt(c, std::make_unique<TimeEditPeer>(static_cast<TimeEdit&>(c), window));
         break;
       case Kind::Clock:
-#if NF_HAVE_CLOCK_PEER
         window.AdoptForeign(
-            c, schedule::win32::CreateClockPeer(static_cast<schedule::AlarmClock&>(c),
-                                                PeerContext{form.App(), window.hwnd()}));
-#endif
+            c, CreateClockPeer(static_cast<Clock&>(c), PeerContext{form.App(), window.hwnd()}));
         break;
       case Kind::Label:
         window.Adopt(c, std::make_unique<LabelPeer>(static_cast<Label&>(c), window));

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/Application.h"
+#include "widgets/Application.h"
 #include "widgets/win32/FormWindow.h"
 #include "widgets/win32/Window.h"
 
@@ -17,7 +17,7 @@ inline constexpr UINT WM_NF_ACTIVATE = WM_APP + 20;  // wParam: a window to acti
 // The application's windows on Win32. Its windows may go before or after the models: the
 // teardown routes nothing to a model and touches none. Gone first, it leaves the models
 // holding peers that no longer exist, so no model may change after that.
-class Win32NativeLayer : public app::NativeLayer {
+class Win32NativeLayer : public widgets::NativeLayer {
  public:
   Win32NativeLayer();
   ~Win32NativeLayer() override;

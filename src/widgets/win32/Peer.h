@@ -6,7 +6,7 @@
 
 #include "widgets/Control.h"
 
-namespace nf::app {
+namespace nf::widgets {
 class Application;
 }
 
@@ -14,7 +14,7 @@ namespace nf::widgets::win32 {
 
 // What a control peer needs to create its window: the form's window as parent.
 struct PeerContext {
-  app::Application& app;
+  widgets::Application& app;
   HWND parent;
 };
 

@@ -1,6 +1,6 @@
 #include "widgets/win32/Window.h"
 
-#include "app/Application.h"
+#include "widgets/Application.h"
 
 namespace nf::widgets::win32 {
 

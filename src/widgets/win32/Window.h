@@ -4,7 +4,7 @@
 
 #include "widgets/win32/Handles.h"
 
-namespace nf::app {
+namespace nf::widgets {
 class Application;
 }
 
@@ -18,13 +18,13 @@ namespace nf::widgets::win32 {
 // bound right after creation and Default() then hands a message to the class's own procedure.
 class Window {
  public:
-  explicit Window(app::Application& app) : app_(app) {}
+  explicit Window(widgets::Application& app) : app_(app) {}
   virtual ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
   HWND hwnd() const { return hwnd_; }
-  app::Application& App() const { return app_; }
+  widgets::Application& App() const { return app_; }
 
   // Stops routing messages to this object; the window stays until the destructor. Used when
   // the model behind a window may already be gone, so that tearing windows down in any
@@ -49,7 +49,7 @@ class Window {
  private:
   static LRESULT CALLBACK Trampoline(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
-  app::Application& app_;
+  widgets::Application& app_;
   HWND hwnd_ = nullptr;
   WNDPROC baseProc_ = nullptr;
   bool detached_ = false;

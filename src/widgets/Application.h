@@ -8,7 +8,7 @@
 #include "platform/Platform.h"
 #include "widgets/Form.h"
 
-namespace nf::app {
+namespace nf::widgets {
 
 // The native side of the widget layer: real windows for the forms and their controls, and
 // the message loop. Absent in headless (host) runs.
@@ -88,4 +88,4 @@ class Application {
   bool terminated_ = false;
 };
 
-}  // namespace nf::app
+}  // namespace nf::widgets

@@ -1,11 +1,11 @@
-#include "ui/Unit5.h"
+#include "ui/AboutWindow.h"
 
 #include <string>
 
-#include "app/Application.h"
-#include "app/Links.h"
+#include "ui/Links.h"
 #include "ui/Look.h"
 #include "ui/WindowMove.h"
+#include "widgets/Application.h"
 
 namespace nf::ui {
 
@@ -64,7 +64,7 @@ Picture AboutPicture() {
                  .font = small}}};
 }
 
-TForm5::TForm5(app::Application& app)
+TForm5::TForm5(widgets::Application& app)
     : Form(app, Args{.name = "Form5",
                      .width = 380,
                      .height = 296,

@@ -1,12 +1,12 @@
-#include "ui/Unit1.h"
+#include "ui/main/MainWindow.h"
 
-#include "app/Application.h"
-#include "app/Forms.h"
 #include "lang/Texts.h"
 #include "ui/Desktop.h"
+#include "ui/Forms.h"
 #include "ui/Look.h"
-#include "ui/Unit2.h"
+#include "ui/OptionsWindow.h"
 #include "ui/WindowMove.h"
+#include "widgets/Application.h"
 
 namespace nf::ui {
 
@@ -18,7 +18,7 @@ constexpr Color kTitleFrom = colors::Black;
 
 }  // namespace
 
-TForm1::TForm1(app::Application& app)
+TForm1::TForm1(widgets::Application& app)
     : Form(app, Args{.name = "Form1",
                      .width = 244,
                      .height = 429,

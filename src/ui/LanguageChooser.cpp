@@ -1,11 +1,11 @@
-#include "ui/Unit4.h"
+#include "ui/LanguageChooser.h"
 
-#include "app/Application.h"
 #include "ui/Desktop.h"
+#include "widgets/Application.h"
 
 namespace nf::ui {
 
-TForm4::TForm4(app::Application& app)
+TForm4::TForm4(widgets::Application& app)
     : Form(app, Args{.name = "Form4", .width = 398, .height = 138}) {}
 
 void TForm4::PlaceForFirstShow() {

@@ -1,4 +1,4 @@
-#include "widgets/TimeOfDay.h"
+#include "platform/TimeOfDay.h"
 
 #include <cwctype>
 

@@ -10,7 +10,7 @@ namespace nf::ui {
 // The about window: the program's picture with its two link areas.
 class TForm5 : public widgets::Form {
  public:
-  explicit TForm5(app::Application& app);
+  explicit TForm5(widgets::Application& app);
 
   widgets::Strip& JvOutlookSplitter2;  // the whole window
   widgets::Image& Image1;              // the picture: drags the window

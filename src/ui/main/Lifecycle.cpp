@@ -1,8 +1,8 @@
 // The main window's lifecycle: creation, first show, close, and the exit command.
-#include "app/Application.h"
-#include "app/Forms.h"
 #include "lang/Texts.h"
-#include "ui/Unit1.h"
+#include "ui/Forms.h"
+#include "ui/main/MainWindow.h"
+#include "widgets/Application.h"
 
 namespace nf::ui {
 

@@ -1,10 +1,10 @@
-#include "ui/Unit2.h"
+#include "ui/OptionsWindow.h"
 
-#include "app/Application.h"
-#include "app/Forms.h"
+#include "ui/AboutWindow.h"
+#include "ui/Forms.h"
 #include "ui/Look.h"
-#include "ui/Unit5.h"
 #include "ui/WindowMove.h"
+#include "widgets/Application.h"
 
 namespace nf::ui {
 
@@ -53,7 +53,7 @@ constexpr const wchar_t* kFirstSoundFile =
 
 }  // namespace
 
-TForm2::TForm2(app::Application& app)
+TForm2::TForm2(widgets::Application& app)
     : Form(app, Args{.name = "Form2",
                      .width = 330,
                      .height = 300,

@@ -1,16 +1,16 @@
-#include "ui/Unit3.h"
+#include "ui/ReminderWindow.h"
 
-#include "app/Application.h"
-#include "app/Forms.h"
+#include "ui/Forms.h"
 #include "ui/Look.h"
-#include "ui/Unit2.h"
+#include "ui/OptionsWindow.h"
 #include "ui/WindowMove.h"
+#include "widgets/Application.h"
 
 namespace nf::ui {
 
 using namespace widgets;
 
-TForm3::TForm3(app::Application& app)
+TForm3::TForm3(widgets::Application& app)
     : Form(app, Args{.name = "Form3",
                      .width = 455,
                      .height = 134,

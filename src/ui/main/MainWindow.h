@@ -12,7 +12,7 @@ namespace nf::ui {
 // routines that arm, disarm and end the program.
 class TForm1 : public widgets::Form {
  public:
-  explicit TForm1(app::Application& app);
+  explicit TForm1(widgets::Application& app);
 
   // Frame strips and header bars, in painting order.
   widgets::Strip& JvOutlookSplitter3;  // top

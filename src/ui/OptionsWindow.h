@@ -12,7 +12,7 @@ namespace nf::ui {
 // The options window: its controls hold the settings while the program runs.
 class TForm2 : public widgets::Form {
  public:
-  explicit TForm2(app::Application& app);
+  explicit TForm2(widgets::Application& app);
 
   // In creation order, which is also the painting order of the painted ones.
   widgets::Strip& JvOutlookSplitter1;  // top

@@ -1,10 +1,10 @@
-#include "schedule/win32/TickThread.h"
+#include "widgets/win32/TickThread.h"
 
 #include <process.h>
 
 #include <stdexcept>
 
-namespace nf::schedule::win32 {
+namespace nf::widgets::win32 {
 
 TickThread::TickThread(HWND target, UINT message, DWORD periodMs)
     : shared_(std::make_shared<TickShared>()) {
@@ -72,4 +72,4 @@ TickThread::Handling::Handling(const TickThread& ticker) : shared_(ticker.shared
 
 TickThread::Handling::~Handling() { --shared_->ticksInProgress; }
 
-}  // namespace nf::schedule::win32
+}  // namespace nf::widgets::win32

@@ -6,24 +6,24 @@
 
 #include <memory>
 
-#include "schedule/AlarmClock.h"
-#include "schedule/win32/TickThread.h"
+#include "widgets/Clock.h"
 #include "widgets/win32/FormWindow.h"
 #include "widgets/win32/Handles.h"
 #include "widgets/win32/Peer.h"
+#include "widgets/win32/TickThread.h"
 #include "widgets/win32/Window.h"
 
-namespace nf::schedule::win32 {
+namespace nf::widgets::win32 {
 
 // The clock's window: a child of class "NightfoldClock" at the control's bounds whose window
 // text is the face text, painted by us, with its own timer thread that hands it a tick every
 // 450 ms (WM_NF_TICK). It lives as long as the peer; destroying the peer stops the ticks.
-class ClockPeer : public widgets::win32::Window, public widgets::win32::ChildPeer {
+class ClockPeer : public Window, public ChildPeer {
  public:
   static constexpr const wchar_t* kClassName = L"NightfoldClock";
 
   // Makes the window inside ctx.parent, attaches itself to `clock` and starts ticking.
-  ClockPeer(AlarmClock& clock, const widgets::win32::PeerContext& ctx);
+  ClockPeer(Clock& clock, const PeerContext& ctx);
   // Whoever destroys the peer while the clock lives detaches it from the clock first; the
   // clock itself is not touched here, since the native layer tears peers down after the
   // models.
@@ -35,7 +35,7 @@ class ClockPeer : public widgets::win32::Window, public widgets::win32::ChildPee
   // Nothing of the clock is reached from here on, and no tick is handed over any more.
   void DetachWindows() override;
 
-  void Changed(widgets::Prop what) override;
+  void Changed(Prop what) override;
   void Focus() override;
   WindowHandle Handle() const override { return reinterpret_cast<WindowHandle>(hwnd()); }
 
@@ -55,8 +55,8 @@ class ClockPeer : public widgets::win32::Window, public widgets::win32::ChildPee
   void HandleTick();
   void InvalidateCells(unsigned cells);
 
-  AlarmClock& clock_;
-  widgets::win32::UniqueFont font_;
+  Clock& clock_;
+  UniqueFont font_;
   int fontHeight_ = 0;
   SIZE cell_{};
   POINT origin_{};
@@ -65,6 +65,5 @@ class ClockPeer : public widgets::win32::Window, public widgets::win32::ChildPee
 };
 
 // What the native layer calls for a control of Kind::Clock.
-widgets::win32::ControlPeerPtr CreateClockPeer(AlarmClock& clock,
-                                               const widgets::win32::PeerContext& ctx);
-}  // namespace nf::schedule::win32
+ControlPeerPtr CreateClockPeer(Clock& clock, const PeerContext& ctx);
+}  // namespace nf::widgets::win32

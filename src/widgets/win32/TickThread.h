@@ -9,7 +9,7 @@
 
 #include "widgets/win32/Handles.h"
 
-namespace nf::schedule::win32 {
+namespace nf::widgets::win32 {
 
 // What the thread and its owner share; the thread holds it until it has ended.
 struct TickShared {
@@ -17,8 +17,8 @@ struct TickShared {
   UINT message = 0;
   DWORD periodMs = 0;
   std::atomic<bool> stop{false};
-  widgets::win32::UniqueKernelHandle wake;  // set by Stop: the period's wait ends early
-  int ticksInProgress = 0;                  // touched only on the target's thread
+  UniqueKernelHandle wake;  // set by Stop: the period's wait ends early
+  int ticksInProgress = 0;  // touched only on the target's thread
 };
 
 // A thread that only measures the clock's period. It hands each tick to the window's thread
@@ -64,7 +64,7 @@ class TickThread {
   static unsigned __stdcall Run(void* param);
 
   std::shared_ptr<TickShared> shared_;
-  widgets::win32::UniqueKernelHandle thread_;
+  UniqueKernelHandle thread_;
 };
 
-}  // namespace nf::schedule::win32
+}  // namespace nf::widgets::win32

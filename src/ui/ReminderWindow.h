@@ -10,7 +10,7 @@ namespace nf::ui {
 // user dismisses it. Shown modally by the alarm of the reminder task.
 class TForm3 : public widgets::Form {
  public:
-  explicit TForm3(app::Application& app);
+  explicit TForm3(widgets::Application& app);
 
   // In painting order.
   widgets::Strip& JvOutlookSplitter4;  // top

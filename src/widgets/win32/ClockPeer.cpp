@@ -1,22 +1,21 @@
-#include "schedule/win32/ClockPeer.h"
+#include "widgets/win32/ClockPeer.h"
 
 #include <string>
 
-#include "app/Application.h"
-#include "widgets/Error.h"
+#include "platform/Error.h"
+#include "widgets/Application.h"
 #include "widgets/win32/Paint.h"
 
-namespace nf::schedule::win32 {
+namespace nf::widgets::win32 {
 
-using widgets::win32::SelectObjectScope;
-using widgets::win32::UniqueFont;
-using widgets::win32::WindowDc;
+using SelectObjectScope;
+using UniqueFont;
+using WindowDc;
 
-ClockPeer::ClockPeer(AlarmClock& clock, const widgets::win32::PeerContext& ctx)
-    : Window(ctx.app), clock_(clock) {
+ClockPeer::ClockPeer(Clock& clock, const PeerContext& ctx) : Window(ctx.app), clock_(clock) {
   // No CS_DBLCLKS: a quick second press is a press like the first (the window drags).
   RegisterClassOnce(kClassName, 0, nullptr, nullptr);
-  const widgets::Rect& b = clock.Bounds();
+  const Rect& b = clock.Bounds();
   const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (clock.Visible() ? WS_VISIBLE : 0) |
                       (clock.Enabled() ? 0 : WS_DISABLED);
   if (!Create(0, kClassName, clock.Caption().c_str(), style, b.left, b.top, b.width, b.height,
@@ -24,8 +23,8 @@ ClockPeer::ClockPeer(AlarmClock& clock, const widgets::win32::PeerContext& ctx)
     throw Error(L"Cannot create the clock window");
   FitFont();
   clock.AttachPeer(this);
-  ticker_ = std::make_unique<TickThread>(hwnd(), widgets::win32::WM_NF_TICK,
-                                         static_cast<DWORD>(AlarmClock::kTickPeriodMs));
+  ticker_ =
+      std::make_unique<TickThread>(hwnd(), WM_NF_TICK, static_cast<DWORD>(Clock::kTickPeriodMs));
 }
 
 ClockPeer::~ClockPeer() {
@@ -53,10 +52,10 @@ void ClockPeer::FitFont() {
   RECT client{};
   GetClientRect(hwnd(), &client);
   WindowDc dc(hwnd());
-  widgets::Font font = clock_.GetFont();
+  Font font = clock_.GetFont();
   const auto measure = [&](int height) {
     font.height = height;
-    const UniqueFont trial = widgets::win32::CreateFontFor(font);
+    const UniqueFont trial = CreateFontFor(font);
     const SelectObjectScope selected(dc.get(), trial.get());
     SIZE size{};
     GetTextExtentPoint32W(dc.get(), L"8", 1, &size);
@@ -64,18 +63,18 @@ void ClockPeer::FitFont() {
   };
   fontHeight_ = FitFaceFontHeight(client.right, client.bottom, measure);
   font.height = fontHeight_;
-  font_ = widgets::win32::CreateFontFor(font);
+  font_ = CreateFontFor(font);
 
   const SelectObjectScope selected(dc.get(), font_.get());
   cell_ = SIZE{};
   GetTextExtentPoint32W(dc.get(), L"8", 1, &cell_);
   // Halves rounded towards zero, as the layout of the other controls does.
-  origin_.x = (client.right - AlarmClock::kCells * cell_.cx) / 2;
+  origin_.x = (client.right - Clock::kCells * cell_.cx) / 2;
   origin_.y = (client.bottom - cell_.cy) / 2;
 }
 
 void ClockPeer::InvalidateCells(unsigned cells) {
-  for (int i = 0; i < AlarmClock::kCells; ++i) {
+  for (int i = 0; i < Clock::kCells; ++i) {
     if (!(cells & (1u << i))) continue;
     const RECT r = CellRect(i);
     InvalidateRect(hwnd(), &r, FALSE);
@@ -85,16 +84,14 @@ void ClockPeer::InvalidateCells(unsigned cells) {
 void ClockPeer::Paint(HDC dc) {
   RECT client{};
   GetClientRect(hwnd(), &client);
-  const COLORREF background =
-      widgets::win32::Resolve(clock_.Background(), GetSysColor(COLOR_WINDOW));
-  const COLORREF text =
-      widgets::win32::Resolve(clock_.GetFont().color, GetSysColor(COLOR_WINDOWTEXT));
+  const COLORREF background = Resolve(clock_.Background(), GetSysColor(COLOR_WINDOW));
+  const COLORREF text = Resolve(clock_.GetFont().color, GetSysColor(COLOR_WINDOWTEXT));
 
   // Around the row of cells; each cell fills its own background as its digit is drawn.
   const int saved = SaveDC(dc);
-  ExcludeClipRect(dc, origin_.x, origin_.y, origin_.x + AlarmClock::kCells * cell_.cx,
+  ExcludeClipRect(dc, origin_.x, origin_.y, origin_.x + Clock::kCells * cell_.cx,
                   origin_.y + cell_.cy);
-  widgets::win32::FillSolid(dc, client, background);
+  FillSolid(dc, client, background);
   RestoreDC(dc, saved);
 
   const SelectObjectScope selected(dc, font_.get());
@@ -104,7 +101,7 @@ void ClockPeer::Paint(HDC dc) {
   SetTextAlign(dc, TA_LEFT | TA_TOP);
   const std::wstring& face = clock_.FaceText();
   unsigned painted = 0;
-  for (int i = 0; i < AlarmClock::kCells; ++i) {
+  for (int i = 0; i < Clock::kCells; ++i) {
     const RECT cell = CellRect(i);
     // Only the cells in the update region: a tick invalidates just the digits that changed.
     if (!RectVisible(dc, &cell)) continue;
@@ -121,30 +118,30 @@ void ClockPeer::Paint(HDC dc) {
 void ClockPeer::HandleTick() {
   if (!ticker_ || ticker_->StopRequested()) return;
   const TickThread::Handling handling(*ticker_);
-  app::Application& app = App();
-  AlarmClock& clock = clock_;
+  Application& app = App();
+  Clock& clock = clock_;
   // An error in the alarm handler is shown and the ticks carry on. The handler may end in this
   // peer's destruction, so nothing of it is used afterwards.
   app.Guard([&clock] { clock.Tick(); });
 }
 
-void ClockPeer::Changed(widgets::Prop what) {
-  using widgets::Prop;
+void ClockPeer::Changed(Prop what) {
+  using Prop;
   switch (what) {
     case Prop::Caption:
-      widgets::win32::ApplyText(hwnd(), clock_.Caption());
+      ApplyText(hwnd(), clock_.Caption());
       InvalidateCells(clock_.ChangedCells());
       // The face is drawn as the first step of the tick, before the alarm check.
       UpdateWindow(hwnd());
       break;
     case Prop::Enabled:
-      widgets::win32::ApplyEnabled(hwnd(), clock_.Enabled());
+      ApplyEnabled(hwnd(), clock_.Enabled());
       break;
     case Prop::Visible:
-      widgets::win32::ApplyVisible(hwnd(), clock_.Visible());
+      ApplyVisible(hwnd(), clock_.Visible());
       break;
     case Prop::Bounds:
-      widgets::win32::ApplyBounds(hwnd(), clock_.Bounds());
+      ApplyBounds(hwnd(), clock_.Bounds());
       break;
     case Prop::Look:
       FitFont();
@@ -157,7 +154,7 @@ void ClockPeer::Changed(widgets::Prop what) {
 
 LRESULT ClockPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case widgets::win32::WM_NF_TICK:
+    case WM_NF_TICK:
       HandleTick();
       return 0;
     case WM_PAINT: {
@@ -186,16 +183,15 @@ LRESULT ClockPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-      clock_.UserMouseDown(widgets::win32::PressedButton(message));
+      clock_.UserMouseDown(PressedButton(message));
       return 0;
     default:
       return Default(message, wParam, lParam);
   }
 }
 
-widgets::win32::ControlPeerPtr CreateClockPeer(AlarmClock& clock,
-                                               const widgets::win32::PeerContext& ctx) {
+ControlPeerPtr CreateClockPeer(Clock& clock, const PeerContext& ctx) {
   return std::make_unique<ClockPeer>(clock, ctx);
 }
 
-}  // namespace nf::schedule::win32
+}  // namespace nf::widgets::win32

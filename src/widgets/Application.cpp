@@ -1,8 +1,8 @@
-#include "app/Application.h"
+#include "widgets/Application.h"
 
-#include "widgets/Error.h"
+#include "platform/Error.h"
 
-namespace nf::app {
+namespace nf::widgets {
 
 Application::Application(Platform& platform, NativeLayer* native)
     : platform_(platform), native_(native) {}
@@ -71,4 +71,4 @@ void Application::ShowErrorSafely(const std::exception* error) noexcept {
   }
 }
 
-}  // namespace nf::app
+}  // namespace nf::widgets

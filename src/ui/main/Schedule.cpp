@@ -1,0 +1,97 @@
+// The schedule: the start button arms and disarms, the task list refuses what the machine
+// cannot do, and the alarm turns the list's index into the task, by family.
+#include "lang/Texts.h"
+#include "power/WindowsExit.h"
+#include "ui/Forms.h"
+#include "ui/ReminderWindow.h"
+#include "ui/main/MainWindow.h"
+#include "widgets/Application.h"
+
+namespace nf::ui {
+
+void TForm1::cxButton1Click() {
+  using widgets::TimeEdit;
+  if (!JvClock1.AlarmEnabled()) {
+    JvClock1.SetAlarmTimeOfDay(cxTimeEdit1.Value());
+    JvClock1.SetAlarmEnabled(true);
+    armedTask_ = cxComboBox1.ItemIndex();
+    cxComboBox1.SetEnabled(false);
+    cxTimeEdit1.SetEnabled(false);
+    cxButton1.SetCaption(cxButton1.Caption() == texts::kStartTr ? texts::kAbortTr
+                                                                : texts::kAbortEn);
+    cxTimeEdit1.SetTextColor(widgets::colors::Red);
+    cxTimeEdit1.SetButtonTransparency(TimeEdit::ButtonTransparency::Always);
+  } else {
+    JvClock1.SetAlarmEnabled(false);
+    cxComboBox1.SetEnabled(true);
+    cxTimeEdit1.SetEnabled(true);
+    cxButton1.SetCaption(cxButton1.Caption() == texts::kAbortEn ? texts::kStartEn
+                                                                : texts::kStartTr);
+    cxTimeEdit1.SetTextColor(widgets::colors::HotLight);
+    cxTimeEdit1.SetButtonTransparency(TimeEdit::ButtonTransparency::None);
+  }
+}
+
+void TForm1::DisarmIfArmed() {
+  if (!cxTimeEdit1.Enabled()) cxButton1.Click();
+}
+
+void TForm1::cxComboBox1PropertiesChange() {
+  if (reselectingArmedTask_) return;  // checked when it was picked
+  Platform& platform = App().platform();
+  const int index = cxComboBox1.ItemIndex();
+  if (IsNT) {
+    if (index == 2) {
+      if (!platform.IsPwrSuspendAllowed()) ShowNotSupported();
+    } else if (index == 3) {
+      if (!platform.IsPwrHibernateAllowed()) ShowNotSupported();
+    }
+  } else if (index == 2) {
+    if (!platform.IsPwrSuspendAllowed()) ShowNotSupported();
+  }
+}
+
+void TForm1::ResetTaskIndex() {
+  if (!JvClock1.AlarmEnabled()) {
+    cxComboBox1.SetItemIndex(0);
+    return;
+  }
+  reselectingArmedTask_ = true;
+  cxComboBox1.SetItemIndex(armedTask_);
+  reselectingArmedTask_ = false;
+}
+
+void TForm1::JvClock1Alarm() {
+  Platform& platform = App().platform();
+  // Each row reads the index afresh: a step that warns may move it back to row 0.
+  auto row = [this](int index) { return cxComboBox1.ItemIndex() == index; };
+  if (IsNT) {
+    if (row(0)) EndSession(power::kPowerOff);
+    if (row(1)) EndSession(power::kRestart);
+    if (row(2)) {
+      cxButton1.Click();
+      platform.SetSuspendState(false, false, false);
+    }
+    if (row(3)) {
+      cxButton1.Click();
+      platform.SetSuspendState(true, false, false);
+    }
+    if (row(4)) LockSession();
+    if (row(5)) EndSession(power::kLogOff);
+    if (row(6)) {
+      Form3->ShowModal();
+      cxButton1.Click();
+    }
+  } else {
+    if (row(0)) EndSession(power::kPowerOff);
+    if (row(1)) EndSession(power::kRestart);
+    if (row(2)) platform.SetSystemPowerState(true, false);
+    if (row(3)) EndSession(power::kLogOff);
+    if (row(4)) {
+      Form3->ShowModal();
+      cxButton1.Click();
+    }
+  }
+}
+
+}  // namespace nf::ui

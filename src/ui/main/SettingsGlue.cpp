@@ -1,0 +1,50 @@
+// The main window's settings routines: the options window's controls are the settings while
+// the program runs; these move them from and to the file next to the executable.
+#include "settings/Settings.h"
+#include "ui/Forms.h"
+#include "ui/OptionsWindow.h"
+#include "ui/main/MainWindow.h"
+#include "widgets/Application.h"
+
+namespace nf::ui {
+namespace {
+
+settings::Values ValuesOf(const TForm2& form) {
+  return settings::Values{form.cxComboBox1.ItemIndex(), form.cxTextEdit1.Text(),
+                          form.cxMemo1.Text(), form.loop.Checked()};
+}
+
+// A language index the list refuses leaves the list as it was.
+void ApplyTo(const settings::Values& values, TForm2& form) {
+  form.cxComboBox1.SetItemIndex(values.language);
+  form.cxTextEdit1.SetText(values.soundFile);
+  form.cxMemo1.SetText(values.note);
+  form.loop.SetChecked(values.repeat);
+}
+
+}  // namespace
+
+void TForm1::LoadSettings() {
+  if (!Form2) return;
+  Platform& platform = App().platform();
+  if (const auto values = settings::Read(platform, settings::IniPath(platform)))
+    ApplyTo(*values, *Form2);
+}
+
+void TForm1::SaveSettings() {
+  if (!Form2) return;
+  Platform& platform = App().platform();
+  settings::Write(platform, settings::IniPath(platform), ValuesOf(*Form2));
+}
+
+void TForm1::SaveSettingsQuietly() noexcept {
+  try {
+    if (!Form2) return;
+    Platform& platform = App().platform();
+    settings::WriteQuietly(platform, settings::IniPath(platform), ValuesOf(*Form2));
+  } catch (...) {
+    // Called while the session or the program ends: there is nobody left to tell.
+  }
+}
+
+}  // namespace nf::ui
