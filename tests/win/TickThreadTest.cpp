@@ -15,7 +15,7 @@
 #include "widgets/win32/TickThread.h"
 #include "win/Pump.h"
 
-namespace nf::schedule::win32 {
+namespace nf::widgets::win32 {
 namespace {
 
 using test::PumpFor;
@@ -242,4 +242,4 @@ TEST(TickThread, TargetWindowGoneLeavesTheThreadStoppable) {
 }
 
 }  // namespace
-}  // namespace nf::schedule::win32
+}  // namespace nf::widgets::win32

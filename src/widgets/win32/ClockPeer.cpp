@@ -8,10 +8,6 @@
 
 namespace nf::widgets::win32 {
 
-using SelectObjectScope;
-using UniqueFont;
-using WindowDc;
-
 ClockPeer::ClockPeer(Clock& clock, const PeerContext& ctx) : Window(ctx.app), clock_(clock) {
   // No CS_DBLCLKS: a quick second press is a press like the first (the window drags).
   RegisterClassOnce(kClassName, 0, nullptr, nullptr);
@@ -126,7 +122,6 @@ void ClockPeer::HandleTick() {
 }
 
 void ClockPeer::Changed(Prop what) {
-  using Prop;
   switch (what) {
     case Prop::Caption:
       ApplyText(hwnd(), clock_.Caption());
