@@ -2,7 +2,8 @@
 # Builds and runs every test tier:
 #   host  native build of the behaviour core with ASan/UBSan (ctest in build/host)
 #   win   the Windows layer's tests and the import check, under Wine (build/win64)
-#   e2e   the real Nightfold.exe driven from outside, under Wine (build/win64)
+#   e2e   the real Nightfold.exe driven from outside, under Wine (build/win64), and the
+#         release archive build/win64/Nightfold-<version>-win64.zip, made after the build
 # Wine runs on a private Xvfb in a Wine prefix that is made anew on every run.
 # Usage: scripts/test.sh [host|win|e2e]...   (default: all three)
 set -uo pipefail
@@ -65,6 +66,21 @@ build_preset() {
   return 1
 }
 
+# package_win64: the release archive and its checksum file (CPack). An old archive goes
+# first, so that a failed packaging cannot leave one behind for the tests to find.
+package_win64() {
+  local start=$SECONDS
+  echo "== win64: release archive"
+  rm -f build/win64/Nightfold-*.zip build/win64/Nightfold-*.zip.sha256
+  if cmake --build --preset win64 --target package; then
+    summaries+=("package: $(cd build/win64 && echo Nightfold-*.zip) ($((SECONDS - start)) s)")
+    return 0
+  fi
+  failures+=("package")
+  summaries+=("package: FAILED")
+  return 1
+}
+
 mkdir -p build
 
 if wants host && build_preset host; then
@@ -76,6 +92,7 @@ if wants host && build_preset host; then
 fi
 
 if (wants win || wants e2e) && build_preset win64; then
+  if wants e2e; then package_win64; fi
   # A clean prefix on every run: nothing from an earlier run can leak into this one.
   build/win64/nfwine --stop-server >/dev/null 2>&1
   eval "$(build/win64/nfwine --env)"
