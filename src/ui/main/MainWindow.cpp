@@ -1,5 +1,6 @@
 #include "ui/main/MainWindow.h"
 
+#include "lang/InterfaceTexts.h"
 #include "lang/Texts.h"
 #include "ui/Desktop.h"
 #include "ui/Forms.h"
@@ -15,6 +16,14 @@ using namespace widgets;
 namespace {
 
 constexpr Color kTitleFrom = colors::Black;
+
+// A menu item with its name and caption as the window is created.
+MenuItem& AddItem(MenuItem& menu, const texts::TextRow& row) {
+  return menu.Add(std::string(row.control), std::wstring(*row.design));
+}
+MenuItem& AddSeparator(MenuItem& menu, const char* name) {
+  return menu.Add(name, std::wstring(*texts::kTrayMenu.separator.design));
+}
 
 }  // namespace
 
@@ -75,10 +84,33 @@ TForm1::TForm1(widgets::Application& app)
                                     .font = Font{L"MS Sans Serif", 11, true, false, colors::Window},
                                     .showHint = true,
                                     .focused = colors::SkyBlue})),
-      JvOutlookSplitter4(Add<Strip>("JvOutlookSplitter4", look::EdgeStrip({0, 422, 244, 7}))) {
+      JvOutlookSplitter4(Add<Strip>("JvOutlookSplitter4", look::EdgeStrip({0, 422, 244, 7}))),
+      Nightfold1(AddItem(PopupMenu1, texts::kTrayMenu.Nightfold1)),
+      N3(AddSeparator(PopupMenu1, "N3")),
+      lemler2(AddItem(PopupMenu1, texts::kTrayMenu.lemler2)),
+      BilgisayarKapat2(AddItem(lemler2, texts::kTrayMenu.BilgisayarKapat2)),
+      YenidenBalat2(AddItem(lemler2, texts::kTrayMenu.YenidenBalat2)),
+      N4(AddSeparator(lemler2, "N4")),
+      AskyaAl1(AddItem(lemler2, texts::kTrayMenu.AskyaAl1)),
+      OturumuKapat2(AddItem(lemler2, texts::kTrayMenu.OturumuKapat2)),
+      lemler1(AddItem(PopupMenu1, texts::kTrayMenu.lemler1)),
+      BilgisayarKapat1(AddItem(lemler1, texts::kTrayMenu.BilgisayarKapat1)),
+      YenidenBalat1(AddItem(lemler1, texts::kTrayMenu.YenidenBalat1)),
+      N5(AddSeparator(lemler1, "N5")),
+      AskyaAl2(AddItem(lemler1, texts::kTrayMenu.AskyaAl2)),
+      HazrdaBeklet1(AddItem(lemler1, texts::kTrayMenu.HazrdaBeklet1)),
+      N6(AddSeparator(lemler1, "N6")),
+      OturumuKapat1(AddItem(lemler1, texts::kTrayMenu.OturumuKapat1)),
+      OturumuKitle1(AddItem(lemler1, texts::kTrayMenu.OturumuKitle1)),
+      N2(AddSeparator(PopupMenu1, "N2")),
+      Seenekler1(AddItem(PopupMenu1, texts::kTrayMenu.Seenekler1)),
+      Hakknda1(AddItem(PopupMenu1, texts::kTrayMenu.Hakknda1)),
+      N1(AddSeparator(PopupMenu1, "N1")),
+      Kapat1(AddItem(PopupMenu1, texts::kTrayMenu.Kapat1)) {
   SetTabOrder({&cxComboBox1, &cxTimeEdit1, &cxButton4, &cxButton1, &cxButton5});
 
   cxButton4.OnClick = [this] { cxButton4Click(); };
+  Kapat1.OnClick = [this] { cxButton4Click(); };
   cxButton1.OnClick = [this] { cxButton1Click(); };
   cxButton5.OnClick = [this] { cxButton5Click(); };
   cxComboBox1.OnChange = [this] { cxComboBox1PropertiesChange(); };

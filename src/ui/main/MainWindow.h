@@ -4,6 +4,7 @@
 #include "widgets/Button.h"
 #include "widgets/ComboBox.h"
 #include "widgets/Form.h"
+#include "widgets/Menu.h"
 #include "widgets/TimeEdit.h"
 
 namespace nf::ui {
@@ -29,6 +30,32 @@ class TForm1 : public widgets::Form {
   widgets::Button& cxButton1;          // start: arms and disarms
   widgets::Button& cxButton5;          // opens the options window
   widgets::Strip& JvOutlookSplitter4;  // bottom
+
+  // The tray icon's menu, items in their order. Both "İşlemler" submenus show until a language
+  // is applied, which keeps only the one of the running family.
+  widgets::PopupMenu PopupMenu1{"PopupMenu1"};
+  widgets::MenuItem& Nightfold1;
+  widgets::MenuItem& N3;
+  widgets::MenuItem& lemler2;  // Windows 9x commands
+  widgets::MenuItem& BilgisayarKapat2;
+  widgets::MenuItem& YenidenBalat2;
+  widgets::MenuItem& N4;
+  widgets::MenuItem& AskyaAl1;
+  widgets::MenuItem& OturumuKapat2;
+  widgets::MenuItem& lemler1;  // NT family commands
+  widgets::MenuItem& BilgisayarKapat1;
+  widgets::MenuItem& YenidenBalat1;
+  widgets::MenuItem& N5;
+  widgets::MenuItem& AskyaAl2;
+  widgets::MenuItem& HazrdaBeklet1;
+  widgets::MenuItem& N6;
+  widgets::MenuItem& OturumuKapat1;
+  widgets::MenuItem& OturumuKitle1;
+  widgets::MenuItem& N2;
+  widgets::MenuItem& Seenekler1;
+  widgets::MenuItem& Hakknda1;
+  widgets::MenuItem& N1;
+  widgets::MenuItem& Kapat1;
 
   void FormCreate();
   void FormShow();
