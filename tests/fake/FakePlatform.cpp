@@ -41,6 +41,20 @@ std::vector<std::string> FakePlatform::CallsStartingWith(const std::string& pref
   return out;
 }
 
+std::vector<std::string> FakePlatform::CallsOf(
+    std::initializer_list<std::string_view> functions) const {
+  std::vector<std::string> out;
+  for (const auto& call : calls) {
+    const std::string_view name = std::string_view(call).substr(0, call.find('('));
+    for (std::string_view f : functions)
+      if (name == f) {
+        out.push_back(call);
+        break;
+      }
+  }
+  return out;
+}
+
 std::uint32_t FakePlatform::GetVersionExA_PlatformId() {
   calls.push_back("GetVersionExA");
   return platformId;

@@ -2,11 +2,13 @@
 
 #include <cstddef>
 #include <deque>
+#include <initializer_list>
 #include <limits>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/Platform.h"
@@ -81,6 +83,9 @@ class FakePlatform : public Platform {
   Millis Now() const { return TimeOfDay(now); }
   // Calls whose line starts with `prefix`, in order.
   std::vector<std::string> CallsStartingWith(const std::string& prefix) const;
+  // The calls to the named functions, in order: a test names the calls it watches, so a new
+  // call elsewhere neither breaks it nor slips past it unseen.
+  std::vector<std::string> CallsOf(std::initializer_list<std::string_view> functions) const;
 
   std::uint32_t GetVersionExA_PlatformId() override;
   SystemTime GetLocalTime() override;

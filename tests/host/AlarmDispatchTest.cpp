@@ -54,24 +54,13 @@ class Dispatch : public AppFixture {
     platform.SetTime(23, 30, 0, 100);
     Form1->JvClock1.Tick();
   }
-  // The calls of the operations, without the clock's and the settings file's.
+  // The calls of the power and session operations and of what they show.
   std::vector<std::string> PowerCalls() const {
-    static const char* const kOthers[] = {"GetLocaleInfoW",
-                                          "GetModuleFileNameW",
-                                          "GetFileAttributesW",
-                                          "GetACP",
-                                          "WideCharToMultiByte",
-                                          "MultiByteToWideChar",
-                                          "GetPrivateProfileStringA",
-                                          "WritePrivateProfileStringA",
-                                          "PlaySoundW"};
-    std::vector<std::string> out;
-    for (const auto& c : platform.calls) {
-      bool other = false;
-      for (const char* prefix : kOthers) other = other || c.rfind(prefix, 0) == 0;
-      if (!other) out.push_back(c);
-    }
-    return out;
+    return platform.CallsOf(
+        {"GetVersionExA", "GetCurrentProcess", "OpenProcessToken", "LookupPrivilegeValueA",
+         "AdjustTokenPrivileges", "CloseHandle", "ExitWindowsEx", "SetSuspendState",
+         "SetSystemPowerState", "IsPwrSuspendAllowed", "IsPwrHibernateAllowed", "SetErrorMode",
+         "LoadLibraryA", "GetProcAddress", "LockWorkStation", "FreeLibrary", "MessageBoxW"});
   }
   bool reminderShown = false;
   bool reminderSawArmed = false;
