@@ -158,8 +158,8 @@ bool FakePlatform::SetSystemPowerState(bool suspend, bool force) {
 
 unsigned FakePlatform::SetErrorMode(unsigned mode) {
   calls.push_back("SetErrorMode(" + Hex(mode) + ")");
-  const unsigned previous = errorMode_;
-  errorMode_ = mode;
+  const unsigned previous = errorMode;
+  errorMode = mode;
   return previous;
 }
 

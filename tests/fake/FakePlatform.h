@@ -107,6 +107,7 @@ class FakePlatform : public Platform {
   bool IsPwrHibernateAllowed() override;
   bool SetSystemPowerState(bool suspend, bool force) override;
   unsigned SetErrorMode(unsigned mode) override;
+  unsigned errorMode = 0;  // the process's mode as SetErrorMode finds it
   ModuleHandle LoadLibraryA(const std::string& name) override;
   ProcAddress GetProcAddress(ModuleHandle module, const std::string& name) override;
   bool FreeLibrary(ModuleHandle module) override;
@@ -152,7 +153,6 @@ class FakePlatform : public Platform {
   bool MessageBeep(unsigned type) override;
 
  private:
-  unsigned errorMode_ = 0;
 };
 
 // UTF-8 of a wide text, for readable call lines and failure messages.

@@ -173,7 +173,10 @@ TEST_F(Dispatch, ReminderDisarmedWhileOpenIsArmedAgainByTheClickAfterIt) {
   EXPECT_EQ(Form1->cxButton1.Caption(), L"İptal");
 }
 
-TEST_F(Dispatch, TheClockStandsStillWhileTheReminderIsOpen) {
+// A tick draws its face before it checks the alarm, so the reminder opens over the alarm
+// minute. (That the face then stands still while the reminder is open is the timer's doing
+// and is pinned in the Windows tier.)
+TEST_F(Dispatch, TheReminderOpensOverTheFaceOfTheAlarmMinute) {
   ArmAt(true, 6);
   std::wstring faceDuring;
   Form3->HeadlessModal = [&](widgets::Form& f) {

@@ -172,14 +172,14 @@ TEST_F(Tasks, LockSessionWithAndWithoutTheLockFunction) {
        true,
        true,
        true,
-       {"SetErrorMode(0x8000)", "LoadLibraryA(user32.dll)", "SetErrorMode(0x0)",
+       {"SetErrorMode(0x8000)", "LoadLibraryA(user32.dll)", "SetErrorMode(0x1)",
         "GetProcAddress(0x7700, LockWorkStation)", "LockWorkStation", "FreeLibrary(0x7700)"},
        false},
       {"missing",
        true,
        true,
        false,
-       {"SetErrorMode(0x8000)", "LoadLibraryA(user32.dll)", "SetErrorMode(0x0)",
+       {"SetErrorMode(0x8000)", "LoadLibraryA(user32.dll)", "SetErrorMode(0x1)",
         "GetProcAddress(0x7700, LockWorkStation)",
         "MessageBoxW(Your system is not support this task., Nightfold, 0x30)",
         "FreeLibrary(0x7700)"},
@@ -188,13 +188,13 @@ TEST_F(Tasks, LockSessionWithAndWithoutTheLockFunction) {
        true,
        false,
        true,
-       {"SetErrorMode(0x8000)", "LoadLibraryA(user32.dll)", "SetErrorMode(0x0)"},
+       {"SetErrorMode(0x8000)", "LoadLibraryA(user32.dll)", "SetErrorMode(0x1)"},
        false},
       {"disarmed stays disarmed",
        false,
        true,
        true,
-       {"SetErrorMode(0x8000)", "LoadLibraryA(user32.dll)", "SetErrorMode(0x0)",
+       {"SetErrorMode(0x8000)", "LoadLibraryA(user32.dll)", "SetErrorMode(0x1)",
         "GetProcAddress(0x7700, LockWorkStation)", "LockWorkStation", "FreeLibrary(0x7700)"},
        false},
   };
@@ -211,6 +211,8 @@ TEST_F(Tasks, LockSessionWithAndWithoutTheLockFunction) {
     };
     platform.calls.clear();
     platform.user32Loads = c.user32Loads;
+    // A mode of the process's own, which the lock must give back as it found it.
+    platform.errorMode = 0x1;
     platform.hasLockWorkStation = c.hasLock;
     Form1->LockSession();
     EXPECT_EQ(platform.calls, c.calls);
