@@ -11,7 +11,7 @@
 #   . "$(dirname "$0")/lib.sh"
 #   nf_start                          # fresh work folder, app started, Form1 waited for
 #   drive click Form1 "Başlat"        # BM_CLICK the button with that text
-#   drive wait-text Form1 "class:Button" "İptal" 3000
+#   drive wait-text Form1 "class:Button" "İptal" 20000
 #   nf_close                          # WM_CLOSE to Form1, process must end
 #   nf_pass
 #
@@ -27,7 +27,7 @@
 #                                 without waiting for a window; makes the folder if needed
 #   nf_start [timeout_ms]         nf_workdir (unless done) + nf_launch + wait for Form1
 #   nf_running                    true while the program's process lives
-#   nf_wait_exit [timeout_s]      wait until it ends (default 10 s); sets NF_EXIT_CODE
+#   nf_wait_exit [timeout_s]      wait until it ends (default 60 s); sets NF_EXIT_CODE
 #   nf_close [timeout_s]          post WM_CLOSE to Form1 and wait for the process to end
 #   nf_kill                       end it at once (the harness also does this on exit)
 #   drive <command> [args]...     run nfdrive; a non-zero exit fails the scenario. Output is
@@ -59,8 +59,16 @@
 # Window specifiers for nfdrive: the window text ("Form1", "&Yes" or "Yes"), class:NAME or
 # class:NAME#K (K-th of that class, from 0), #N (N-th child), id:N (control id).
 # Times for nfdrive are in milliseconds; the nf_* waits take seconds.
+#   nf_wait_size <file> <min_bytes> [timeout_s]
+#                                 wait until the file holds at least min_bytes (default 30 s)
+#
+# Every wait follows an event and only its deadline is a time: deadlines are generous, since
+# a busy machine may start a program in a fresh Wine prefix many times slower than a quiet
+# one, and a wait that is met returns at once.
 
 set -euo pipefail
+# The first start in a fresh prefix is the slowest thing a scenario waits for.
+NF_START_MS=120000
 # A failing step inside $(...) must end the scenario too.
 shopt -s inherit_errexit
 
@@ -136,13 +144,13 @@ nf_launch() {
 
 nf_start() {
   nf_launch
-  drive wait-window "$NF_MAIN" "${1:-10000}"
+  drive wait-window "$NF_MAIN" "${1:-$NF_START_MS}"
 }
 
 nf_running() { [ -n "$NF_PID" ] && kill -0 "$NF_PID" 2>/dev/null; }
 
 nf_wait_exit() {
-  local timeout_s="${1:-10}" i
+  local timeout_s="${1:-60}" i
   [ -n "$NF_PID" ] || nf_fail "nf_wait_exit: the program was not started"
   for ((i = 0; i < timeout_s * 20; i++)); do
     if ! nf_running; then
@@ -159,7 +167,7 @@ nf_wait_exit() {
 
 nf_close() {
   drive close "$NF_MAIN"
-  nf_wait_exit "${1:-10}"
+  nf_wait_exit "${1:-60}"
 }
 
 nf_kill() {
@@ -263,6 +271,15 @@ nf_make_wav() {
 
 nf_size() { stat -c %s "$1" 2>/dev/null || echo 0; }
 
+nf_wait_size() {
+  local file=$1 min=$2 timeout_s=${3:-30} i
+  for ((i = 0; i < timeout_s * 20; i++)); do
+    [ "$(nf_size "$file")" -ge "$min" ] && return 0
+    sleep 0.05
+  done
+  nf_fail "expected $file to reach $min bytes within $timeout_s s, got $(nf_size "$file")"
+}
+
 nf_arm_next_minute() {
   # The next whole minute, with room for the steps before arming.
   local lead=60
@@ -273,6 +290,6 @@ nf_arm_next_minute() {
   drive set-text "$NF_MAIN" "class:Edit" "$NF_ALARM" >/dev/null
   # A real click: the focus leaves the time field, which then takes the typed time.
   nf_xclick "$NF_MAIN" "Başlat"
-  drive wait-text "$NF_MAIN" "class:Button#1" "İptal" 3000 >/dev/null || nf_fail "not armed"
+  drive wait-text "$NF_MAIN" "class:Button#1" "İptal" 20000 >/dev/null || nf_fail "not armed"
   nf_log "armed row $1 for $NF_ALARM"
 }

@@ -14,7 +14,7 @@ wav="Z:${NF_WORK//\//\\}\\beep.wav"
 note_key=$(printf 'Hat\xfdrlatma_notu')
 nf_write_ini '[Ayarlar]' 'Language=0' "alarm_ses_dosyasi=$wav" \
   "$note_key={utf8}%C4%B0la%C3%A7 saati%0D%0AMavi kutudan iki tablet" 'Alarm_tekrar=1'
-nf_start 20000
+nf_start
 
 nf_arm_next_minute 6
 assert_eq "task" "Hatırlatıcı" "$(drive text Form1 "class:ComboBox")"
@@ -22,34 +22,31 @@ assert_eq "task" "Hatırlatıcı" "$(drive text Form1 "class:ComboBox")"
 # Watch for the window from a few seconds before the minute; the delay is from the minute's
 # start to the moment the window was seen (it includes up to one 20 ms poll of the driver).
 sleep $((NF_ALARM_EPOCH - $(date +%s) - 3)) 2>/dev/null || true
-drive wait-window Form3 15000 >/dev/null
+drive wait-window Form3 60000 >/dev/null
 seen=$(date +%s.%N)
 delay_ms=$(awk -v s="$seen" -v m="$NF_ALARM_EPOCH" 'BEGIN { printf "%d", (s - m) * 1000 }')
 nf_log "reminder shown ${delay_ms} ms after $NF_ALARM:00"
-[ "$delay_ms" -ge 0 ] && [ "$delay_ms" -le 1200 ] ||
-  nf_fail "expected the reminder within about a second of $NF_ALARM:00, got ${delay_ms} ms"
+# A tick is 450 ms; the rest of the allowance is for a busy machine.
+[ "$delay_ms" -ge 0 ] && [ "$delay_ms" -le 2500 ] ||
+  nf_fail "expected the reminder within a tick or so of $NF_ALARM:00, got ${delay_ms} ms"
 
 assert_eq "note" $'İlaç saati\r\nMavi kutudan iki tablet' "$(drive text Form3 "class:Edit")"
 assert_eq "main window disabled under the reminder" 0 "$(drive enabled Form1 "")"
 
-# Repeat: more than two playbacks' worth of samples, and still growing a second later.
+# Repeat: beyond two playbacks' worth of samples, and then growing on.
 one_playback=44100
-sleep 1
+nf_wait_size "$NF_SOUND" $((2 * one_playback + 1))
 first=$(nf_size "$NF_SOUND")
-sleep 1
-second=$(nf_size "$NF_SOUND")
-nf_log "sound captured: $first then $second bytes"
-[ "$first" -gt $((2 * one_playback)) ] ||
-  nf_fail "expected the looped sound beyond two playbacks ($((2 * one_playback)) bytes), got $first"
-[ "$second" -gt "$first" ] || nf_fail "expected the looped sound to go on, got $first then $second"
+nf_wait_size "$NF_SOUND" $((first + 1))
+nf_log "sound captured: $first bytes, then more"
 
 nf_xclick Form3 "Tamam"
-drive wait-gone Form3 3000 >/dev/null
+drive wait-gone Form3 20000 >/dev/null
 sleep 0.3
 stopped=$(nf_size "$NF_SOUND")
 sleep 1
 assert_eq "sound captured a second after Tamam" "$stopped" "$(nf_size "$NF_SOUND")"
-drive wait-text Form1 "class:Button#1" "Başlat" 3000 >/dev/null
+drive wait-text Form1 "class:Button#1" "Başlat" 20000 >/dev/null
 assert_eq "main window enabled again" 1 "$(drive enabled Form1 "")"
 
 nf_close

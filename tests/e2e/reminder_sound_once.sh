@@ -10,15 +10,16 @@ note_key=$(printf 'Hat\xfdrlatma_notu')
 # The note in plain code page 1252 bytes: "Su iç".
 nf_write_ini '[Ayarlar]' 'Language=0' "alarm_ses_dosyasi=Z:${NF_WORK//\//\\}\\beep.wav" \
   "$note_key=$(printf 'Su i\xe7')" 'Alarm_tekrar=0'
-nf_start 20000
+nf_start
 
 nf_arm_next_minute 6
 drive wait-window Form3 $(((NF_ALARM_EPOCH - $(date +%s) + 5) * 1000)) >/dev/null
 nf_log "reminder shown at $(date +%T.%N)"
 assert_eq "note" "Su iç" "$(drive text Form3 "class:Edit")"
 
-# One playback is 44 100 bytes of samples; the device takes them in well under a second.
-sleep 1.5
+# One playback is 44 100 bytes of samples; once they are in, nothing more may come.
+nf_wait_size "$NF_SOUND" 44100
+sleep 1
 assert_eq "sound captured after one playback" 44100 "$(nf_size "$NF_SOUND")"
 cmp -s <(tail -c 44100 "$NF_WORK/beep.wav") "$NF_SOUND" ||
   nf_fail "expected the WAV's samples in the capture, got other bytes"
@@ -27,7 +28,7 @@ assert_eq "sound captured a second later" 44100 "$(nf_size "$NF_SOUND")"
 assert_eq "reminder still shown" 1 "$(drive visible Form3 "")"
 
 nf_xclick Form3 "Tamam"
-drive wait-gone Form3 3000 >/dev/null
-drive wait-text Form1 "class:Button#1" "Başlat" 3000 >/dev/null
+drive wait-gone Form3 20000 >/dev/null
+drive wait-text Form1 "class:Button#1" "Başlat" 20000 >/dev/null
 nf_close
 nf_pass

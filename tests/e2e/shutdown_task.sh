@@ -6,7 +6,7 @@
 # Ending the session ends every process of the prefix: this one is the scenario's own.
 nf_own_prefix
 nf_write_ini '[Ayarlar]' 'Language=0' 'alarm_ses_dosyasi=' 'Alarm_tekrar=0'
-nf_start 20000
+nf_start
 
 # A setting changed while the program runs: the options window's language list.
 drive select Form2 "class:ComboBox" 1 >/dev/null
@@ -18,7 +18,7 @@ alarm=$(date -d "@$(($(date +%s) + lead))" +%H:%M)
 drive set-text Form1 "class:Edit" "$alarm" >/dev/null
 assert_eq "task" "Bilgisayarı Kapat" "$(drive text Form1 "class:ComboBox")"
 nf_xclick Form1 "Başlat"
-drive wait-text Form1 "class:Button#1" "İptal" 3000 >/dev/null || nf_fail "not armed"
+drive wait-text Form1 "class:Button#1" "İptal" 20000 >/dev/null || nf_fail "not armed"
 nf_log "armed for $alarm"
 
 nf_wait_exit $((lead + 30))
