@@ -21,6 +21,10 @@ void CreateForms(widgets::Application& app) {
   app.CreateForm(Form5);
 }
 
+void BringForward() {
+  if (Form1 && Form1->Visible()) Form1->Show();
+}
+
 void ForgetForms() {
   Form1 = nullptr;
   Form2 = nullptr;

@@ -9,6 +9,8 @@ namespace nf::app {
 void RunNightfold(widgets::Application& app);
 // Builds the five forms hidden, without running the message loop.
 void CreateForms(widgets::Application& app);
+// A second copy was started: the running one comes to the front as the user left it.
+void BringForward();
 // Forgets the forms before the application destroys them.
 void ForgetForms();
 

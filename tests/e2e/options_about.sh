@@ -5,7 +5,7 @@
 . "$(dirname "$0")/lib.sh"
 
 nf_write_ini '[Ayarlar]' 'Language=0'
-nf_start 10000
+nf_start
 
 nf_xclick Form1 "Seçenekler"
 drive wait-window Form2 20000
@@ -31,5 +31,5 @@ nf_xclick Form2 Tamam
 drive wait-gone Form2 20000
 drive enabled Form1 '' 1
 
-nf_close 10
+nf_close
 nf_pass

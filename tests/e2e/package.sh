@@ -38,9 +38,9 @@ crlf_lines=$(grep -c $'\r$' "$readme" || true)
 assert_eq "README.txt lines ending in CR LF" "$lines" "$crlf_lines"
 
 NF_WORK="$root/unpacked/$name"
-nf_start 10000
+nf_start
 [ ! -e "$NF_WORK/Nightfold.ini" ] || nf_fail "expected no settings file before the close, got one"
-nf_close 10
+nf_close
 assert_match "Language in the settings file written beside the exe" '^-?[0-9]+$' \
   "$(nf_ini_get Language)"
 # app.log is the harness's capture of the program's output, not the program's.

@@ -4,7 +4,7 @@
 . "$(dirname "$0")/lib.sh"
 
 nf_write_ini '[Ayarlar]' 'Language=0'
-nf_start 10000
+nf_start
 
 time_text=$(drive text Form1 "class:Edit")
 assert_match "time field shows HH:MM" '^[0-2][0-9]:[0-5][0-9]$' "$time_text"
@@ -28,5 +28,5 @@ drive wait-text Form1 "class:Button#1" "Başlat" 20000 >/dev/null ||
 assert_eq "time field enabled again" "1" "$(nf_child_field Form1 "class:Edit" 4)"
 
 nf_xclick Form1 "x"
-nf_wait_exit 10
+nf_wait_exit
 nf_pass

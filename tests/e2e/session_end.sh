@@ -6,7 +6,7 @@
 WM_QUERYENDSESSION=0x0011
 WM_ENDSESSION=0x0016
 
-nf_start 10000
+nf_start
 [ ! -e "$NF_WORK/Nightfold.ini" ] || nf_fail "expected no settings file at the start, got one"
 assert_eq "WM_QUERYENDSESSION answer (TRUE: never blocks the end)" "1" \
   "$(drive send Form1 '' $WM_QUERYENDSESSION 0 0)"
@@ -22,5 +22,5 @@ windows=$(drive list-windows)
 assert_eq "a message box after the end of the session" "" "$(grep -F '#32770' <<<"$windows" || true)"
 nf_running || nf_fail "the program ended on the end-of-session messages"
 
-nf_close 10
+nf_close
 nf_pass

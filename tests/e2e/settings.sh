@@ -7,9 +7,9 @@
 ini_hex() { od -An -tx1 -v "$NF_WORK/Nightfold.ini" | tr -s ' \n' ' '; }
 bytes_hex() { printf '%s' "$1" | od -An -tx1 -v | tr -s ' \n' ' '; }
 
-nf_start 10000
+nf_start
 [ ! -e "$NF_WORK/Nightfold.ini" ] || nf_fail "expected no settings file before the close, got one"
-nf_close 10
+nf_close
 [ -f "$NF_WORK/Nightfold.ini" ] || nf_fail "expected a settings file after the close, got none"
 # Nothing was read, so the language index is still -1.
 assert_eq "settings file of a first start" \
@@ -21,7 +21,7 @@ edited=$'; my settings\r\n[Ayarlar]\r\nLANGUAGE=1\r\nalarm_ses_dosyasi=C:\\Sound
 edited+=$'Hat\xfdrlatma_notu={utf8}Sat%C4%B1r 1%0D%0ASat%C4%B1r 2\r\nAlarm_tekrar=1\r\n'
 edited+=$'[Other]\r\nkey=value\r\n'
 printf '%s' "$edited" >"$NF_WORK/Nightfold.ini"
-nf_start 10000
-nf_close 10
+nf_start
+nf_close
 assert_eq "hand-edited settings file after a start and a close" "$(bytes_hex "$edited")" "$(ini_hex)"
 nf_pass

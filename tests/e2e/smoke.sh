@@ -5,7 +5,7 @@
 
 # A language is set, so the first-start language chooser stays away.
 nf_write_ini '[Ayarlar]' 'Language=0'
-nf_start 10000
+nf_start
 
 screen=$(drive screen)
 rect=$(drive rect Form1)
@@ -15,5 +15,5 @@ assert_eq "main window size" "244x429" "${width}x${height}"
 assert_eq "main window position" "$(((screen_w - 244) / 2)),$(((screen_h - 429) / 2))" \
   "$left,$top"
 
-nf_close 10
+nf_close
 nf_pass

@@ -3,15 +3,24 @@
 
 #include <memory>
 
+#include "app/SingleInstance.h"
 #include "app/Startup.h"
+#include "app/win32/SingleInstance.h"
 #include "platform/win32/Win32Platform.h"
+#include "settings/Settings.h"
 #include "widgets/Application.h"
 #include "widgets/win32/NativeLayer.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   nf::platform::Win32Platform platform;
+  nf::app::win32::SingleInstance instance(nf::app::InstanceKey(nf::settings::IniPath(platform)));
+  if (!instance.IsFirst()) {
+    instance.SummonFirst();
+    return 0;
+  }
   auto native = std::make_unique<nf::widgets::win32::Win32NativeLayer>();
   nf::widgets::Application app(platform, native.get());
+  instance.Listen([&app] { app.Guard([] { nf::app::BringForward(); }); });
   app.Guard([&] { nf::app::RunNightfold(app); });
   // The windows go before the models they mirror.
   native.reset();

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "widgets/win32/Handles.h"
+
+namespace nf::app::win32 {
+
+// The running copy of a settings file, told apart by a named mutex. A second copy summons
+// the first (a window message broadcast under the key's own registered number, so copies of
+// other settings files ignore it) and ends.
+class SingleInstance {
+ public:
+  explicit SingleInstance(const std::wstring& key);
+  SingleInstance(const SingleInstance&) = delete;
+  SingleInstance& operator=(const SingleInstance&) = delete;
+
+  bool IsFirst() const { return first_; }
+  // From a second copy: lets the first take the foreground and asks it to come forward.
+  void SummonFirst() const;
+  // In the first copy: a hidden window that hears the summons and runs `onSummon`.
+  void Listen(std::function<void()> onSummon);
+
+ private:
+  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+  widgets::win32::UniqueKernelHandle mutex_;
+  bool first_ = true;
+  UINT summon_ = 0;
+  std::function<void()> onSummon_;
+  widgets::win32::UniqueWindow listener_;  // first to go: it reaches onSummon_
+};
+
+}  // namespace nf::app::win32

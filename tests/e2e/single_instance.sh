@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# One running copy per settings file: a second start in the same folder ends at once and
+# leaves the running copy as it was; a copy in another folder, with a settings file of its
+# own, runs beside it.
+. "$(dirname "$0")/lib.sh"
+
+main_windows() { drive list-windows | awk -F'\t' '$3 == "Form1"' | wc -l; }
+
+nf_write_ini '[Ayarlar]' 'Language=0'
+nf_start
+first=$NF_PID
+
+(cd "$NF_WORK" && exec "$NF_WINE" ./Nightfold.exe) </dev/null >"$NF_WORK/second.log" 2>&1 &
+second=$!
+for ((i = 0; i < 1200; i++)); do
+  kill -0 "$second" 2>/dev/null || break
+  sleep 0.05
+done
+kill -0 "$second" 2>/dev/null && nf_fail "expected the second copy to end within 60 s, got still running"
+code=0
+wait "$second" || code=$?
+assert_eq "second copy's exit code" 0 "$code"
+kill -0 "$first" 2>/dev/null || nf_fail "expected the first copy to run on, got it ended"
+assert_eq "main windows" 1 "$(main_windows)"
+
+# Another folder, another settings file: a copy of its own.
+other="$NF_WORK/other"
+mkdir -p "$other"
+cp "$NF_EXE" "$other/Nightfold.exe"
+printf '[Ayarlar]\r\nLanguage=0\r\n' >"$other/Nightfold.ini"
+(cd "$other" && exec "$NF_WINE" ./Nightfold.exe) </dev/null >"$NF_WORK/other.log" 2>&1 &
+third=$!
+for ((i = 0; i < 2400; i++)); do
+  [ "$(main_windows)" -ge 2 ] && break
+  sleep 0.05
+done
+assert_eq "main windows with the other folder's copy" 2 "$(main_windows)"
+kill -0 "$third" 2>/dev/null || nf_fail "expected the other folder's copy to run, got it ended"
+kill "$third" 2>/dev/null || true
+wait "$third" 2>/dev/null || true
+
+nf_close
+nf_pass
