@@ -148,6 +148,8 @@ class Platform {
 
   virtual int MessageBoxW(WindowHandle owner, const std::wstring& text, const std::wstring& caption,
                           unsigned type) = 0;
+  // The active window of the calling thread; 0 when none of its windows is active.
+  virtual WindowHandle GetActiveWindow() = 0;
 
   // Power and session (kernel32, advapi32, user32, powrprof).
   virtual KernelHandle GetCurrentProcess() = 0;

@@ -55,8 +55,14 @@ void Application::ShowException(const std::exception& error) {
   const auto* ours = dynamic_cast<const Error*>(&error);
   std::wstring text = ours ? ours->message() : Widen(error.what());
   if (!text.empty() && text.back() != L'.') text += L'.';
-  widgets::Form* main = MainForm();
-  platform_.MessageBoxW(main ? main->Handle() : 0, text, title_, win::kMbOk | win::kMbIconError);
+  // Owned by the window the user is in, so that it opens above it even when that window stays
+  // on top of the others; the main window when none of ours is active.
+  WindowHandle owner = platform_.GetActiveWindow();
+  if (!owner) {
+    const widgets::Form* main = MainForm();
+    owner = main ? main->Handle() : 0;
+  }
+  platform_.MessageBoxW(owner, text, title_, win::kMbOk | win::kMbIconError);
 }
 
 void Application::ShowErrorSafely(const std::exception* error) noexcept {

@@ -88,6 +88,11 @@ int FakePlatform::MessageBoxW(WindowHandle owner, const std::wstring& text,
   return answer;
 }
 
+WindowHandle FakePlatform::GetActiveWindow() {
+  calls.push_back("GetActiveWindow");
+  return activeWindow;
+}
+
 namespace {
 const char* Bool(bool b) { return b ? "TRUE" : "FALSE"; }
 }  // namespace

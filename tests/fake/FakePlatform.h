@@ -93,6 +93,8 @@ class FakePlatform : public Platform {
   int GetSystemMetrics(int index) override;
   int MessageBoxW(WindowHandle owner, const std::wstring& text, const std::wstring& caption,
                   unsigned type) override;
+  WindowHandle GetActiveWindow() override;
+  WindowHandle activeWindow = 0;  // what GetActiveWindow answers
   KernelHandle GetCurrentProcess() override;
   bool OpenProcessToken(KernelHandle process, std::uint32_t desiredAccess,
                         KernelHandle& token) override;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "fake/FakePlatform.h"
+#include "fake/HandleOnlyPeer.h"
 #include "platform/Error.h"
 #include "widgets/Application.h"
 #include "widgets/Button.h"
@@ -257,6 +258,22 @@ TEST_F(Widgets, ErrorDisplayShowsAnyEscapingErrorAndCarriesOn) {
     EXPECT_EQ(platform.messageBoxes[0].caption, L"Nightfold");
     EXPECT_EQ(platform.messageBoxes[0].type, 0x10u);
   }
+}
+
+// An error box opens over the window the user is in: raised from an options window that
+// stays on top, a box owned by the main window could open behind it.
+TEST_F(Widgets, ErrorBoxIsOwnedByTheActiveWindowOrElseTheMainWindow) {
+  HandleOnlyPeer mainPeer(0x1100);
+  main().AttachPeer(&mainPeer);
+  const WindowHandle cases[][2] = {{0x2200, 0x2200}, {0, 0x1100}};
+  for (const auto& [active, owner] : cases) {
+    platform.messageBoxes.clear();
+    platform.activeWindow = active;
+    app.Guard([] { throw Error(L"Unable to write to C:\\x.ini"); });
+    ASSERT_EQ(platform.messageBoxes.size(), 1u);
+    EXPECT_EQ(platform.messageBoxes[0].owner, owner) << "active window " << active;
+  }
+  main().AttachPeer(nullptr);
 }
 
 }  // namespace

@@ -51,6 +51,10 @@ int Win32Platform::MessageBoxW(WindowHandle owner, const std::wstring& text,
   return ::MessageBoxW(AsHwnd(owner), text.c_str(), caption.c_str(), type);
 }
 
+WindowHandle Win32Platform::GetActiveWindow() {
+  return reinterpret_cast<WindowHandle>(::GetActiveWindow());
+}
+
 KernelHandle Win32Platform::GetCurrentProcess() {
   return reinterpret_cast<KernelHandle>(::GetCurrentProcess());
 }

@@ -13,6 +13,7 @@ class Win32Platform : public Platform {
   int GetSystemMetrics(int index) override;
   int MessageBoxW(WindowHandle owner, const std::wstring& text, const std::wstring& caption,
                   unsigned type) override;
+  WindowHandle GetActiveWindow() override;
   KernelHandle GetCurrentProcess() override;
   bool OpenProcessToken(KernelHandle process, std::uint32_t desiredAccess,
                         KernelHandle& token) override;
