@@ -64,6 +64,15 @@ class Dispatch : public AppFixture {
                                           "MultiByteToWideChar",
                                           "GetPrivateProfileStringA",
                                           "WritePrivateProfileStringA",
+                                          "GetShortPathNameW",
+                                          "CreateFileW",
+                                          "ReadFile",
+                                          "WriteFile",
+                                          "FlushFileBuffers",
+                                          "CloseHandle(file ",
+                                          "GetTempFileNameW",
+                                          "MoveFileExW",
+                                          "DeleteFileW",
                                           "PlaySoundW"};
     std::vector<std::string> out;
     for (const auto& c : platform.calls) {
