@@ -711,8 +711,8 @@ TEST_F(Settings, ASaveCutShortLeavesTheOldFileOrTheNewOneNeverPartOfOne) {
         whole = Ini();
         break;
       }
-      const std::string& file = Ini();
-      EXPECT_EQ(file, old) << "cut at " << changes;
+      EXPECT_TRUE(Ini() == old) << "the file has " << Ini().size() << " bytes, the old one "
+                                << old.size();
     }
     EXPECT_NE(whole, old);
     EXPECT_NE(whole.find(std::string(2000, 'n')), std::string::npos);
