@@ -21,8 +21,8 @@ constexpr std::uint32_t kFirstReadSize = 1024;
 // than taking all memory.
 constexpr std::uint32_t kMaxReadSize = 16u << 20;
 // The ANSI profile functions hand a value on as a counted UTF-16 string of at most 32 767 units,
-// its terminating zero included. A longer value is refused here as a write that failed: Wine 8
-// then reads an unset buffer (a crash at 32 767 bytes, 4 464 of 70 000 bytes kept).
+// its terminating zero included. Wine 8 reads an unset buffer beyond (a crash at 32 767 bytes,
+// 4 464 of 70 000 bytes kept): a longer value never goes to them (see Save).
 constexpr std::size_t kMaxValueBytes = 32766;
 // Values at least this long are read back after writing, in case a platform keeps only part of
 // a long value while reporting success.
@@ -75,7 +75,8 @@ std::string ReadRaw(Platform& platform, const std::string& file, const char* key
 // Reading: a value that begins with the marker and decodes (valid escapes, valid UTF-8) is
 // that text. One that does not decode was not written by us (a hand edit): it is taken as
 // plain text, marker and all. Everything else is plain ANSI, as files have always been.
-// Values are limited in length (kMaxValueBytes) after this encoding, not before.
+// Values are measured against what the profile functions pass on (kMaxValueBytes) after this
+// encoding, not before.
 //
 // Lone UTF-16 surrogates are carried as their own three-byte sequences, so that any text a
 // field can hold comes back exactly.
@@ -250,14 +251,16 @@ std::wstring UnicodeValue(const std::wstring& value) {
   for (size_t i = 0; plain && i < value.size(); ++i) {
     const auto c = static_cast<std::uint32_t>(value[i]);
     if (c < 0x20 && c != L'\t') plain = false;
-    if (sizeof(wchar_t) == 2 && c >= 0xD800 && c <= 0xDFFF) {
-      const bool pair = c <= 0xDBFF && i + 1 < value.size() &&
+    if (c >= 0xD800 && c <= 0xDFFF) {
+      // Only UTF-16 has pairs; a wide character that is a surrogate elsewhere stands alone.
+      const bool pair = sizeof(wchar_t) == 2 && c <= 0xDBFF && i + 1 < value.size() &&
                         static_cast<std::uint32_t>(value[i + 1]) >= 0xDC00 &&
                         static_cast<std::uint32_t>(value[i + 1]) <= 0xDFFF;
-      if (!pair) plain = false;
-      if (pair) ++i;
-    } else if (c >= 0xD800 && c <= 0xDFFF) {
-      plain = false;
+      if (pair) {
+        ++i;
+      } else {
+        plain = false;
+      }
     }
   }
   if (plain) return value;
