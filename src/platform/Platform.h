@@ -66,6 +66,16 @@ inline constexpr std::uint32_t kFileAttributeDirectory = 0x10;
 inline constexpr std::uint32_t kWcNoBestFitChars = 0x400;
 inline constexpr std::uint32_t kCpUtf7 = 65000;
 inline constexpr std::uint32_t kCpUtf8 = 65001;
+inline constexpr std::uint32_t kGenericRead = 0x80000000;
+inline constexpr std::uint32_t kGenericWrite = 0x40000000;
+inline constexpr std::uint32_t kFileShareRead = 0x1;
+inline constexpr std::uint32_t kFileShareWrite = 0x2;
+inline constexpr std::uint32_t kFileShareDelete = 0x4;
+inline constexpr std::uint32_t kCreateAlways = 2;
+inline constexpr std::uint32_t kOpenExisting = 3;
+inline constexpr std::uint32_t kFileAttributeNormal = 0x80;
+inline constexpr std::uint32_t kMoveFileReplaceExisting = 0x1;
+inline constexpr std::uint32_t kMoveFileWriteThrough = 0x8;
 
 // Sound (the reminder's alarm).
 inline constexpr std::uint32_t kSndAsync = 0x0001;
@@ -84,6 +94,9 @@ inline constexpr int kSwShowMaximized = 3;
 using KernelHandle = std::uintptr_t;
 using ModuleHandle = std::uintptr_t;
 using ProcAddress = std::uintptr_t;
+
+// INVALID_HANDLE_VALUE, what CreateFileW returns when it fails.
+inline constexpr KernelHandle kInvalidHandleValue = ~KernelHandle{0};
 
 // A LUID as two halves, as the system lays it out.
 struct Luid {
@@ -193,6 +206,20 @@ class Platform {
                                           const std::string& value,
                                           const std::string& fileName) = 0;
   virtual std::uint32_t GetACP() = 0;
+  // No security attributes and no template file. kInvalidHandleValue on failure.
+  virtual KernelHandle CreateFileW(const std::wstring& path, std::uint32_t desiredAccess,
+                                   std::uint32_t shareMode, std::uint32_t creationDisposition,
+                                   std::uint32_t flagsAndAttributes) = 0;
+  // Synchronous: `bytes` receives what was read (nothing at the end of the file).
+  virtual bool ReadFile(KernelHandle file, std::uint32_t bytesToRead, std::string& bytes) = 0;
+  virtual bool WriteFile(KernelHandle file, const std::string& bytes, std::uint32_t& written) = 0;
+  virtual bool FlushFileBuffers(KernelHandle file) = 0;
+  // The name of the file the call created (unique 0), empty on failure.
+  virtual std::wstring GetTempFileNameW(const std::wstring& folder, const std::wstring& prefix,
+                                        unsigned unique) = 0;
+  virtual bool MoveFileExW(const std::wstring& from, const std::wstring& to,
+                           std::uint32_t flags) = 0;
+  virtual bool DeleteFileW(const std::wstring& path) = 0;
   // Whole texts, no terminating zero. The UTF code pages refuse flags and the default-character
   // question: both are left out for them, and usedDefaultChar is then false. A conversion that
   // fails returns nothing, with usedDefaultChar set when there was text to convert.

@@ -3,8 +3,10 @@
 #include <array>
 #include <climits>
 #include <utility>
+#include <vector>
 
 #include "platform/Error.h"
+#include "settings/IniText.h"
 
 namespace nf::settings {
 
@@ -18,8 +20,8 @@ constexpr std::uint32_t kFirstReadSize = 1024;
 // than taking all memory.
 constexpr std::uint32_t kMaxReadSize = 16u << 20;
 // The ANSI profile functions hand a value on as a counted UTF-16 string of at most 32 767 units,
-// its terminating zero included. A longer value is refused here as a write that failed: Wine 8
-// then reads an unset buffer (a crash at 32 767 bytes, 4 464 of 70 000 bytes kept).
+// its terminating zero included. Wine 8 reads an unset buffer beyond (a crash at 32 767 bytes,
+// 4 464 of 70 000 bytes kept): a longer value never goes to them (see Save).
 constexpr std::size_t kMaxValueBytes = 32766;
 // Values at least this long are read back after writing, in case a platform keeps only part of
 // a long value while reporting success.
@@ -31,29 +33,19 @@ std::uint32_t NoBestFitFlags(std::uint32_t codePage) {
   return codePage == win::kCpUtf7 || codePage == win::kCpUtf8 ? 0 : win::kWcNoBestFitChars;
 }
 
-std::string AnsiPath(Platform& platform, std::uint32_t codePage, const std::wstring& path) {
+// The name under which the ANSI profile functions reach `path`, which must exist: its own
+// spelling in the code page, else its short name (a folder or file named in letters the code
+// page lacks). Nothing when neither can be spelled (a volume without short names).
+std::optional<std::string> SpelledPath(Platform& platform, std::uint32_t codePage,
+                                       const std::wstring& path) {
   const std::uint32_t flags = NoBestFitFlags(codePage);
   AnsiText ansi = platform.WideCharToMultiByte(codePage, flags, path);
   if (!ansi.usedDefaultChar) return std::move(ansi.bytes);
-  // The profile functions take only ANSI names: a folder named in letters the code page
-  // lacks is reached through its short name, so the program can still read and write its
-  // settings (and close) there. The file itself may not exist yet: then its folder's short
-  // name is used.
-  std::wstring shortPath = platform.GetShortPathNameW(path);
-  if (shortPath.empty()) {
-    const size_t separator = path.find_last_of(L"\\");
-    if (separator != std::wstring::npos) {
-      const std::wstring folder = platform.GetShortPathNameW(path.substr(0, separator));
-      if (!folder.empty()) shortPath = folder + path.substr(separator);
-    }
-  }
-  if (!shortPath.empty()) {
-    AnsiText shortAnsi = platform.WideCharToMultiByte(codePage, flags, shortPath);
-    if (!shortAnsi.usedDefaultChar) return std::move(shortAnsi.bytes);
-  }
-  // A character the code page lacks becomes "?", which no file name may contain: the profile
-  // functions then fail instead of reaching another file.
-  return std::move(ansi.bytes);
+  const std::wstring shortPath = platform.GetShortPathNameW(path);
+  if (shortPath.empty()) return std::nullopt;
+  AnsiText shortAnsi = platform.WideCharToMultiByte(codePage, flags, shortPath);
+  if (shortAnsi.usedDefaultChar) return std::nullopt;
+  return std::move(shortAnsi.bytes);
 }
 
 std::string ReadRaw(Platform& platform, const std::string& file, const char* key) {
@@ -82,96 +74,14 @@ std::string ReadRaw(Platform& platform, const std::string& file, const char* key
 // Reading: a value that begins with the marker and decodes (valid escapes, valid UTF-8) is
 // that text. One that does not decode was not written by us (a hand edit): it is taken as
 // plain text, marker and all. Everything else is plain ANSI, as files have always been.
-// Values are limited in length (kMaxValueBytes) after this encoding, not before.
+// Values are measured against what the profile functions pass on (kMaxValueBytes) after this
+// encoding, not before.
 //
 // Lone UTF-16 surrogates are carried as their own three-byte sequences, so that any text a
 // field can hold comes back exactly.
 
 constexpr std::string_view kMarker = "{utf8}";
 constexpr std::wstring_view kWideMarker = L"{utf8}";
-
-constexpr bool kWide16 = sizeof(wchar_t) == 2;
-
-bool IsHighSurrogate(std::uint32_t c) { return c >= 0xD800 && c <= 0xDBFF; }
-bool IsLowSurrogate(std::uint32_t c) { return c >= 0xDC00 && c <= 0xDFFF; }
-
-void AppendUtf8(std::string& out, std::uint32_t c) {
-  if (c > 0x10FFFF) c = 0xFFFD;
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
-std::string ToUtf8(std::wstring_view text) {
-  std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    auto c = static_cast<std::uint32_t>(text[i]);
-    if (kWide16) c &= 0xFFFF;
-    if (kWide16 && IsHighSurrogate(c) && i + 1 < text.size() &&
-        IsLowSurrogate(static_cast<std::uint32_t>(text[i + 1]) & 0xFFFF)) {
-      const std::uint32_t low = static_cast<std::uint32_t>(text[++i]) & 0xFFFF;
-      c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
-    }
-    AppendUtf8(out, c);
-  }
-  return out;
-}
-
-void AppendWide(std::wstring& out, std::uint32_t c) {
-  if (kWide16 && c >= 0x10000) {
-    c -= 0x10000;
-    out += static_cast<wchar_t>(0xD800 + (c >> 10));
-    out += static_cast<wchar_t>(0xDC00 + (c & 0x3FF));
-  } else {
-    out += static_cast<wchar_t>(c);
-  }
-}
-
-// Strict UTF-8 (no overlong forms, nothing above U+10FFFF), surrogates allowed; nothing when
-// the bytes are not that.
-std::optional<std::wstring> FromUtf8(std::string_view bytes) {
-  std::wstring out;
-  size_t i = 0;
-  while (i < bytes.size()) {
-    const auto b = static_cast<unsigned char>(bytes[i]);
-    int extra = 0;
-    std::uint32_t c = 0;
-    std::uint32_t least = 0;
-    if (b < 0x80) {
-      c = b;
-    } else if (b >= 0xC2 && b <= 0xDF) {
-      extra = 1, c = b & 0x1F, least = 0x80;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      extra = 2, c = b & 0x0F, least = 0x800;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      extra = 3, c = b & 0x07, least = 0x10000;
-    } else {
-      return std::nullopt;
-    }
-    if (i + static_cast<size_t>(extra) >= bytes.size()) return std::nullopt;
-    for (int k = 1; k <= extra; ++k) {
-      const auto t = static_cast<unsigned char>(bytes[i + static_cast<size_t>(k)]);
-      if ((t & 0xC0) != 0x80) return std::nullopt;
-      c = (c << 6) | (t & 0x3F);
-    }
-    if (extra > 0 && (c < least || c > 0x10FFFF)) return std::nullopt;
-    AppendWide(out, c);
-    i += static_cast<size_t>(extra) + 1;
-  }
-  return out;
-}
 
 bool MustEscape(unsigned char b, bool last) {
   return b < 0x20 || b == 0x7F || b >= 0x80 || b == '%' || (last && b == ' ');
@@ -216,7 +126,7 @@ std::optional<std::wstring> Unescape(std::string_view escaped) {
     utf8 += static_cast<char>(high * 16 + low);
     i += 2;
   }
-  return FromUtf8(utf8);
+  return text::FromUtf8(utf8);
 }
 
 // The plain ANSI bytes of `text`, or nothing when they would not bring the same text back.
@@ -271,6 +181,213 @@ std::array<Entry, 4> Entries(Platform& platform, std::uint32_t codePage, const V
           Entry{kRepeatKey, values.repeat ? "1" : "0"}};
 }
 
+// --- The file as a whole ----------------------------------------------------------------------
+
+// More than any settings file holds; a bigger file is read cut rather than taking all memory.
+constexpr std::uint32_t kMaxFileBytes = 64u << 20;
+constexpr std::uint32_t kReadChunk = 64u << 10;
+
+// The file's bytes; nothing when it cannot be opened.
+std::optional<std::string> ReadBytes(Platform& platform, const std::wstring& path) {
+  const KernelHandle file = platform.CreateFileW(
+      path, win::kGenericRead, win::kFileShareRead | win::kFileShareWrite | win::kFileShareDelete,
+      win::kOpenExisting, win::kFileAttributeNormal);
+  if (file == kInvalidHandleValue) return std::nullopt;
+  std::string bytes;
+  std::string chunk;
+  bool ok = true;
+  while (bytes.size() < kMaxFileBytes) {
+    ok = platform.ReadFile(file, kReadChunk, chunk);
+    if (!ok || chunk.empty()) break;
+    bytes += chunk;
+  }
+  platform.CloseHandle(file);
+  if (!ok) return std::nullopt;
+  return bytes;
+}
+
+// Writes `bytes` as the whole content of `path` (when given) and makes sure the file's content
+// is on the disk before it returns.
+bool WriteThrough(Platform& platform, const std::wstring& path, const std::string* bytes) {
+  const KernelHandle file = platform.CreateFileW(path, win::kGenericWrite, 0,
+                                                 bytes ? win::kCreateAlways : win::kOpenExisting,
+                                                 win::kFileAttributeNormal);
+  if (file == kInvalidHandleValue) return false;
+  bool ok = true;
+  if (bytes && !bytes->empty()) {
+    std::uint32_t written = 0;
+    ok = platform.WriteFile(file, *bytes, written) && written == bytes->size();
+  }
+  ok = ok && platform.FlushFileBuffers(file);
+  return platform.CloseHandle(file) && ok;
+}
+
+std::wstring FolderOf(const std::wstring& path) {
+  const size_t separator = path.find_last_of(L"\\");
+  if (separator == std::wstring::npos) return L".";
+  // "C:\x.ini": the folder is the root, which needs its separator.
+  if (separator == 2 && path[1] == L':') return path.substr(0, 3);
+  return path.substr(0, separator);
+}
+
+// The four keys in the file's own text (see IniText.h): the names under which a key is found,
+// the spelling a new key gets, and its value as that encoding stores it.
+struct TextEntry {
+  std::vector<std::wstring_view> names;
+  std::wstring_view newName;
+  std::wstring value;
+};
+
+// "Hatırlatma_notu" as an editor shows our ANSI key, under code page 1254 and under 1252.
+constexpr std::wstring_view kNoteKeyTurkish = L"Hat\u0131rlatma_notu";
+constexpr std::wstring_view kNoteKeyLatin1 = L"Hat\u00FDrlatma_notu";
+
+// The text of a value in a file of UTF-8 or UTF-16: itself, unless a line break or another
+// control character, a lone surrogate (which an editor would not keep) or a text that begins
+// with the marker calls for the escaped form.
+std::wstring UnicodeValue(const std::wstring& value) {
+  bool plain = !value.starts_with(kWideMarker);
+  for (size_t i = 0; plain && i < value.size(); ++i) {
+    const auto c = static_cast<std::uint32_t>(value[i]);
+    if (c < 0x20 && c != L'\t') plain = false;
+    if (c >= 0xD800 && c <= 0xDFFF) {
+      // Only UTF-16 has pairs; a wide character that is a surrogate elsewhere stands alone.
+      const bool pair = sizeof(wchar_t) == 2 && c <= 0xDBFF && i + 1 < value.size() &&
+                        static_cast<std::uint32_t>(value[i + 1]) >= 0xDC00 &&
+                        static_cast<std::uint32_t>(value[i + 1]) <= 0xDFFF;
+      if (pair) {
+        ++i;
+      } else {
+        plain = false;
+      }
+    }
+  }
+  if (plain) return value;
+  const std::string escaped = Escape(text::ToUtf8(value));
+  return std::wstring(escaped.begin(), escaped.end());
+}
+
+std::wstring AsLatin1(const std::string& bytes) {
+  return text::Decode(bytes, text::Encoding::kAnsi);
+}
+
+// The note as the file may hold it: cut to kNoteMaxChars, never inside a surrogate pair.
+std::wstring Limited(std::wstring note) {
+  if (note.size() <= kNoteMaxChars) return note;
+  size_t length = kNoteMaxChars;
+  const auto last = static_cast<std::uint32_t>(note[length - 1]);
+  if (sizeof(wchar_t) == 2 && last >= 0xD800 && last <= 0xDBFF) --length;
+  note.resize(length);
+  return note;
+}
+
+// Reads the file's text ourselves: for files the profile functions would misread.
+Values ReadText(Platform& platform, std::uint32_t codePage, const std::string& bytes,
+                text::Encoding encoding) {
+  const std::wstring file = text::Decode(bytes, encoding);
+  const bool ansi = encoding == text::Encoding::kAnsi;
+  const auto get = [&](const std::vector<std::wstring_view>& names) {
+    return text::Lookup(file, L"Ayarlar", names).value_or(std::wstring());
+  };
+  const auto decode = [&](const std::wstring& value) {
+    // ANSI: the characters are the file's bytes, read as the profile functions' value would be.
+    if (ansi) return DecodeValue(platform, codePage, text::Encode(value, encoding));
+    const std::string ascii = text::ToUtf8(value);
+    if (std::string_view(ascii).starts_with(kMarker)) {
+      if (auto unescaped = Unescape(std::string_view(ascii).substr(kMarker.size())))
+        return *unescaped;
+    }
+    return value;
+  };
+  const auto integer = [&](std::wstring_view name) {
+    return ParseInteger(text::ToUtf8(get({name}))).value_or(0);
+  };
+  Values values;
+  values.language = integer(L"Language");
+  values.soundFile = decode(get({L"alarm_ses_dosyasi"}));
+  values.note = decode(ansi ? get({kNoteKeyLatin1}) : get({kNoteKeyTurkish, kNoteKeyLatin1}));
+  values.repeat = integer(L"Alarm_tekrar") != 0;
+  return values;
+}
+
+enum class Saved { kAll, kSome, kFailed };
+
+// Saves the values as a whole: the file's content with the four keys set goes to a new file
+// beside it (whose plain ASCII name the profile functions can always spell), is flushed to the
+// disk and then takes the old file's place in one step. A save cut short by a crash or a lost
+// power leaves either the old file or the new one, never part of one.
+//
+// ANSI files are written by the profile functions, as always, into the copy. Files in UTF-8 or
+// UTF-16, a value too long for the profile functions (only a path can be), and a folder whose
+// name neither the code page nor a short name can spell get the same edit from our own text
+// (IniText.h), in the file's own encoding.
+//
+// `quiet`: every key that can be kept is kept, even after one that could not. Otherwise the
+// first key that fails ends the save and the old file stays as it was.
+Saved Save(Platform& platform, const std::wstring& path, const Values& values, bool quiet) {
+  const std::uint32_t codePage = platform.GetACP();
+  std::string original;
+  if (FileExists(platform, path)) {
+    // Writing the file anew without its old content would lose the user's own lines.
+    auto bytes = ReadBytes(platform, path);
+    if (!bytes) return Saved::kFailed;
+    original = std::move(*bytes);
+  }
+  const text::Encoding encoding = text::Detect(original);
+  const std::array<Entry, 4> entries = Entries(platform, codePage, values);
+  const bool keepSound = values.soundFile.size() <= kMaxPathChars;
+
+  const std::wstring copy = platform.GetTempFileNameW(FolderOf(path), L"nf", 0);
+  if (copy.empty()) return Saved::kFailed;
+  std::optional<std::string> spelled;
+  bool ownText = encoding != text::Encoding::kAnsi;
+  for (const Entry& entry : entries) ownText = ownText || entry.value.size() > kMaxValueBytes;
+  if (!ownText) {
+    spelled = SpelledPath(platform, codePage, copy);
+    ownText = !spelled;
+  }
+
+  bool ok = true;
+  bool all = keepSound;
+  if (ownText) {
+    const bool ansi = encoding == text::Encoding::kAnsi;
+    const auto value = [&](const Entry& entry, const std::wstring& wide) {
+      return ansi ? AsLatin1(entry.value) : UnicodeValue(wide);
+    };
+    std::wstring file = text::Decode(original, encoding);
+    const TextEntry textEntries[] = {
+        {{L"Language"}, L"Language", AsLatin1(entries[0].value)},
+        {{L"alarm_ses_dosyasi"}, L"alarm_ses_dosyasi", value(entries[1], values.soundFile)},
+        {ansi ? std::vector<std::wstring_view>{kNoteKeyLatin1}
+              : std::vector<std::wstring_view>{kNoteKeyTurkish, kNoteKeyLatin1},
+         ansi ? kNoteKeyLatin1 : kNoteKeyTurkish, value(entries[2], values.note)},
+        {{L"Alarm_tekrar"}, L"Alarm_tekrar", AsLatin1(entries[3].value)}};
+    for (size_t i = 0; i < 4; ++i) {
+      if (i == 1 && !keepSound) continue;
+      file = text::Store(file, L"Ayarlar", textEntries[i].names, textEntries[i].newName,
+                         textEntries[i].value);
+    }
+    const std::string bytes = text::Encode(file, encoding);
+    ok = WriteThrough(platform, copy, &bytes);
+  } else {
+    ok = WriteThrough(platform, copy, &original);
+    for (size_t i = 0; ok && i < entries.size(); ++i) {
+      const bool stored =
+          (i != 1 || keepSound) && Store(platform, *spelled, entries[i].key, entries[i].value);
+      all = all && stored;
+      if (!stored && !quiet) ok = false;
+    }
+    ok = ok && WriteThrough(platform, copy, nullptr);
+  }
+  ok = ok &&
+       platform.MoveFileExW(copy, path, win::kMoveFileReplaceExisting | win::kMoveFileWriteThrough);
+  if (!ok) {
+    platform.DeleteFileW(copy);
+    return Saved::kFailed;
+  }
+  return all ? Saved::kAll : Saved::kSome;
+}
+
 }  // namespace
 
 std::wstring IniPathFor(const std::wstring& modulePath) {
@@ -311,7 +428,7 @@ std::optional<int> ParseInteger(std::string_view text) {
 
 std::string EncodeValue(Platform& platform, std::uint32_t codePage, const std::wstring& text) {
   if (auto plain = PlainBytes(platform, codePage, text)) return std::move(*plain);
-  return Escape(ToUtf8(text));
+  return Escape(text::ToUtf8(text));
 }
 
 std::wstring DecodeValue(Platform& platform, std::uint32_t codePage, const std::string& bytes) {
@@ -324,33 +441,44 @@ std::wstring DecodeValue(Platform& platform, std::uint32_t codePage, const std::
 std::optional<Values> Read(Platform& platform, const std::wstring& path) {
   if (!FileExists(platform, path)) return std::nullopt;
   const std::uint32_t codePage = platform.GetACP();
-  const std::string file = AnsiPath(platform, codePage, path);
+  const std::optional<std::string> bytes = ReadBytes(platform, path);
+  const text::Encoding encoding = bytes ? text::Detect(*bytes) : text::Encoding::kAnsi;
+  std::optional<std::string> file;
+  if (encoding == text::Encoding::kAnsi) file = SpelledPath(platform, codePage, path);
   Values values;
-  values.language = ParseInteger(ReadRaw(platform, file, kLanguageKey)).value_or(0);
-  values.soundFile = DecodeValue(platform, codePage, ReadRaw(platform, file, kSoundFileKey));
-  values.note = DecodeValue(platform, codePage, ReadRaw(platform, file, kNoteKey));
-  values.repeat = ParseInteger(ReadRaw(platform, file, kRepeatKey)).value_or(0) != 0;
+  if (file) {
+    values.language = ParseInteger(ReadRaw(platform, *file, kLanguageKey)).value_or(0);
+    values.soundFile = DecodeValue(platform, codePage, ReadRaw(platform, *file, kSoundFileKey));
+    values.note = DecodeValue(platform, codePage, ReadRaw(platform, *file, kNoteKey));
+    values.repeat = ParseInteger(ReadRaw(platform, *file, kRepeatKey)).value_or(0) != 0;
+  } else if (bytes) {
+    values = ReadText(platform, codePage, *bytes, encoding);
+  }
+  values.note = Limited(std::move(values.note));
   return values;
 }
 
 void Write(Platform& platform, const std::wstring& path, const Values& values) {
-  const std::uint32_t codePage = platform.GetACP();
-  const std::string file = AnsiPath(platform, codePage, path);
-  for (const Entry& entry : Entries(platform, codePage, values)) {
-    if (!Store(platform, file, entry.key, entry.value)) throw Error(L"Unable to write to " + path);
+  // Refused before anything is written, with what is wrong: the user can mend it and close.
+  if (values.note.size() > kNoteMaxChars) {
+    throw Error(L"The reminder note is too long to be saved in " + path + L" (at most " +
+                std::to_wstring(kNoteMaxChars) + L" characters)");
   }
+  if (values.soundFile.size() > kMaxPathChars) {
+    throw Error(L"The alarm sound file is no path: it is longer than " +
+                std::to_wstring(kMaxPathChars) + L" characters, more than a path can be");
+  }
+  if (Save(platform, path, values, false) != Saved::kAll)
+    throw Error(L"Unable to write to " + path);
 }
 
 bool WriteQuietly(Platform& platform, const std::wstring& path, const Values& values) noexcept {
   try {
-    const std::uint32_t codePage = platform.GetACP();
-    const std::string file = AnsiPath(platform, codePage, path);
-    // The program may be gone a moment later: every key that can be kept is kept, even after
-    // one that could not.
-    bool all = true;
-    for (const Entry& entry : Entries(platform, codePage, values))
-      all = Store(platform, file, entry.key, entry.value) && all;
-    return all;
+    // Nobody is left to tell: the most that can be kept is kept, the note cut to what fits and
+    // a sound "path" that can be none left out.
+    Values kept = values;
+    kept.note = Limited(std::move(kept.note));
+    return Save(platform, path, kept, true) == Saved::kAll && values.note.size() <= kNoteMaxChars;
   } catch (...) {
     return false;
   }

@@ -24,4 +24,22 @@ printf '%s' "$edited" >"$NF_WORK/Nightfold.ini"
 nf_start
 nf_close
 assert_eq "hand-edited settings file after a start and a close" "$(bytes_hex "$edited")" "$(ini_hex)"
+
+# The same file as a text editor saves it, in UTF-8 (today's Notepad: no byte-order mark) and in
+# UTF-16 (with its byte-order mark): read as meant, so the close writes back the very same
+# bytes, with one note key.
+utf8=$'; ayarlar\r\n[Ayarlar]\r\nLanguage=1\r\nalarm_ses_dosyasi=C:\\Sesler\\\xc3\xa7alar.wav\r\n'
+utf8+=$'Hat\xc4\xb1rlatma_notu=Toplant\xc4\xb1 saat 3\r\nAlarm_tekrar=1\r\n'
+for encoding in utf-8 utf-16; do
+  if [ "$encoding" = utf-8 ]; then
+    printf '%s' "$utf8" >"$NF_WORK/Nightfold.ini"
+  else
+    printf '%s' "$utf8" | iconv -f UTF-8 -t UTF-16 >"$NF_WORK/Nightfold.ini"
+  fi
+  expected=$(ini_hex)
+  nf_start 10000
+  nf_close 10
+  assert_eq "settings file saved by an editor in $encoding, after a start and a close" \
+    "$expected" "$(ini_hex)"
+done
 nf_pass

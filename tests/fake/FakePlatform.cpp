@@ -1,6 +1,7 @@
 #include "fake/FakePlatform.h"
 
 #include <cstdio>
+#include <cwchar>
 
 #include "fake/FakeProfile.h"
 
@@ -131,7 +132,12 @@ bool FakePlatform::AdjustTokenPrivileges(KernelHandle token, bool disableAll,
 }
 
 bool FakePlatform::CloseHandle(KernelHandle handle) {
-  calls.push_back("CloseHandle(" + Hex(handle) + ")");
+  // A file's handle is named by its file: the power calls' handles stand apart.
+  const auto open = openFiles.find(handle);
+  calls.push_back("CloseHandle(" +
+                  (open != openFiles.end() ? "file " + Narrow(open->second.path) : Hex(handle)) +
+                  ")");
+  openFiles.erase(handle);
   return true;
 }
 
@@ -252,9 +258,128 @@ bool FakePlatform::WritePrivateProfileStringA(const std::string& section, const 
   // A character the code page lacks arrives as "?", which no file name may hold.
   if (path.find_first_of(L"?*") != std::wstring::npos) return false;
   if (folders.count(path) || failingKeys.count(key)) return false;
+  const size_t separator = path.rfind(L'\\');
+  if (separator != std::wstring::npos && readOnlyFolders.count(path.substr(0, separator)))
+    return false;
   const std::string stored =
       value.size() > storedValueLimit ? value.substr(0, storedValueLimit) : value;
-  files[path] = profile::Store(files[path], section, key, stored);
+  const bool lost = !Change();
+  if (powerLost && !lost) return false;
+  std::string after = profile::Store(files[path], section, key, stored);
+  if (lost) after.resize(after.size() / 2);
+  files[path] = std::move(after);
+  return !lost;
+}
+
+bool FakePlatform::Change() {
+  if (powerLost) return true;  // nothing happens any more; the caller sees powerLost
+  if (changesBeforePowerLoss == 0) {
+    powerLost = true;
+    return false;
+  }
+  --changesBeforePowerLoss;
+  return true;
+}
+
+namespace {
+std::wstring FolderOf(const std::wstring& path) {
+  const size_t separator = path.rfind(L'\\');
+  return separator == std::wstring::npos ? std::wstring() : path.substr(0, separator);
+}
+}  // namespace
+
+KernelHandle FakePlatform::CreateFileW(const std::wstring& path, std::uint32_t desiredAccess,
+                                       std::uint32_t shareMode, std::uint32_t creationDisposition,
+                                       std::uint32_t flagsAndAttributes) {
+  calls.push_back("CreateFileW(" + Narrow(path) + ", " + Hex(desiredAccess) + ", " +
+                  Hex(shareMode) + ", " + std::to_string(creationDisposition) + ", " +
+                  Hex(flagsAndAttributes) + ")");
+  const std::wstring name = LongPath(path);
+  const bool write = (desiredAccess & win::kGenericWrite) != 0;
+  if (folders.count(name) || name.find_first_of(L"?*") != std::wstring::npos)
+    return kInvalidHandleValue;
+  if (write && readOnlyFolders.count(FolderOf(name))) return kInvalidHandleValue;
+  if (creationDisposition == win::kOpenExisting && !files.count(name)) return kInvalidHandleValue;
+  if (creationDisposition == win::kCreateAlways) {
+    if (powerLost) return kInvalidHandleValue;
+    files[name].clear();
+  }
+  const KernelHandle handle = nextHandle_++;
+  openFiles[handle] = OpenFile{name, 0, write};
+  return handle;
+}
+
+bool FakePlatform::ReadFile(KernelHandle file, std::uint32_t bytesToRead, std::string& bytes) {
+  calls.push_back("ReadFile(" + Hex(file) + ", " + std::to_string(bytesToRead) + ")");
+  bytes.clear();
+  const auto open = openFiles.find(file);
+  if (open == openFiles.end()) return false;
+  const std::string& content = files[open->second.path];
+  if (open->second.position < content.size())
+    bytes = content.substr(open->second.position, bytesToRead);
+  open->second.position += bytes.size();
+  return true;
+}
+
+bool FakePlatform::WriteFile(KernelHandle file, const std::string& bytes, std::uint32_t& written) {
+  calls.push_back("WriteFile(" + Hex(file) + ", " + std::to_string(bytes.size()) + " bytes)");
+  written = 0;
+  const auto open = openFiles.find(file);
+  if (open == openFiles.end() || !open->second.write) return false;
+  const bool lost = !Change();
+  if (powerLost && !lost) return false;
+  const std::string part = lost ? bytes.substr(0, bytes.size() / 2) : bytes;
+  std::string& content = files[open->second.path];
+  content.replace(open->second.position, part.size(), part);
+  open->second.position += part.size();
+  written = static_cast<std::uint32_t>(part.size());
+  return !lost;
+}
+
+bool FakePlatform::FlushFileBuffers(KernelHandle file) {
+  calls.push_back("FlushFileBuffers(" + Hex(file) + ")");
+  return openFiles.count(file) && openFiles[file].write && !powerLost;
+}
+
+std::wstring FakePlatform::GetTempFileNameW(const std::wstring& folder, const std::wstring& prefix,
+                                            unsigned unique) {
+  calls.push_back("GetTempFileNameW(" + Narrow(folder) + ", " + Narrow(prefix) + ", " +
+                  std::to_string(unique) + ")");
+  const std::wstring longFolder = LongPath(folder);
+  if (unique != 0 || powerLost || readOnlyFolders.count(longFolder) || files.count(longFolder))
+    return std::wstring();
+  std::wstring name;
+  do {
+    wchar_t hex[16];
+    std::swprintf(hex, 16, L"%X", nextTemp_++);
+    name = folder + L"\\" + prefix.substr(0, 3) + hex + L".tmp";
+  } while (files.count(LongPath(name)));
+  files[LongPath(name)].clear();
+  return name;
+}
+
+bool FakePlatform::MoveFileExW(const std::wstring& from, const std::wstring& to,
+                               std::uint32_t flags) {
+  calls.push_back("MoveFileExW(" + Narrow(from) + ", " + Narrow(to) + ", " + Hex(flags) + ")");
+  const std::wstring source = LongPath(from);
+  const std::wstring target = LongPath(to);
+  if (!files.count(source) || folders.count(target) || readOnlyFolders.count(FolderOf(target)))
+    return false;
+  if (files.count(target) && !(flags & win::kMoveFileReplaceExisting)) return false;
+  // A rename happens whole or not at all.
+  if (!Change() || powerLost) return false;
+  std::string content = std::move(files[source]);
+  files.erase(source);
+  files[target] = std::move(content);
+  return true;
+}
+
+bool FakePlatform::DeleteFileW(const std::wstring& path) {
+  calls.push_back("DeleteFileW(" + Narrow(path) + ")");
+  const std::wstring name = LongPath(path);
+  if (!files.count(name) || readOnlyFolders.count(FolderOf(name))) return false;
+  if (!Change() || powerLost) return false;
+  files.erase(name);
   return true;
 }
 

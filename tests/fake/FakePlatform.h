@@ -60,6 +60,21 @@ class FakePlatform : public Platform {
   // A stored value longer than this keeps only its first bytes, as Wine does past 64 KiB.
   std::size_t storedValueLimit = std::numeric_limits<std::size_t>::max();
 
+  // Folders where no file can be created or replaced.
+  std::set<std::wstring> readOnlyFolders;
+  // Power fails after this many calls that change a file (WriteFile, WritePrivateProfileStringA,
+  // MoveFileExW, DeleteFileW): the failing call keeps only the first half of what it would have
+  // written (a profile write rewrites the whole file), and nothing changes after it.
+  std::size_t changesBeforePowerLoss = std::numeric_limits<std::size_t>::max();
+  bool powerLost = false;
+  // Files the program has open: handle -> path and position.
+  struct OpenFile {
+    std::wstring path;
+    std::size_t position = 0;
+    bool write = false;
+  };
+  std::map<KernelHandle, OpenFile> openFiles;
+
   // What was asked.
   struct MessageBoxCall {
     WindowHandle owner;
@@ -123,6 +138,16 @@ class FakePlatform : public Platform {
   bool WritePrivateProfileStringA(const std::string& section, const std::string& key,
                                   const std::string& value, const std::string& fileName) override;
   std::uint32_t GetACP() override;
+  KernelHandle CreateFileW(const std::wstring& path, std::uint32_t desiredAccess,
+                           std::uint32_t shareMode, std::uint32_t creationDisposition,
+                           std::uint32_t flagsAndAttributes) override;
+  bool ReadFile(KernelHandle file, std::uint32_t bytesToRead, std::string& bytes) override;
+  bool WriteFile(KernelHandle file, const std::string& bytes, std::uint32_t& written) override;
+  bool FlushFileBuffers(KernelHandle file) override;
+  std::wstring GetTempFileNameW(const std::wstring& folder, const std::wstring& prefix,
+                                unsigned unique) override;
+  bool MoveFileExW(const std::wstring& from, const std::wstring& to, std::uint32_t flags) override;
+  bool DeleteFileW(const std::wstring& path) override;
   AnsiText WideCharToMultiByte(std::uint32_t codePage, std::uint32_t flags,
                                const std::wstring& text) override;
   std::wstring MultiByteToWideChar(std::uint32_t codePage, std::uint32_t flags,
@@ -155,6 +180,10 @@ class FakePlatform : public Platform {
   bool MessageBeep(unsigned type) override;
 
  private:
+  KernelHandle nextHandle_ = 0x500;
+  unsigned nextTemp_ = 0x1A;
+  // Whether a change may still happen; counts it, and loses power at the scripted one.
+  bool Change();
 };
 
 // UTF-8 of a wide text, for readable call lines and failure messages.

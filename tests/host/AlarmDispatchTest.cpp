@@ -56,11 +56,14 @@ class Dispatch : public AppFixture {
   }
   // The calls of the power and session operations and of what they show.
   std::vector<std::string> PowerCalls() const {
-    return platform.CallsOf(
+    std::vector<std::string> calls = platform.CallsOf(
         {"GetVersionExA", "GetCurrentProcess", "OpenProcessToken", "LookupPrivilegeValueA",
          "AdjustTokenPrivileges", "CloseHandle", "ExitWindowsEx", "SetSuspendState",
          "SetSystemPowerState", "IsPwrSuspendAllowed", "IsPwrHibernateAllowed", "SetErrorMode",
          "LoadLibraryA", "GetProcAddress", "LockWorkStation", "FreeLibrary", "MessageBoxW"});
+    // The token is the handle watched here; the settings file's handles are the save's own.
+    std::erase_if(calls, [](const std::string& c) { return c.rfind("CloseHandle(file ", 0) == 0; });
+    return calls;
   }
   bool reminderShown = false;
   bool reminderSawArmed = false;

@@ -51,9 +51,18 @@ class Settings : public AppFixture {
   std::vector<std::string> Writes() const {
     return platform.CallsStartingWith("WritePrivateProfileStringA");
   }
-  std::string Line(const std::string& key, const std::string& value) const {
+  // The profile functions write into the copy that then replaces the file.
+  std::string Line(const std::string& key, const std::string& value,
+                   const std::string& file = "C:\\Tools\\nf1A.tmp") const {
     return "WritePrivateProfileStringA(Ayarlar, " + profile::Printable(key) + ", " +
-           profile::Printable(value) + ", C:\\Tools\\Nightfold.ini)";
+           profile::Printable(value) + ", " + file + ")";
+  }
+  // Files left beside the settings file.
+  std::vector<std::wstring> Leftovers() const {
+    std::vector<std::wstring> left;
+    for (const auto& [name, bytes] : platform.files)
+      if (name.ends_with(L".tmp")) left.push_back(name);
+    return left;
   }
   void SetControls(int language, const std::wstring& sound, const std::wstring& note, bool repeat) {
     Form2->cxComboBox1.SetItemIndex(language);
@@ -83,8 +92,6 @@ TEST_F(Settings, LanguageIsReadAsAnIntegerAndOnlyAValidIndexIsTaken) {
       {"01", -1, 1},
       {"+1", -1, 1},
       {"-1", 1, -1},
-      {" 1 ", -1, 1},
-      {"\"1\"", -1, 1},
       {"abc", 1, 0},
       {"", 1, 0},
       {"0x", 1, 0},
@@ -145,28 +152,13 @@ TEST_F(Settings, FirstStepOfTheShowReadsTheFileAndMissingKeysGetTheirDefaults) {
   EXPECT_FALSE(Form2->loop.Checked());
 }
 
-TEST_F(Settings, KeysMatchWithoutRegardToAsciiCaseAndTheNoteKeyIsByte0xFDUnderAnyCodePage) {
-  for (std::uint32_t acp : {1252u, 1254u}) {
+TEST_F(Settings, TheNoteKeyIsWrittenAsByte0xFDUnderAnyCodePage) {
+  for (std::uint32_t acp : {1252u, 1254u, 1253u}) {
     SCOPED_TRACE(acp);
     platform.acp = acp;
-    WriteIni(
-        "[AYARLAR]\r\nlanguage=1\r\nALARM_SES_DOSYASI=C:\\a.wav\r\nHAT\xFDRLATMA_NOTU=Not\r\n"
-        "alarm_TEKRAR=1\r\n");
-    SetControls(-1, L"", L"", false);
-    Form1->LoadSettings();
-    EXPECT_EQ(Form2->cxComboBox1.ItemIndex(), 1);
-    EXPECT_EQ(Form2->cxTextEdit1.Text(), L"C:\\a.wav");
-    EXPECT_EQ(Form2->cxMemo1.Text(), L"Not");
-    EXPECT_TRUE(Form2->loop.Checked());
-
-    // The dotless i is no ASCII letter: a plain "i" is another key.
-    WriteIni("[Ayarlar]\r\nHatirlatma_notu=Not\r\n");
-    Form1->LoadSettings();
-    EXPECT_EQ(Form2->cxMemo1.Text(), L"");
-
     platform.files.clear();
     Form1->SaveSettings();
-    EXPECT_NE(Ini().find("\r\nHat\xFDrlatma_notu="), std::string::npos) << Ini();
+    EXPECT_NE(Ini().find("\r\nHat\xFDrlatma_notu=\r\n"), std::string::npos) << Ini();
   }
 }
 
@@ -224,15 +216,18 @@ TEST_F(Settings, AWriteThatFailsIsShownAbandonsTheCloseAndWritesNothingAfterIt) 
     size_t attempts;  // writes tried, the last one failing
   };
   const Case cases[] = {
-      {"a folder named like the file", [](FakePlatform& p) { p.folders.insert(kIni); }, 1},
+      {"a folder named like the file", [](FakePlatform& p) { p.folders.insert(kIni); }, 4},
       {"the sound file key", [](FakePlatform& p) { p.failingKeys.insert("alarm_ses_dosyasi"); }, 2},
       {"the note key", [](FakePlatform& p) { p.failingKeys.insert(kNoteKey); }, 3},
+      {"a read-only folder", [](FakePlatform& p) { p.readOnlyFolders.insert(L"C:\\Tools"); }, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Destroy();
     platform = FakePlatform{};
     c.arrange(platform);
+    const bool hadFile = !platform.folders.count(kIni);
+    if (hadFile) platform.files[kIni] = "[Ayarlar]\r\nLanguage=0\r\n";
     Build();
     ShowMain();
     SetControls(1, L"a.wav", L"note", true);
@@ -245,47 +240,88 @@ TEST_F(Settings, AWriteThatFailsIsShownAbandonsTheCloseAndWritesNothingAfterIt) 
     EXPECT_EQ(Writes().size(), c.attempts);
     EXPECT_TRUE(Form1->Visible());
     EXPECT_FALSE(app->Terminated());
+    // Nothing of the failed save remains: the file is as it was and no copy is left.
+    if (hadFile) {
+      EXPECT_EQ(Ini(), "[Ayarlar]\r\nLanguage=0\r\n");
+    }
+    EXPECT_TRUE(Leftovers().empty());
   }
 }
 
-TEST_F(Settings, AValueThatCannotBeKeptWholeIsAWriteFailure) {
+// Whatever the note and path hold, the close either stores them or says what is wrong.
+TEST_F(Settings, ANoteOrPathTheFileCannotHoldIsRefusedWithItsReasonOthersAreKept) {
   const std::wstring padded = L"  \"" + std::wstring(3000, L'n') + L"\"  ";
+  const std::wstring wide(settings::kNoteMaxChars, L'\u65E5');  // 9 bytes each when escaped
+  const std::wstring noteTooLong =
+      L"The reminder note is too long to be saved in C:\\Tools\\Nightfold.ini (at most 3640 "
+      L"characters).";
+  const std::wstring pathTooLong =
+      L"The alarm sound file is no path: it is longer than 32767 characters, more than a path "
+      L"can be.";
   struct Case {
     const char* what;
     std::wstring note;
+    std::wstring sound;
     size_t platformKeeps;
-    bool fails;
-    bool noteWritten;  // whether the platform was asked to write it
+    std::wstring message;  // empty: stored
     std::wstring readsAs{};
   };
   const size_t all = std::numeric_limits<size_t>::max();
   const Case cases[] = {
-      {"32 766 bytes, the most the A functions pass on", std::wstring(32766, L'n'), all, false,
-       true, std::wstring(32766, L'n')},
-      {"32 767 bytes", std::wstring(32767, L'n'), all, true, false},
-      {"70 000 bytes", std::wstring(70000, L'n'), all, true, false},
-      {"escaped, 6 bytes for each of 6 000 characters", std::wstring(6000, L'ş'), all, true, false},
-      {"cut by the platform", std::wstring(3000, L'n'), 2000, true, true},
-      {"trimmed and unquoted by the reading only", padded, all, false, true,
+      {"the longest note, escaped to the most the profile functions pass on", wide, L"a.wav", all,
+       L"", wide},
+      {"the longest note in plain bytes", std::wstring(settings::kNoteMaxChars, L'n'), L"a.wav",
+       all, L"", std::wstring(settings::kNoteMaxChars, L'n')},
+      {"one character more", wide + L"x", L"a.wav", all, noteTooLong},
+      {"70 000 characters", std::wstring(70000, L'n'), L"a.wav", all, noteTooLong},
+      {"cut by the platform", std::wstring(3000, L'n'), L"a.wav", 2000,
+       L"Unable to write to C:\\Tools\\Nightfold.ini."},
+      {"trimmed and unquoted by the reading only", padded, L"a.wav", all, L"",
        std::wstring(3000, L'n')},
+      {"the longest path, every character escaped", L"", std::wstring(32767, L'\u65E5'), all, L""},
+      {"the longest path in plain bytes", L"", std::wstring(32767, L'p'), all, L""},
+      {"no path is that long", L"", std::wstring(32768, L'p'), all, pathTooLong},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Destroy();
     platform = FakePlatform{};
     platform.storedValueLimit = c.platformKeeps;
+    WriteIni("[Ayarlar]\r\nLanguage=0\r\n");
     Build();
     ShowMain();
-    Form2->cxMemo1.SetText(c.note);
+    SetControls(1, c.sound, c.note, true);
     app->Guard([&] { Form1->UserClose(); });
-    EXPECT_EQ(platform.messageBoxes.size(), c.fails ? 1u : 0u);
-    EXPECT_EQ(app->Terminated(), !c.fails);
-    EXPECT_EQ(Writes().size(), c.noteWritten ? (c.fails ? 3u : 4u) : 2u);
-    if (!c.fails) {
+    if (c.message.empty()) {
+      EXPECT_TRUE(platform.messageBoxes.empty());
+      EXPECT_TRUE(app->Terminated());
       Restart();
       EXPECT_EQ(Form2->cxMemo1.Text(), c.readsAs);
+      EXPECT_EQ(Form2->cxTextEdit1.Text(), c.sound);
+      EXPECT_EQ(Form2->cxComboBox1.ItemIndex(), 1);
+    } else {
+      ASSERT_EQ(platform.messageBoxes.size(), 1u);
+      EXPECT_EQ(platform.messageBoxes[0].text, c.message);
+      EXPECT_FALSE(app->Terminated());
+      EXPECT_EQ(Ini(), "[Ayarlar]\r\nLanguage=0\r\n");
     }
+    EXPECT_TRUE(Leftovers().empty());
   }
+}
+
+// Where the cut meets a surrogate pair is tested on Windows, whose wide characters are UTF-16.
+TEST_F(Settings, ANoteLongerThanTheLimitIsReadCutToIt) {
+  const size_t limit = settings::kNoteMaxChars;
+  for (const std::string& stored :
+       {std::string(limit + 1, 'n'), std::string(20000, 'n'), "{utf8}" + std::string(5000, 'n')}) {
+    SCOPED_TRACE(stored.size());
+    WriteIni("[Ayarlar]\r\n" + kNoteKey + "=" + stored + "\r\n");
+    Form1->LoadSettings();
+    EXPECT_EQ(Form2->cxMemo1.Text(), std::wstring(limit, L'n'));
+  }
+  WriteIni("[Ayarlar]\r\n" + kNoteKey + "=" + std::string(limit, 'n') + "\r\n");
+  Form1->LoadSettings();
+  EXPECT_EQ(Form2->cxMemo1.Text(), std::wstring(limit, L'n'));
 }
 
 TEST_F(Settings, LongValuesAreReadWhole) {
@@ -470,7 +506,7 @@ TEST_F(Settings, AFileOfGarbageGivesWhatCanBeReadAndDefaultsForTheRest) {
   };
   const Case cases[] = {
       {"noise", noise, 0, L""},
-      {"UTF-16", utf16, 0, L""},
+      {"UTF-16 that holds only the language", utf16, 1, L""},
       {"empty", "", 0, L""},
       {"no equals signs", "[Ayarlar]\r\nLanguage\r\n" + kNoteKey + "\r\n", 0, L""},
       {"unclosed section", "[Ayarlar\r\nLanguage=1\r\n", 0, L""},
@@ -512,7 +548,7 @@ TEST_F(Settings, AFolderNamedOutsideTheCodePageIsReachedByItsShortName) {
   EXPECT_TRUE(platform.messageBoxes.empty());
   ASSERT_TRUE(platform.files.count(L"C:\\Users\\Şükrü\\Nightfold.ini"));
   EXPECT_EQ(Writes().front(),
-            "WritePrivateProfileStringA(Ayarlar, Language, 1, C:\\Users\\SKR~1\\Nightfold.ini)");
+            "WritePrivateProfileStringA(Ayarlar, Language, 1, C:\\Users\\SKR~1\\nf1A.tmp)");
 
   Destroy();
   Build();
@@ -520,6 +556,214 @@ TEST_F(Settings, AFolderNamedOutsideTheCodePageIsReachedByItsShortName) {
   EXPECT_EQ(Form2->cxComboBox1.ItemIndex(), 1);
   EXPECT_EQ(Form2->cxTextEdit1.Text(), L"C:\\a.wav");
   EXPECT_TRUE(Form2->loop.Checked());
+}
+
+}  // namespace
+}  // namespace nf::test
+
+namespace nf::test {
+namespace {
+
+// An exe named in letters the code page lacks: the settings file's own name cannot be given to
+// the profile functions, whether or not the volume keeps short names.
+TEST_F(Settings, AnExeNamedOutsideTheCodePageKeepsItsSettings) {
+  struct Case {
+    const char* what;
+    std::wstring module;
+    std::wstring ini;
+    bool shortNames;
+  };
+  const Case cases[] = {
+      {"Greek file name", L"C:\\Tools\\\u03A9\u03BC\u03AD\u03B3\u03B1.exe",
+       L"C:\\Tools\\\u03A9\u03BC\u03AD\u03B3\u03B1.ini", true},
+      {"Turkish folder and file, short names", L"C:\\\u015E\u00FCkr\u00FC\\Gece\u015F.exe",
+       L"C:\\\u015E\u00FCkr\u00FC\\Gece\u015F.ini", true},
+      {"Turkish folder and file, no short names", L"C:\\\u015E\u00FCkr\u00FC\\Gece\u015F.exe",
+       L"C:\\\u015E\u00FCkr\u00FC\\Gece\u015F.ini", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Destroy();
+    platform = FakePlatform{};
+    platform.acp = 1252;
+    platform.modulePath = c.module;
+    if (c.shortNames) platform.shortFolders[L"C:\\\u015E\u00FCkr\u00FC"] = L"C:\\SKR~1";
+    Build();
+    ShowMain();
+    SetControls(1, L"C:\\a.wav", L"Toplant\u0131", true);
+    Form1->Close();
+    EXPECT_TRUE(app->Terminated());
+    EXPECT_TRUE(platform.messageBoxes.empty());
+    ASSERT_TRUE(platform.files.count(c.ini));
+    // The same bytes as the profile functions write for any other name.
+    EXPECT_EQ(profile::Printable(platform.files[c.ini]),
+              profile::Printable("[Ayarlar]\r\nLanguage=1\r\nalarm_ses_dosyasi=C:\\a.wav\r\n" +
+                                 kNoteKey + "={utf8}Toplant%C4%B1\r\nAlarm_tekrar=1\r\n"));
+    EXPECT_EQ(platform.files.size(), 1u);  // no copy left behind
+
+    // A hand edit is kept by the next close, and every value reads back.
+    platform.files[c.ini] = "; mine\r\n" + platform.files[c.ini] + "[Other]\r\nx=1\r\n";
+    Restart();
+    EXPECT_EQ(Form2->cxComboBox1.ItemIndex(), 1);
+    EXPECT_EQ(Form2->cxTextEdit1.Text(), L"C:\\a.wav");
+    EXPECT_EQ(Form2->cxMemo1.Text(), L"Toplant\u0131");
+    EXPECT_TRUE(Form2->loop.Checked());
+    Form2->cxMemo1.SetText(L"Gece");
+    Form1->Close();
+    EXPECT_EQ(
+        profile::Printable(platform.files[c.ini]),
+        profile::Printable("; mine\r\n[Ayarlar]\r\nLanguage=1\r\nalarm_ses_dosyasi=C:\\a.wav\r\n" +
+                           kNoteKey + "=Gece\r\nAlarm_tekrar=1\r\n[Other]\r\nx=1\r\n"));
+  }
+}
+
+std::string Utf16Le(const std::wstring& text) {
+  std::string out = "\xFF\xFE";
+  for (wchar_t c : text) {
+    out += static_cast<char>(static_cast<std::uint32_t>(c) & 0xFF);
+    out += static_cast<char>((static_cast<std::uint32_t>(c) >> 8) & 0xFF);
+  }
+  return out;
+}
+
+std::string Utf8(const std::wstring& text) { return Narrow(text); }
+
+// A file an editor saved in UTF-8 or UTF-16 reads as the editor meant it, and a close changes
+// only the four values, in the file's own encoding, with one note key.
+TEST_F(Settings, FilesAnEditorSavedInUnicodeReadAsMeantAndKeepTheirEncoding) {
+  const std::wstring before =
+      L"; Ayarlar \u2014 elle\r\n[ayarlar]\r\nlanguage=1\r\nalarm_ses_dosyasi=C:\\M\u00FCzik\\"
+      L"\u015Eark\u0131.wav\r\nHat\u0131rlatma_notu=\"Toplant\u0131 \u65E5\"\r\nAlarm_tekrar=1\r\n"
+      L"[Di\u011Fer]\r\nanahtar=de\u011Fer\r\n";
+  const std::wstring after =
+      L"; Ayarlar \u2014 elle\r\n[ayarlar]\r\nlanguage=0\r\nalarm_ses_dosyasi=C:\\M\u00FCzik\\"
+      L"\u015Eark\u0131.wav\r\nHat\u0131rlatma_notu={utf8}Sat%C4%B1r 1%0D%0A%C5%9Fimdi\r\n"
+      L"Alarm_tekrar=0\r\n[Di\u011Fer]\r\nanahtar=de\u011Fer\r\n";
+  struct Case {
+    const char* what;
+    std::string (*encode)(const std::wstring&);
+    std::string mark;
+  };
+  const Case cases[] = {
+      {"UTF-16 LE with a byte-order mark", Utf16Le, ""},
+      {"UTF-8 with a byte-order mark", Utf8, "\xEF\xBB\xBF"},
+      {"UTF-8 without one", Utf8, ""},
+  };
+  for (std::uint32_t acp : {1252u, 1254u}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + " under " + std::to_string(acp));
+      Destroy();
+      platform = FakePlatform{};
+      platform.acp = acp;
+      WriteIni(c.mark + c.encode(before));
+      Build();
+      ShowMain();
+      EXPECT_EQ(Form2->cxComboBox1.ItemIndex(), 1);
+      EXPECT_EQ(Form2->cxTextEdit1.Text(), L"C:\\M\u00FCzik\\\u015Eark\u0131.wav");
+      EXPECT_EQ(Form2->cxMemo1.Text(), L"Toplant\u0131 \u65E5");
+      EXPECT_TRUE(Form2->loop.Checked());
+
+      SetControls(0, Form2->cxTextEdit1.Text(), L"Sat\u0131r 1\r\n\u015Fimdi", false);
+      Form1->Close();
+      EXPECT_TRUE(platform.messageBoxes.empty());
+      EXPECT_EQ(profile::Printable(Ini()), profile::Printable(c.mark + c.encode(after)));
+      Restart();
+      EXPECT_EQ(Form2->cxMemo1.Text(), L"Sat\u0131r 1\r\n\u015Fimdi");
+      EXPECT_FALSE(Form2->loop.Checked());
+    }
+  }
+}
+
+// What an earlier version left of such a file: the note under the editor's key and a second,
+// empty one that the profile functions added. The note comes back and one key remains.
+TEST_F(Settings, AFileWithTheNoteKeyTwiceGivesTheNoteBackAndKeepsOneKey) {
+  WriteIni(
+      Utf16Le(L"[Ayarlar]\r\nHat\u0131rlatma_notu=Not\r\nLanguage=1\r\n"
+              L"Hat\u00FDrlatma_notu=\r\n"));
+  Form1->LoadSettings();
+  EXPECT_EQ(Form2->cxMemo1.Text(), L"Not");
+  Form2->cxMemo1.SetText(L"Yeni");
+  Form1->SaveSettings();
+  EXPECT_EQ(profile::Printable(Ini()),
+            profile::Printable(Utf16Le(L"[Ayarlar]\r\nHat\u0131rlatma_notu=Yeni\r\nLanguage=1\r\n"
+                                       L"alarm_ses_dosyasi=\r\nAlarm_tekrar=0\r\n")));
+}
+
+// The power fails at each step of a save in turn: the file is then the old one or the new one,
+// whole, and the next start reads one of them.
+TEST_F(Settings, ASaveCutShortLeavesTheOldFileOrTheNewOneNeverPartOfOne) {
+  const std::string oldAnsi = "; mine\r\n[Ayarlar]\r\nLanguage=0\r\n" + kNoteKey + "=" +
+                              std::string(3000, 'o') + "\r\n[Other]\r\nx=1\r\n";
+  const std::string oldUtf8 = Utf8(L"[Ayarlar]\r\nHat\u0131rlatma_notu=eski \u00E7\r\n");
+  for (const std::string& old : {oldAnsi, oldUtf8}) {
+    std::string whole;  // the file after a save that was not cut
+    for (size_t changes = 0;; ++changes) {
+      SCOPED_TRACE(std::to_string(changes) + " changes before the power fails");
+      Destroy();
+      platform = FakePlatform{};
+      platform.files[kIni] = old;
+      platform.changesBeforePowerLoss = changes;
+      Build();
+      ShowMain();
+      SetControls(1, L"a.wav", std::wstring(2000, L'n'), true);
+      Form1->SaveSettingsQuietly();
+      if (!platform.powerLost) {
+        whole = Ini();
+        break;
+      }
+      EXPECT_TRUE(Ini() == old) << "the file has " << Ini().size() << " bytes, the old one "
+                                << old.size();
+    }
+    EXPECT_NE(whole, old);
+    EXPECT_NE(whole.find(std::string(2000, 'n')), std::string::npos);
+  }
+}
+
+// The profile functions themselves (their matching, trimming and quotes) are the system's; what
+// the program owns is asking for the exact key bytes under every code page.
+TEST_F(Settings, TheProfileFunctionsAreAskedForTheExactKeyBytes) {
+  for (std::uint32_t acp : {1252u, 1254u, 1253u}) {
+    SCOPED_TRACE(acp);
+    platform.acp = acp;
+    platform.calls.clear();
+    WriteIni("[Ayarlar]\r\n");
+    Form1->LoadSettings();
+    EXPECT_EQ(platform.CallsStartingWith("GetPrivateProfileStringA"),
+              (std::vector<std::string>{
+                  "GetPrivateProfileStringA(Ayarlar, Language, , 1024, C:\\Tools\\Nightfold.ini)",
+                  "GetPrivateProfileStringA(Ayarlar, alarm_ses_dosyasi, , 1024, "
+                  "C:\\Tools\\Nightfold.ini)",
+                  "GetPrivateProfileStringA(Ayarlar, Hat\\xFDrlatma_notu, , 1024, "
+                  "C:\\Tools\\Nightfold.ini)",
+                  "GetPrivateProfileStringA(Ayarlar, Alarm_tekrar, , 1024, "
+                  "C:\\Tools\\Nightfold.ini)"}));
+  }
+}
+
+// Our own reading of an editor's file matches names as the profile functions do: ASCII letters
+// in any case, blanks around names and values, one pair of quotes; the note key in either
+// spelling an editor may show for byte 0xFD.
+TEST_F(Settings, OwnReadingOfAnEditorsFileFindsKeysAsTheProfileFunctionsDo) {
+  struct Case {
+    std::wstring file;
+    int language;
+    std::wstring note;
+  };
+  const Case cases[] = {
+      {L"[AYARLAR]\r\n LANGUAGE = 1 \r\nHAT\u0131RLATMA_NOTU= 'a b' \r\n", 1, L"a b"},
+      {L"[Ayarlar]\r\nHat\u00FDrlatma_notu=\u00FD\r\n", 0, L"\u00FD"},
+      {L"[Ayarlar]\r\nHatirlatma_notu=x\r\nLanguage=0x1\r\n", 1, L""},  // plain "i": another key
+      {L"[Other]\r\nLanguage=1\r\n[Ayarlar]\r\n;Language=1\r\nHat\u0131rlatma_notu=\"q\"\r\n", 0,
+       L"q"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Narrow(c.file));
+    WriteIni("\xEF\xBB\xBF" + Utf8(c.file));
+    SetControls(-1, L"", L"", false);
+    Form1->LoadSettings();
+    EXPECT_EQ(Form2->cxComboBox1.ItemIndex(), c.language);
+    EXPECT_EQ(Form2->cxMemo1.Text(), c.note);
+  }
 }
 
 }  // namespace

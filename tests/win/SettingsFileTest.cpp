@@ -195,20 +195,23 @@ TEST_F(SettingsFile, QuotedAndBlankPaddedValuesReadWithoutTheirQuotesAndOuterBla
 
 TEST_F(SettingsFile, NotesAndPathsRoundTripExactlyWithOneLinePerKey) {
   std::wstring longNote;
-  while (longNote.size() < 4000) longNote += L"Toplantı notu, satır ";
-  longNote.resize(4000);
+  while (longNote.size() < settings::kNoteMaxChars) longNote += L"Toplantı notu, satır ";
+  longNote.resize(settings::kNoteMaxChars);
   std::wstring longAscii;
-  while (longAscii.size() < 4000) longAscii += L"meeting at three ";
-  longAscii.resize(4000);
+  while (longAscii.size() < settings::kNoteMaxChars) longAscii += L"meeting at three ";
+  longAscii.resize(settings::kNoteMaxChars);
   struct Case {
     const char* what;
     std::wstring sound;
     std::wstring note;
   };
   const Case cases[] = {
-      {"4000 bytes", L"a.wav", longAscii},
-      {"4000 characters with Turkish letters", L"a.wav", longNote},
-      {"32 766 bytes, the most the profile functions pass on", L"a.wav", std::wstring(32766, L'n')},
+      {"the longest note in plain bytes", L"a.wav", longAscii},
+      {"the longest note with Turkish letters", L"a.wav", longNote},
+      {"the longest note, escaped to the 32 766 bytes the profile functions pass on", L"a.wav",
+       std::wstring(settings::kNoteMaxChars, L'\u65E5')},
+      {"the longest path, each character escaped: beyond the profile functions",
+       std::wstring(settings::kMaxPathChars, L'\u65E5'), L"note"},
       {"pasted lines", L"a.wav", L"Birinci satır\r\nİkinci satır\r\n\r\n\tson\n"},
       {"outside either code page", L"C:\\Müzik\\Şarkı ðý.wav",
        L"ş ğ ı İ Ş Ğ ð ý þ Ð Ý Þ Ωμέγα 日本 \U0001F600"},
@@ -219,7 +222,11 @@ TEST_F(SettingsFile, NotesAndPathsRoundTripExactlyWithOneLinePerKey) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     fs::remove(path_);
-    settings::Write(platform_, path_, settings::Values{0, c.sound, c.note, false});
+    try {
+      settings::Write(platform_, path_, settings::Values{0, c.sound, c.note, false});
+    } catch (const Error& e) {
+      ADD_FAILURE() << std::string(e.message().begin(), e.message().end());
+    }
     const std::string bytes = FileBytes();
     size_t lineEnds = 0;
     for (size_t i = 0; i < bytes.size(); ++i) {
@@ -257,18 +264,20 @@ TEST_F(SettingsFile, ValuesTheCodePageHoldsStayInIt) {
   }
 }
 
-// Wine 8 crashes on a value of 32 767 bytes and keeps 4 464 bytes of one of 70 000.
-TEST_F(SettingsFile, ANoteTooLongForTheProfileFunctionsIsAWriteFailureNeverACrashOrACut) {
-  for (size_t length : {32767u, 70000u}) {
+// Wine 8 crashes on a value of 32 767 bytes and keeps 4 464 bytes of one of 70 000: a note
+// that long is refused before anything is written, and says why.
+TEST_F(SettingsFile, ANoteTooLongForTheFileIsRefusedWithItsReasonNeverACrashOrACut) {
+  for (size_t length : {settings::kNoteMaxChars + 1, size_t{32767}, size_t{70000}}) {
     SCOPED_TRACE(length);
-    fs::remove(path_);
+    WriteFile("[Ayarlar]\r\nLanguage=1\r\n");
     try {
       settings::Write(platform_, path_, settings::Values{0, L"", std::wstring(length, L'n'), true});
       ADD_FAILURE() << "no error";
     } catch (const Error& e) {
-      EXPECT_EQ(e.message(), L"Unable to write to " + path_);
+      EXPECT_EQ(e.message(), L"The reminder note is too long to be saved in " + path_ +
+                                 L" (at most 3640 characters)");
     }
-    EXPECT_EQ(FileBytes().find("Alarm_tekrar"), std::string::npos) << "written after a failure";
+    EXPECT_EQ(FileBytes(), "[Ayarlar]\r\nLanguage=1\r\n");
   }
 }
 
@@ -313,22 +322,21 @@ TEST_F(SettingsFile, AFileOfGarbageOrAnotherEncodingNeverBreaksTheRead) {
   struct Case {
     const char* what;
     std::string file;
-    int language;  // -2: whichever the platform makes of it, 0 or 1
+    int language;
   };
   const Case cases[] = {
       {"noise", noise, 0},
-      {"UTF-16 with a byte order mark", utf16, -2},
-      {"UTF-8 with a byte order mark", "\xEF\xBB\xBF[Ayarlar]\r\nLanguage=1\r\n", -2},
+      {"UTF-16 with a byte order mark", utf16, 1},
+      {"UTF-8 with a byte order mark", "\xEF\xBB\xBF[Ayarlar]\r\nLanguage=1\r\n", 1},
       {"noise around a readable key", noise.substr(0, 500) + "\r\n[Ayarlar]\r\nLanguage=1\r\n", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     WriteFile(c.file);
     const settings::Values read = ReadBack();
-    if (c.language == -2) {
-      EXPECT_TRUE(read.language == 0 || read.language == 1) << read.language;
-    } else {
-      EXPECT_EQ(read.language, c.language);
+    EXPECT_EQ(read.language, c.language);
+    if (c.file == utf16) {
+      EXPECT_EQ(read.note, L"x");
     }
     if (c.language == 0) {
       EXPECT_EQ(read.soundFile, L"");
@@ -366,6 +374,140 @@ TEST_F(SettingsFile, AFolderNamedOutsideTheCodePageStillKeepsTheSettings) {
   StartProgram();
   EXPECT_EQ(Form2->cxComboBox1.ItemIndex(), 1);
   EXPECT_EQ(Form2->cxMemo1.Text(), L"Gece");
+}
+
+}  // namespace
+}  // namespace nf::test
+
+namespace nf::test {
+namespace {
+
+std::string Utf16Le(const std::wstring& text) {
+  std::string out = "\xFF\xFE";
+  for (wchar_t c : text) {
+    out += static_cast<char>(c & 0xFF);
+    out += static_cast<char>((c >> 8) & 0xFF);
+  }
+  return out;
+}
+
+std::string Utf8(const std::wstring& text) {
+  const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr,
+                                    0, nullptr, nullptr);
+  std::string out(static_cast<size_t>(n), '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n,
+                      nullptr, nullptr);
+  return out;
+}
+
+// Files saved by a text editor: read as the editor meant them under either code page, and a
+// close leaves one note key, the file's encoding and its other lines.
+TEST_F(SettingsFile, AFileAnEditorSavedInUnicodeReadsAsMeantAndKeepsOneNoteKey) {
+  const std::wstring before =
+      L"; el ile\r\n[Ayarlar]\r\nLanguage=1\r\nalarm_ses_dosyasi=C:\\M\u00FCzik\\\u015Eark\u0131."
+      L"wav\r\nHat\u0131rlatma_notu=Toplant\u0131 \u65E5\r\nAlarm_tekrar=1\r\n[Di\u011Fer]\r\n"
+      L"a=\u011F\r\n";
+  const std::wstring after =
+      L"; el ile\r\n[Ayarlar]\r\nLanguage=0\r\nalarm_ses_dosyasi=C:\\M\u00FCzik\\\u015Eark\u0131."
+      L"wav\r\nHat\u0131rlatma_notu=Ak\u015Fam\r\nAlarm_tekrar=0\r\n[Di\u011Fer]\r\na=\u011F\r\n";
+  struct Case {
+    const char* what;
+    std::string (*encode)(const std::wstring&);
+    std::string mark;
+  };
+  const Case cases[] = {{"UTF-16 LE with a byte-order mark", Utf16Le, ""},
+                        {"UTF-8 with a byte-order mark", Utf8, "\xEF\xBB\xBF"},
+                        {"UTF-8 without one", Utf8, ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(c.mark + c.encode(before));
+    settings::Values read = ReadBack();
+    EXPECT_EQ(read.language, 1);
+    EXPECT_EQ(read.soundFile, L"C:\\M\u00FCzik\\\u015Eark\u0131.wav");
+    EXPECT_EQ(read.note, L"Toplant\u0131 \u65E5");
+    EXPECT_TRUE(read.repeat);
+    settings::Write(platform_, path_, settings::Values{0, read.soundFile, L"Ak\u015Fam", false});
+    EXPECT_EQ(Printable(FileBytes()), Printable(c.mark + c.encode(after)));
+    EXPECT_EQ(ReadBack().note, L"Ak\u015Fam");
+  }
+}
+
+std::vector<std::wstring> FolderEntries(const fs::path& folder) {
+  std::vector<std::wstring> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    names.push_back(entry.path().filename().wstring());
+  return names;
+}
+
+// An exe whose own name the code page cannot spell; the save goes through a copy with a plain
+// name, so nothing but the settings file is left beside it.
+TEST_F(SettingsFile, AnExeNamedOutsideTheCodePageKeepsItsSettingsAndLeavesNoCopy) {
+  const std::wstring name = L"\u03A9\u03BC\u03AD\u03B3\u03B1";  // Greek: in neither 1252 nor 1254
+  platform_.modulePath = (folder_ / (name + L".exe")).wstring();
+  const fs::path ini = folder_ / (name + L".ini");
+  const HANDLE probe = CreateFileW(ini.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr);
+  if (probe == INVALID_HANDLE_VALUE)
+    GTEST_SKIP() << "this system cannot name a file in Greek letters";
+  CloseHandle(probe);
+  DeleteFileW(ini.c_str());
+  StartProgram();
+  Form2->cxComboBox1.SetItemIndex(1);
+  Form2->cxMemo1.SetText(L"Gece \U0001F319");
+  Form1->Close();
+  EXPECT_TRUE(app_->Terminated());
+  EXPECT_TRUE(platform_.boxes.empty());
+  EXPECT_EQ(FolderEntries(folder_), std::vector<std::wstring>{name + L".ini"});
+
+  StartProgram();
+  EXPECT_EQ(Form2->cxComboBox1.ItemIndex(), 1);
+  EXPECT_EQ(Form2->cxMemo1.Text(), L"Gece \U0001F319");
+}
+
+TEST_F(SettingsFile, ANoteLongerThanTheLimitIsReadCutNeverInsideASurrogatePair) {
+  const size_t limit = settings::kNoteMaxChars;
+  const std::string pair = "%F0%9F%98%80";  // U+1F600: two UTF-16 units
+  struct Case {
+    const char* what;
+    std::string stored;
+    std::wstring note;
+  };
+  const Case cases[] = {
+      {"plain", std::string(limit + 100, 'n'), std::wstring(limit, L'n')},
+      {"a pair across the limit", "{utf8}" + std::string(limit - 1, 'n') + pair,
+       std::wstring(limit - 1, L'n')},
+      {"a pair just inside", "{utf8}" + std::string(limit - 2, 'n') + pair + "n",
+       std::wstring(limit - 2, L'n') + L"\U0001F600"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile("[Ayarlar]\r\n" + kNoteKey + "=" + c.stored + "\r\n");
+    EXPECT_EQ(ReadBack().note, c.note);
+  }
+}
+
+// A save replaces the file in one step: what another program holds open of the old file stays
+// the old file, and a failed save leaves no copy behind.
+TEST_F(SettingsFile, ASaveReplacesTheFileWholeAndAFailedOneLeavesItAsItWas) {
+  WriteFile("; mine\r\n[Ayarlar]\r\nLanguage=0\r\n");
+  settings::Write(platform_, path_, settings::Values{1, L"a.wav", L"n", true});
+  EXPECT_EQ(FolderEntries(folder_), std::vector<std::wstring>{L"Nightfold.ini"});
+  EXPECT_EQ(FileBytes(), "; mine\r\n[Ayarlar]\r\nLanguage=1\r\nalarm_ses_dosyasi=a.wav\r\n" +
+                             kNoteKey + "=n\r\nAlarm_tekrar=1\r\n");
+
+  // Open without leave to replace it: the save fails, says so, and changes nothing.
+  const HANDLE held =
+      CreateFileW(path_.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(held, INVALID_HANDLE_VALUE);
+  const std::string before = FileBytes();
+  try {
+    settings::Write(platform_, path_, settings::Values{0, L"b.wav", L"m", false});
+    ADD_FAILURE() << "no error";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.message(), L"Unable to write to " + path_);
+  }
+  CloseHandle(held);
+  EXPECT_EQ(FileBytes(), before);
+  EXPECT_EQ(FolderEntries(folder_), std::vector<std::wstring>{L"Nightfold.ini"});
 }
 
 }  // namespace

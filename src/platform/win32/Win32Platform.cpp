@@ -196,6 +196,52 @@ bool Win32Platform::WritePrivateProfileStringA(const std::string& section, const
 
 std::uint32_t Win32Platform::GetACP() { return ::GetACP(); }
 
+KernelHandle Win32Platform::CreateFileW(const std::wstring& path, std::uint32_t desiredAccess,
+                                        std::uint32_t shareMode, std::uint32_t creationDisposition,
+                                        std::uint32_t flagsAndAttributes) {
+  const HANDLE file = ::CreateFileW(path.c_str(), desiredAccess, shareMode, nullptr,
+                                    creationDisposition, flagsAndAttributes, nullptr);
+  return file == INVALID_HANDLE_VALUE ? kInvalidHandleValue : reinterpret_cast<KernelHandle>(file);
+}
+
+bool Win32Platform::ReadFile(KernelHandle file, std::uint32_t bytesToRead, std::string& bytes) {
+  bytes.assign(bytesToRead, '\0');
+  DWORD read = 0;
+  const BOOL ok =
+      ::ReadFile(reinterpret_cast<HANDLE>(file), bytes.data(), bytesToRead, &read, nullptr);
+  bytes.resize(ok ? read : 0);
+  return ok != FALSE;
+}
+
+bool Win32Platform::WriteFile(KernelHandle file, const std::string& bytes, std::uint32_t& written) {
+  DWORD n = 0;
+  const BOOL ok = ::WriteFile(reinterpret_cast<HANDLE>(file), bytes.data(),
+                              static_cast<DWORD>(bytes.size()), &n, nullptr);
+  written = n;
+  return ok != FALSE;
+}
+
+bool Win32Platform::FlushFileBuffers(KernelHandle file) {
+  return ::FlushFileBuffers(reinterpret_cast<HANDLE>(file)) != FALSE;
+}
+
+std::wstring Win32Platform::GetTempFileNameW(const std::wstring& folder, const std::wstring& prefix,
+                                             unsigned unique) {
+  // The call writes at most MAX_PATH characters, whatever the folder's length.
+  wchar_t name[MAX_PATH + 1] = {};
+  if (::GetTempFileNameW(folder.c_str(), prefix.c_str(), unique, name) == 0) return std::wstring();
+  return name;
+}
+
+bool Win32Platform::MoveFileExW(const std::wstring& from, const std::wstring& to,
+                                std::uint32_t flags) {
+  return ::MoveFileExW(from.c_str(), to.c_str(), flags) != FALSE;
+}
+
+bool Win32Platform::DeleteFileW(const std::wstring& path) {
+  return ::DeleteFileW(path.c_str()) != FALSE;
+}
+
 namespace {
 bool IsUtfCodePage(std::uint32_t codePage) { return codePage == CP_UTF7 || codePage == CP_UTF8; }
 }  // namespace

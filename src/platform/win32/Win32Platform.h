@@ -41,6 +41,16 @@ class Win32Platform : public Platform {
   bool WritePrivateProfileStringA(const std::string& section, const std::string& key,
                                   const std::string& value, const std::string& fileName) override;
   std::uint32_t GetACP() override;
+  KernelHandle CreateFileW(const std::wstring& path, std::uint32_t desiredAccess,
+                           std::uint32_t shareMode, std::uint32_t creationDisposition,
+                           std::uint32_t flagsAndAttributes) override;
+  bool ReadFile(KernelHandle file, std::uint32_t bytesToRead, std::string& bytes) override;
+  bool WriteFile(KernelHandle file, const std::string& bytes, std::uint32_t& written) override;
+  bool FlushFileBuffers(KernelHandle file) override;
+  std::wstring GetTempFileNameW(const std::wstring& folder, const std::wstring& prefix,
+                                unsigned unique) override;
+  bool MoveFileExW(const std::wstring& from, const std::wstring& to, std::uint32_t flags) override;
+  bool DeleteFileW(const std::wstring& path) override;
   AnsiText WideCharToMultiByte(std::uint32_t codePage, std::uint32_t flags,
                                const std::wstring& text) override;
   std::wstring MultiByteToWideChar(std::uint32_t codePage, std::uint32_t flags,
