@@ -15,8 +15,10 @@
 #include "widgets/win32/ComboBoxPeer.h"
 #include "widgets/win32/ImagePeer.h"
 #include "widgets/win32/LabelPeer.h"
+#include "widgets/win32/MessageLoop.h"
 #include "widgets/win32/TextEditPeer.h"
 #include "widgets/win32/TimeEditPeer.h"
+#include "widgets/win32/WindowProps.h"
 
 namespace nf::widgets::win32 {
 
@@ -125,8 +127,7 @@ void Win32NativeLayer::Realize(Form& form) {
         window.Adopt(c, std::make_unique<TimeEditPeer>(static_cast<TimeEdit&>(c), window));
         break;
       case Kind::Clock:
-        window.AdoptForeign(
-            c, CreateClockPeer(static_cast<Clock&>(c), PeerContext{form.App(), window.hwnd()}));
+        window.Adopt(c, std::make_unique<ClockPeer>(static_cast<Clock&>(c), window));
         break;
       case Kind::Label:
         window.Adopt(c, std::make_unique<LabelPeer>(static_cast<Label&>(c), window));
@@ -153,8 +154,7 @@ void Win32NativeLayer::Dispatch(MSG& msg) {
 }
 
 void Win32NativeLayer::RunMessageLoop() {
-  MSG msg{};
-  while (GetMessageW(&msg, nullptr, 0, 0) > 0) Dispatch(msg);
+  RunMessages(*this, [] { return false; }, false);
 }
 
 void Win32NativeLayer::Quit() { PostQuitMessage(0); }
