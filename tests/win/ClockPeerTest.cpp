@@ -16,6 +16,7 @@
 #include "widgets/win32/ClockPeer.h"
 #include "widgets/win32/GdiCache.h"
 #include "widgets/win32/HintWindow.h"
+#include "win/LayerFixture.h"
 #include "win/Pump.h"
 
 namespace nf::widgets::win32 {
@@ -187,6 +188,13 @@ TEST_F(ClockPeerTest, DigitsAreMaroonOnWhite) {
   }
   EXPECT_EQ(GetPixel(dc, 1, 1), RGB(255, 255, 255)) << "background left of the cells";
   EXPECT_EQ(GetPixel(dc, 191, 31), RGB(255, 255, 255)) << "background right of the cells";
+
+  // Printed, the clock draws what the screen shows.
+  const test::Snapshot printed(hwnd);
+  int differing = 0;
+  for (int y = 0; y < printed.Height(); ++y)
+    for (int x = 0; x < printed.Width(); ++x) differing += printed.At(x, y) != GetPixel(dc, x, y);
+  EXPECT_EQ(0, differing);
   ReleaseDC(hwnd, dc);
 }
 

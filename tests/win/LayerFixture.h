@@ -124,7 +124,8 @@ class LayerTest : public ::testing::Test {
     };
   }
 
-  widgets::win32::Win32NativeLayer layer;  // outlives the application, as the program's entry does it
+  widgets::win32::Win32NativeLayer
+      layer;  // outlives the application, as the program's entry does it
   FakePlatform platform;
   widgets::Application app{platform, &layer};
   int quitCode = -1;

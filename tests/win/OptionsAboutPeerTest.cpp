@@ -16,8 +16,8 @@
 #include "widgets/Application.h"
 #include "widgets/Image.h"
 #include "widgets/win32/NativeLayer.h"
-#include "widgets/win32/WindowProps.h"
 #include "widgets/win32/Paint.h"
+#include "widgets/win32/WindowProps.h"
 #include "win/LayerFixture.h"
 
 namespace nf::widgets::win32 {

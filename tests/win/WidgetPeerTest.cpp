@@ -21,8 +21,8 @@
 #include "widgets/TextControls.h"
 #include "widgets/TimeEdit.h"
 #include "widgets/win32/NativeLayer.h"
-#include "widgets/win32/WindowProps.h"
 #include "widgets/win32/TimeEditPeer.h"
+#include "widgets/win32/WindowProps.h"
 #include "win/LayerFixture.h"
 
 namespace nf::widgets::win32 {
@@ -401,6 +401,37 @@ TEST_F(WidgetPeerTest, ControlWindowsMirrorTheModel) {
     c->SetVisible(true);
     EXPECT_TRUE(GetWindowLongPtrW(H(*c), GWL_STYLE) & WS_VISIBLE);
   }
+}
+
+TEST_F(WidgetPeerTest, SystemControlsKeepTheirClassDataAndShareFontsAndBrushes) {
+  TextForm* text = nullptr;
+  app.CreateForm(text);
+  const HWND field = static_cast<TimeEditPeer&>(PeerOf(form->time)).Field();
+  // The user data of a system control's window belongs to its class, not to us.
+  for (const HWND hwnd : {H(form->start), H(form->combo), field, H(text->label), H(text->line),
+                          H(text->memo), H(text->repeat), H(text->radioA)}) {
+    SCOPED_TRACE(ClassOf(hwnd));
+    EXPECT_EQ(0, GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  }
+
+  const auto fontOf = [](HWND hwnd) { return SendMessageW(hwnd, WM_GETFONT, 0, 0); };
+  EXPECT_NE(0, fontOf(H(form->start)));
+  EXPECT_EQ(fontOf(H(form->start)), fontOf(H(form->other))) << "one font for one description";
+  EXPECT_EQ(fontOf(H(form->start)), fontOf(H(text->line))) << "across forms too";
+  EXPECT_NE(fontOf(H(form->start)), fontOf(field)) << "the time field's font is larger";
+  form->other.SetFont(Font{.color = colors::Red});
+  EXPECT_EQ(fontOf(H(form->start)), fontOf(H(form->other))) << "the colour is no part of a font";
+  form->other.SetFont(Font{.bold = true});
+  EXPECT_NE(fontOf(H(form->start)), fontOf(H(form->other)));
+
+  // Brushes are kept by colour: the same colour gives the same brush.
+  const auto brushOf = [&](HWND box) {
+    const WindowDc dc(box);
+    return SendMessageW(H(*text), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.get()),
+                        reinterpret_cast<LPARAM>(box));
+  };
+  EXPECT_NE(0, brushOf(H(text->repeat)));
+  EXPECT_EQ(brushOf(H(text->repeat)), brushOf(H(text->radioA)));
 }
 
 TEST_F(WidgetPeerTest, ValuesSetFromCodeSendNoNotification) {

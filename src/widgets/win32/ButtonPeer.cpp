@@ -49,7 +49,7 @@ void ButtonPeer::PaintGradientFace(HDC dc, const RECT& area, const Button::Gradi
   FillSolid(dc, line, Resolve(gradient.bottomLine, 0));
 }
 
-void ButtonPeer::Draw(const DRAWITEMSTRUCT& item) {
+void ButtonPeer::DrawItem(const DRAWITEMSTRUCT& item) {
   const bool disabled = (item.itemState & ODS_DISABLED) != 0;
   const bool pressed = (item.itemState & ODS_SELECTED) != 0;
   const bool focused = (item.itemState & ODS_FOCUS) != 0;
@@ -79,12 +79,8 @@ bool ButtonPeer::OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRE
       button_.UserClick();
       result = 0;
       return true;
-    case WM_DRAWITEM:
-      Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-      result = TRUE;
-      return true;
     default:
-      return false;
+      return SingleWindowPeer::OnParentMessage(message, wParam, lParam, result);
   }
 }
 

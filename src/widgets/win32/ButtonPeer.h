@@ -19,13 +19,13 @@ class ButtonPeer : public SingleWindowPeer {
 
  protected:
   void ShowCaption() override;
+  void DrawItem(const DRAWITEMSTRUCT& item) override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   COLORREF FaceColor(bool disabled, bool pressed, bool focused) const;
   static void PaintGradientFace(HDC dc, const RECT& area, const Button::Gradient& gradient,
                                 bool pressed, bool hot);
-  void Draw(const DRAWITEMSTRUCT& item);
 
   Button& button_;
 };

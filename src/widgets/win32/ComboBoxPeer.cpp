@@ -94,7 +94,7 @@ void ComboBoxPeer::ShowLook() {
   Invalidate();
 }
 
-void ComboBoxPeer::Draw(const DRAWITEMSTRUCT& item) {
+void ComboBoxPeer::DrawItem(const DRAWITEMSTRUCT& item) {
   const bool field = (item.itemState & ODS_COMBOBOXEDIT) != 0;
   const bool selected = (item.itemState & ODS_SELECTED) != 0;
   const bool disabled = (item.itemState & ODS_DISABLED) != 0;
@@ -131,10 +131,6 @@ bool ComboBoxPeer::OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam, L
       combo_.UserSelect(static_cast<int>(SendMessageW(hwnd(), CB_GETCURSEL, 0, 0)));
       result = 0;
       return true;
-    case WM_DRAWITEM:
-      Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-      result = TRUE;
-      return true;
     case WM_MEASUREITEM: {
       auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
       measure->itemHeight = static_cast<int>(measure->itemID) < 0
@@ -144,7 +140,7 @@ bool ComboBoxPeer::OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam, L
       return true;
     }
     default:
-      return false;
+      return SingleWindowPeer::OnParentMessage(message, wParam, lParam, result);
   }
 }
 

@@ -24,6 +24,7 @@ class ComboBoxPeer : public SingleWindowPeer {
   void ShowBounds() override;
   void ShowLook() override;
   void ShowOwn(Prop what) override;
+  void DrawItem(const DRAWITEMSTRUCT& item) override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
@@ -33,7 +34,6 @@ class ComboBoxPeer : public SingleWindowPeer {
   void ApplyItems();
   void ApplyIndex();
   void FitHeight();
-  void Draw(const DRAWITEMSTRUCT& item);
 
   ComboBox& combo_;
   int rowHeight_ = 16;

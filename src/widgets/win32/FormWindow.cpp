@@ -139,7 +139,8 @@ void FormWindow::ApplyVisible() {
 }
 
 void FormWindow::RunModalLoop() {
-  RunMessages(host_, [this] { return form_.ModalEnded(); }, true);
+  RunMessages(
+      host_, [this] { return form_.ModalEnded(); }, true);
 }
 
 // --- Messages ----------------------------------------------------------------------------

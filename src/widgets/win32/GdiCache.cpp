@@ -10,8 +10,7 @@ HFONT GdiCache::Font(const widgets::Font& font) {
   // LogFontFor starts from a zeroed structure, so equal descriptions are equal bytes.
   const LOGFONTW description = LogFontFor(font);
   for (const FontEntry& e : fonts_)
-    if (std::memcmp(&e.description, &description, sizeof description) == 0)
-      return e.handle.get();
+    if (std::memcmp(&e.description, &description, sizeof description) == 0) return e.handle.get();
   fonts_.push_back(FontEntry{description, UniqueFont(CreateFontIndirectW(&description))});
   return fonts_.back().handle.get();
 }

@@ -1,6 +1,5 @@
 #include "widgets/win32/HoverTracker.h"
 
-
 namespace nf::widgets::win32 {
 
 bool HoverTracker::PointerOver(HWND area) {

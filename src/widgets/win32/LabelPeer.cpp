@@ -21,7 +21,7 @@ void LabelPeer::ShowEnabled() {
   if (ApplyEnabled(hwnd(), label_.Enabled())) Invalidate();
 }
 
-void LabelPeer::Draw(const DRAWITEMSTRUCT& item) {
+void LabelPeer::DrawItem(const DRAWITEMSTRUCT& item) {
   BufferedDc buffer(item.hDC, item.rcItem);
   const HDC dc = buffer.get();
   const COLORREF formBack = Resolve(label_.Owner().GetColor(), GetSysColor(COLOR_BTNFACE));
@@ -38,13 +38,6 @@ void LabelPeer::Draw(const DRAWITEMSTRUCT& item) {
               disabled ? GetSysColor(COLOR_GRAYTEXT)
                        : Resolve(label_.GetFont().color, GetSysColor(COLOR_WINDOWTEXT)),
               format);
-}
-
-bool LabelPeer::OnParentMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
-  if (message != WM_DRAWITEM) return false;
-  Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-  result = TRUE;
-  return true;
 }
 
 }  // namespace nf::widgets::win32

@@ -15,16 +15,14 @@ class LabelPeer : public SingleWindowPeer {
   LabelPeer(Label& label, PeerHost& host);
 
   void CreateWindows(UINT id) override;
-  bool OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   void Focus() override {}
 
  protected:
   void ShowCaption() override;
   void ShowEnabled() override;
+  void DrawItem(const DRAWITEMSTRUCT& item) override;
 
  private:
-  void Draw(const DRAWITEMSTRUCT& item);
-
   Label& label_;
 };
 

@@ -154,7 +154,8 @@ void Win32NativeLayer::Dispatch(MSG& msg) {
 }
 
 void Win32NativeLayer::RunMessageLoop() {
-  RunMessages(*this, [] { return false; }, false);
+  RunMessages(
+      *this, [] { return false; }, false);
 }
 
 void Win32NativeLayer::Quit() { PostQuitMessage(0); }

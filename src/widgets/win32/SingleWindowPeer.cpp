@@ -14,7 +14,8 @@ SingleWindowPeer::SingleWindowPeer(Control& control, PeerHost& host, Painting pa
 void SingleWindowPeer::MakeWindow(UINT id, Class kind, const wchar_t* className, DWORD style,
                                   const std::wstring& text) {
   TakeModelFont();
-  style |= WS_CHILD | (control_.Visible() ? WS_VISIBLE : 0) | (control_.Enabled() ? 0 : WS_DISABLED);
+  style |=
+      WS_CHILD | (control_.Visible() ? WS_VISIBLE : 0) | (control_.Enabled() ? 0 : WS_DISABLED);
   const Rect b = WindowBounds();
   const auto menu = reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id));
   const HWND parent = host_.ParentWindow();
@@ -24,13 +25,21 @@ void SingleWindowPeer::MakeWindow(UINT id, Class kind, const wchar_t* className,
                             parent, menu);
   } else {
     RegisterClassOnce(className, 0, nullptr, nullptr);
-    made = Create(0, className, text.c_str(), style, b.left, b.top, b.width, b.height, parent, menu);
+    made =
+        Create(0, className, text.c_str(), style, b.left, b.top, b.width, b.height, parent, menu);
   }
   if (!made)
     throw Error(L"Cannot create the control " +
                 std::wstring(control_.Name().begin(), control_.Name().end()));
   SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   ShowHint();
+}
+
+bool SingleWindowPeer::OnParentMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
+  if (message != WM_DRAWITEM) return false;
+  DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
+  result = TRUE;
+  return true;
 }
 
 void SingleWindowPeer::Changed(Prop what) {
@@ -83,14 +92,14 @@ LRESULT SingleWindowPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
     case WM_MBUTTONDOWN:
       control_.UserMouseDown(PressedButton(message));
       return Default(message, wParam, lParam);
-    case WM_SETFOCUS: {
-      const LRESULT result = Default(message, wParam, lParam);
-      host_.ControlFocused(control_);
-      return result;
-    }
+    case WM_SETFOCUS:
     case WM_KILLFOCUS: {
       const LRESULT result = Default(message, wParam, lParam);
-      host_.ControlLostFocus(reinterpret_cast<HWND>(wParam));
+      if (message == WM_SETFOCUS) {
+        host_.ControlFocused(control_);
+      } else {
+        host_.ControlLostFocus(reinterpret_cast<HWND>(wParam));
+      }
       return result;
     }
     default:

@@ -18,7 +18,8 @@ class SingleWindowPeer : public Window, public ChildPeer {
  public:
   SingleWindowPeer(Control& control, PeerHost& host, Painting painting = Painting::System);
 
-  bool OnParentMessage(UINT, WPARAM, LPARAM, LRESULT&) override { return false; }
+  // Owner drawing goes to DrawItem.
+  bool OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   void DetachWindows() override { Detach(); }
   void Changed(Prop what) final;
   void Focus() override { host_.FocusChild(hwnd()); }
@@ -43,6 +44,8 @@ class SingleWindowPeer : public Window, public ChildPeer {
   virtual void ShowLook();
   // A property only this kind of control has.
   virtual void ShowOwn(Prop) {}
+  // Draws an owner-drawn control, or a row of it.
+  virtual void DrawItem(const DRAWITEMSTRUCT&) {}
 
   // The model's font from the shared cache.
   void TakeModelFont();

@@ -1,6 +1,5 @@
 #include "widgets/win32/WindowProps.h"
 
-
 namespace nf::widgets::win32 {
 
 std::wstring WindowText(HWND hwnd) {
