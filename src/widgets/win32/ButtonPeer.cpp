@@ -12,11 +12,6 @@ void ButtonPeer::CreateWindows(UINT id) {
   MakeWindow(id, Class::System, L"BUTTON", WS_TABSTOP | BS_OWNERDRAW, button_.Caption());
 }
 
-void ButtonPeer::ShowCaption() {
-  // A button says nothing to its parent when its text is set.
-  if (ApplyText(hwnd(), button_.Caption())) Invalidate();
-}
-
 COLORREF ButtonPeer::FaceColor(bool disabled, bool pressed, bool focused) const {
   Color face = button_.RestColor();
   if (disabled) {

@@ -18,7 +18,6 @@ class ButtonPeer : public SingleWindowPeer {
   bool OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
  protected:
-  void ShowCaption() override;
   void DrawItem(const DRAWITEMSTRUCT& item) override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 

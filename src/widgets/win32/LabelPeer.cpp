@@ -13,14 +13,6 @@ void LabelPeer::CreateWindows(UINT id) {
   MakeWindow(id, Class::System, L"STATIC", SS_OWNERDRAW | SS_NOTIFY, label_.Caption());
 }
 
-void LabelPeer::ShowCaption() {
-  if (ApplyText(hwnd(), label_.Caption())) Invalidate();
-}
-
-void LabelPeer::ShowEnabled() {
-  if (ApplyEnabled(hwnd(), label_.Enabled())) Invalidate();
-}
-
 void LabelPeer::DrawItem(const DRAWITEMSTRUCT& item) {
   BufferedDc buffer(item.hDC, item.rcItem);
   const HDC dc = buffer.get();

@@ -18,8 +18,6 @@ class LabelPeer : public SingleWindowPeer {
   void Focus() override {}
 
  protected:
-  void ShowCaption() override;
-  void ShowEnabled() override;
   void DrawItem(const DRAWITEMSTRUCT& item) override;
 
  private:

@@ -68,13 +68,18 @@ void SingleWindowPeer::Changed(Prop what) {
   }
 }
 
-void SingleWindowPeer::ShowCaption() { ApplyText(hwnd(), control_.Caption()); }
+void SingleWindowPeer::ShowCaption() {
+  if (ApplyText(hwnd(), control_.Caption()) && GetPainting() == Painting::OwnerDrawn) Invalidate();
+}
 
 void SingleWindowPeer::ShowHint() {
   host_.Hints().Set(hwnd(), control_.ShowHint() ? control_.Hint() : std::wstring());
 }
 
-void SingleWindowPeer::ShowEnabled() { ApplyEnabled(hwnd(), control_.Enabled()); }
+void SingleWindowPeer::ShowEnabled() {
+  if (ApplyEnabled(hwnd(), control_.Enabled()) && GetPainting() == Painting::OwnerDrawn)
+    Invalidate();
+}
 
 void SingleWindowPeer::ShowBounds() { ApplyBounds(hwnd(), WindowBounds()); }
 

@@ -36,7 +36,9 @@ class SingleWindowPeer : public Window, public ChildPeer {
 
   virtual Rect WindowBounds() const { return control_.Bounds(); }
   // Each shows its property of the model in the window. By default: the caption is the
-  // window text, the font is the model's, the hint shows when the model says so.
+  // window text, the font is the model's, the hint shows when the model says so; an
+  // owner-drawn window is drawn again when its text or enabled state changes, since not every
+  // system class redraws it then.
   virtual void ShowCaption();
   virtual void ShowHint();
   virtual void ShowEnabled();

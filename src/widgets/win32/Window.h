@@ -31,6 +31,7 @@ class Window {
 
   HWND hwnd() const { return hwnd_; }
   widgets::Application& App() const { return app_; }
+  Painting GetPainting() const { return painting_; }
 
   // Stops routing messages to this object; the window stays until the destructor. Used when
   // the model behind a window may already be gone, so that tearing windows down in any
