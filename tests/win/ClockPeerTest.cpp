@@ -14,6 +14,9 @@
 #include "widgets/Application.h"
 #include "widgets/Form.h"
 #include "widgets/win32/ClockPeer.h"
+#include "widgets/win32/GdiCache.h"
+#include "widgets/win32/HintWindow.h"
+#include "win/LayerFixture.h"
 #include "win/Pump.h"
 
 namespace nf::widgets::win32 {
@@ -37,6 +40,23 @@ std::string ClassOf(HWND hwnd) {
   return Narrow(buffer);
 }
 
+// A plain window of the test's own as the clock's form; focus changes are not looked at here.
+class TestHost : public PeerHost {
+ public:
+  explicit TestHost(HWND parent) : parent_(parent), hints_(parent) {}
+  HWND ParentWindow() const override { return parent_; }
+  HintWindow& Hints() override { return hints_; }
+  GdiCache& Gdi() override { return gdi_; }
+  void ControlFocused(Control&) override {}
+  void ControlLostFocus(HWND) override {}
+  void FocusChild(HWND child) override { SetFocus(child); }
+
+ private:
+  HWND parent_;
+  HintWindow hints_;
+  GdiCache gdi_;
+};
+
 // The main window's clock in a plain visible top-level window of the test's own.
 class ClockPeerTest : public testing::Test {
  protected:
@@ -52,8 +72,12 @@ class ClockPeerTest : public testing::Test {
     ASSERT_NE(parent_, nullptr);
     fake.SetTime(10, 0, 0);
     clock = &form.Add<AlarmClock>("JvClock1", fake, AlarmClock::Args{.bounds = {24, 112, 193, 33}});
-    peerOwner_ = CreateClockPeer(*clock, PeerContext{app, parent_});
-    peer = static_cast<ClockPeer*>(peerOwner_.get());
+    host_ = std::make_unique<TestHost>(parent_);
+    auto made = std::make_unique<ClockPeer>(*clock, *host_);
+    made->CreateWindows(1);
+    clock->AttachPeer(made.get());
+    peer = made.get();
+    peerOwner_ = std::move(made);
     hwnd = reinterpret_cast<HWND>(peer->Handle());
     UpdateWindow(parent_);
   }
@@ -83,6 +107,7 @@ class ClockPeerTest : public testing::Test {
 
  private:
   HWND parent_ = nullptr;
+  std::unique_ptr<TestHost> host_;
   widgets::win32::ControlPeerPtr peerOwner_;
 };
 
@@ -163,6 +188,13 @@ TEST_F(ClockPeerTest, DigitsAreMaroonOnWhite) {
   }
   EXPECT_EQ(GetPixel(dc, 1, 1), RGB(255, 255, 255)) << "background left of the cells";
   EXPECT_EQ(GetPixel(dc, 191, 31), RGB(255, 255, 255)) << "background right of the cells";
+
+  // Printed, the clock draws what the screen shows.
+  const test::Snapshot printed(hwnd);
+  int differing = 0;
+  for (int y = 0; y < printed.Height(); ++y)
+    for (int x = 0; x < printed.Width(); ++x) differing += printed.At(x, y) != GetPixel(dc, x, y);
+  EXPECT_EQ(0, differing);
   ReleaseDC(hwnd, dc);
 }
 

@@ -17,20 +17,16 @@
 #include "widgets/Image.h"
 #include "widgets/win32/NativeLayer.h"
 #include "widgets/win32/Paint.h"
-#include "win/Pump.h"
+#include "widgets/win32/WindowProps.h"
+#include "win/LayerFixture.h"
 
 namespace nf::widgets::win32 {
 namespace {
 
-HWND H(const Control& c) { return reinterpret_cast<HWND>(c.Handle()); }
-HWND H(const Form& f) { return reinterpret_cast<HWND>(f.Handle()); }
-
-std::string Hex(COLORREF c) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "#%02X%02X%02X", GetRValue(c), GetGValue(c), GetBValue(c));
-  return buffer;
-}
-#define EXPECT_COLOR(expected, got) EXPECT_EQ(Hex(expected), Hex(got))
+using test::H;
+using test::Hex;
+using test::Ref;
+using test::Snapshot;
 
 // Within one band of a gradient: a band is a few units from its neighbours.
 bool Near(COLORREF expected, COLORREF got) {
@@ -38,60 +34,6 @@ bool Near(COLORREF expected, COLORREF got) {
   return close(GetRValue(expected), GetRValue(got)) && close(GetGValue(expected), GetGValue(got)) &&
          close(GetBValue(expected), GetBValue(got));
 }
-
-COLORREF Ref(Color c) { return Resolve(c, 0); }
-
-// A window's client area as it paints itself into a 32-bit bitmap (WM_PRINTCLIENT).
-class Snapshot {
- public:
-  explicit Snapshot(HWND hwnd) {
-    RECT r{};
-    GetClientRect(hwnd, &r);
-    width_ = r.right;
-    height_ = r.bottom;
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = width_;
-    bi.bmiHeader.biHeight = -height_;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    UniqueBitmap bitmap(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
-    UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
-    const HGDIOBJ old = SelectObject(dc.get(), bitmap.get());
-    // A window that paints nothing leaves this colour.
-    const RECT all{0, 0, width_, height_};
-    FillSolid(dc.get(), all, kUntouched);
-    SendMessageW(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT);
-    GdiFlush();
-    pixels_.assign(static_cast<const std::uint32_t*>(bits),
-                   static_cast<const std::uint32_t*>(bits) + width_ * height_);
-    SelectObject(dc.get(), old);
-  }
-  COLORREF At(int x, int y) const {
-    const std::uint32_t p = pixels_[static_cast<size_t>(y * width_ + x)];
-    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-  }
-  // The columns holding a pixel of `color`, first and last; -1 when none.
-  std::pair<int, int> Columns(COLORREF color) const {
-    int first = -1, last = -1;
-    for (int y = 0; y < height_; ++y)
-      for (int x = 0; x < width_; ++x)
-        if (At(x, y) == color) {
-          if (first < 0 || x < first) first = x;
-          if (x > last) last = x;
-        }
-    return {first, last};
-  }
-
-  static constexpr COLORREF kUntouched = RGB(1, 2, 3);
-
- private:
-  int width_ = 0;
-  int height_ = 0;
-  std::vector<std::uint32_t> pixels_;
-};
 
 // One picture shown whole, cut, and with room to spare, plus an image that drags.
 class PictureForm : public Form {
@@ -115,7 +57,7 @@ class PictureForm : public Form {
   Image& dragged;
 };
 
-class OptionsAboutPeerTest : public ::testing::Test {
+class OptionsAboutPeerTest : public test::LayerTest {
  protected:
   void SetUp() override {
     app.SetTitle(L"Nightfold");
@@ -124,21 +66,10 @@ class OptionsAboutPeerTest : public ::testing::Test {
     app.CreateForm(nf::Form5);
   }
   void TearDown() override {
-    for (const auto& box : platform.messageBoxes)
-      ADD_FAILURE() << "error shown: " << test::Narrow(box.text);
-    Pump(0);
+    LayerTest::TearDown();
     app::ForgetForms();
   }
 
-  void Pump(DWORD ms = 50) { test::PumpFor(ms, Dispatcher()); }
-  bool PumpUntil(const std::function<bool()>& done, DWORD ms = 2000) {
-    return test::PumpUntil(done, ms, Dispatcher());
-  }
-  test::Dispatcher Dispatcher() {
-    return [this](MSG& msg) {
-      if (msg.message != WM_QUIT) layer.Dispatch(msg);
-    };
-  }
   void ShowAndActivate(Form& form) {
     form.Show();
     ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == H(form); }));
@@ -149,9 +80,6 @@ class OptionsAboutPeerTest : public ::testing::Test {
     return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
   }
 
-  Win32NativeLayer layer;  // outlives the application, as the program's entry does it
-  test::FakePlatform platform;
-  widgets::Application app{platform, &layer};
   PictureForm* main = nullptr;
 };
 

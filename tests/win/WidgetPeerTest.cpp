@@ -22,7 +22,8 @@
 #include "widgets/TimeEdit.h"
 #include "widgets/win32/NativeLayer.h"
 #include "widgets/win32/TimeEditPeer.h"
-#include "win/Pump.h"
+#include "widgets/win32/WindowProps.h"
+#include "win/LayerFixture.h"
 
 namespace nf::widgets::win32 {
 namespace {
@@ -119,8 +120,10 @@ class TextForm : public Form {
   CheckBox& radioB;
 };
 
-HWND H(const Control& c) { return reinterpret_cast<HWND>(c.Handle()); }
-HWND H(const Form& f) { return reinterpret_cast<HWND>(f.Handle()); }
+using test::H;
+using test::Hex;
+using test::Ref;
+using test::Snapshot;
 
 std::string Text(HWND hwnd) { return test::Narrow(WindowText(hwnd)); }
 
@@ -240,92 +243,13 @@ class MessageLog {
   HHOOK hook_ = nullptr;
 };
 
-// --- Pixels ----------------------------------------------------------------------------
-
-// A window's client area as it paints itself into a 32-bit bitmap (WM_PRINTCLIENT).
-class Snapshot {
- public:
-  explicit Snapshot(HWND hwnd) {
-    RECT r{};
-    GetClientRect(hwnd, &r);
-    width_ = r.right;
-    height_ = r.bottom;
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = width_;
-    bi.bmiHeader.biHeight = -height_;  // top-down rows
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    bitmap_.reset(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
-    dc_.reset(CreateCompatibleDC(nullptr));
-    const HGDIOBJ old = SelectObject(dc_.get(), bitmap_.get());
-    SendMessageW(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_.get()), PRF_CLIENT);
-    GdiFlush();
-    pixels_.assign(static_cast<const std::uint32_t*>(bits),
-                   static_cast<const std::uint32_t*>(bits) + width_ * height_);
-    SelectObject(dc_.get(), old);
-  }
-
-  COLORREF At(int x, int y) const {
-    const std::uint32_t p = pixels_[static_cast<size_t>(y * width_ + x)];
-    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
-  }
-  int Count(COLORREF color) const {
-    int n = 0;
-    for (int y = 0; y < height_; ++y)
-      for (int x = 0; x < width_; ++x) n += At(x, y) == color;
-    return n;
-  }
-
- private:
-  int width_ = 0;
-  int height_ = 0;
-  UniqueBitmap bitmap_;
-  UniqueMemoryDc dc_;
-  std::vector<std::uint32_t> pixels_;
-};
-
-std::string Hex(COLORREF c) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "#%02X%02X%02X", GetRValue(c), GetGValue(c), GetBValue(c));
-  return buffer;
-}
-
-#define EXPECT_COLOR(expected, got) EXPECT_EQ(Hex(expected), Hex(got))
-
-COLORREF Ref(Color c) { return Resolve(c, 0); }
-
 // --- Fixture ---------------------------------------------------------------------------
 
-class WidgetPeerTest : public ::testing::Test {
+class WidgetPeerTest : public test::LayerTest {
  protected:
   void SetUp() override {
     app.SetTitle(L"Nightfold");
     app.CreateForm(form);
-  }
-
-  void TearDown() override {
-    // An error inside a window procedure ends up in the error display.
-    for (const auto& box : platform.messageBoxes)
-      ADD_FAILURE() << "error shown: " << test::Narrow(box.text);
-    Pump(0);
-  }
-
-  // Dispatches what is queued, waiting at most `ms` for more; a quit request is kept aside.
-  void Pump(DWORD ms = 50) { test::PumpFor(ms, Dispatcher()); }
-  // Pumps until `done` holds, for at most `ms`.
-  bool PumpUntil(const std::function<bool()>& done, DWORD ms = 2000) {
-    return test::PumpUntil(done, ms, Dispatcher());
-  }
-  test::Dispatcher Dispatcher() {
-    return [this](MSG& msg) {
-      if (msg.message == WM_QUIT)
-        quitCode = static_cast<int>(msg.wParam);
-      else
-        layer.Dispatch(msg);
-    };
   }
 
   void ShowForm() {
@@ -336,11 +260,7 @@ class WidgetPeerTest : public ::testing::Test {
 
   ChildPeer& PeerOf(Control& c) { return *static_cast<ChildPeer*>(c.Peer()); }
 
-  Win32NativeLayer layer;  // outlives the application, as the program's entry does it
-  test::FakePlatform platform;
-  widgets::Application app{platform, &layer};
   MainForm* form = nullptr;
-  int quitCode = -1;
 };
 
 // --- Form windows ----------------------------------------------------------------------
@@ -481,6 +401,37 @@ TEST_F(WidgetPeerTest, ControlWindowsMirrorTheModel) {
     c->SetVisible(true);
     EXPECT_TRUE(GetWindowLongPtrW(H(*c), GWL_STYLE) & WS_VISIBLE);
   }
+}
+
+TEST_F(WidgetPeerTest, SystemControlsKeepTheirClassDataAndShareFontsAndBrushes) {
+  TextForm* text = nullptr;
+  app.CreateForm(text);
+  const HWND field = static_cast<TimeEditPeer&>(PeerOf(form->time)).Field();
+  // The user data of a system control's window belongs to its class, not to us.
+  for (const HWND hwnd : {H(form->start), H(form->combo), field, H(text->label), H(text->line),
+                          H(text->memo), H(text->repeat), H(text->radioA)}) {
+    SCOPED_TRACE(ClassOf(hwnd));
+    EXPECT_EQ(0, GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  }
+
+  const auto fontOf = [](HWND hwnd) { return SendMessageW(hwnd, WM_GETFONT, 0, 0); };
+  EXPECT_NE(0, fontOf(H(form->start)));
+  EXPECT_EQ(fontOf(H(form->start)), fontOf(H(form->other))) << "one font for one description";
+  EXPECT_EQ(fontOf(H(form->start)), fontOf(H(text->line))) << "across forms too";
+  EXPECT_NE(fontOf(H(form->start)), fontOf(field)) << "the time field's font is larger";
+  form->other.SetFont(Font{.color = colors::Red});
+  EXPECT_EQ(fontOf(H(form->start)), fontOf(H(form->other))) << "the colour is no part of a font";
+  form->other.SetFont(Font{.bold = true});
+  EXPECT_NE(fontOf(H(form->start)), fontOf(H(form->other)));
+
+  // Brushes are kept by colour: the same colour gives the same brush.
+  const auto brushOf = [&](HWND box) {
+    const WindowDc dc(box);
+    return SendMessageW(H(*text), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.get()),
+                        reinterpret_cast<LPARAM>(box));
+  };
+  EXPECT_NE(0, brushOf(H(text->repeat)));
+  EXPECT_EQ(brushOf(H(text->repeat)), brushOf(H(text->radioA)));
 }
 
 TEST_F(WidgetPeerTest, ValuesSetFromCodeSendNoNotification) {

@@ -1,25 +1,19 @@
 #include "widgets/win32/CheckBoxPeer.h"
 
-#include "platform/Error.h"
+#include "widgets/Form.h"
+#include "widgets/win32/GdiCache.h"
 #include "widgets/win32/Paint.h"
 
 namespace nf::widgets::win32 {
 
-CheckBoxPeer::CheckBoxPeer(CheckBox& box, FormWindow& form)
-    : Window(form.App()), box_(box), form_(form) {}
+CheckBoxPeer::CheckBoxPeer(CheckBox& box, PeerHost& host)
+    : SingleWindowPeer(box, host), box_(box) {}
 
 void CheckBoxPeer::CreateWindows(UINT id) {
-  const Rect& b = box_.Bounds();
   // Not the automatic kinds: the model decides what a click does to the checked state.
-  const DWORD style = WS_CHILD | WS_TABSTOP | (box_.IsRadio() ? BS_RADIOBUTTON : BS_CHECKBOX) |
-                      (box_.Visible() ? WS_VISIBLE : 0) | (box_.Enabled() ? 0 : WS_DISABLED);
-  if (!CreateSubclassed(0, L"BUTTON", box_.Caption().c_str(), style, b.left, b.top, b.width,
-                        b.height, form_.hwnd(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id))))
-    throw Error(L"Cannot create the check box " + box_.Caption());
-  font_ = CreateFontFor(box_.GetFont());
-  SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+  MakeWindow(id, Class::System, L"BUTTON",
+             WS_TABSTOP | (box_.IsRadio() ? BS_RADIOBUTTON : BS_CHECKBOX), box_.Caption());
   ApplyChecked();
-  ApplyCommon(Prop::Hint, hwnd(), box_, form_.Hints());
 }
 
 void CheckBoxPeer::ApplyChecked() {
@@ -29,24 +23,9 @@ void CheckBoxPeer::ApplyChecked() {
     SendMessageW(hwnd(), BM_SETCHECK, state, 0);
 }
 
-void CheckBoxPeer::Changed(Prop what) {
-  switch (what) {
-    case Prop::Checked:
-      ApplyChecked();
-      break;
-    case Prop::Caption:
-      ApplyText(hwnd(), box_.Caption());
-      break;
-    case Prop::Look:
-      font_ = CreateFontFor(box_.GetFont());
-      SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
-      break;
-    default:
-      ApplyCommon(what, hwnd(), box_, form_.Hints());
-  }
+void CheckBoxPeer::ShowOwn(Prop what) {
+  if (what == Prop::Checked) ApplyChecked();
 }
-
-void CheckBoxPeer::Focus() { form_.FocusChild(hwnd()); }
 
 void CheckBoxPeer::UserClicked() {
   if (!box_.IsRadio()) {
@@ -75,20 +54,12 @@ bool CheckBoxPeer::OnParentMessage(UINT message, WPARAM wParam, LPARAM, LRESULT&
       const COLORREF back = Resolve(box_.Owner().GetColor(), GetSysColor(COLOR_BTNFACE));
       SetTextColor(dc, Resolve(box_.GetFont().color, GetSysColor(COLOR_WINDOWTEXT)));
       SetBkColor(dc, back);
-      brush_.reset(CreateSolidBrush(back));
-      result = reinterpret_cast<LRESULT>(brush_.get());
+      result = reinterpret_cast<LRESULT>(host_.Gdi().Brush(back));
       return true;
     }
     default:
       return false;
   }
-}
-
-LRESULT CheckBoxPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  const auto runDefault = [&] { return Default(message, wParam, lParam); };
-  if (LRESULT result = 0; ReportInput(form_, box_, message, wParam, runDefault, result))
-    return result;
-  return runDefault();
 }
 
 }  // namespace nf::widgets::win32

@@ -3,36 +3,27 @@
 #include <windows.h>
 
 #include "widgets/TextControls.h"
-#include "widgets/win32/FormWindow.h"
-#include "widgets/win32/Window.h"
+#include "widgets/win32/SingleWindowPeer.h"
 
 namespace nf::widgets::win32 {
 
 // An ordinary system check box or radio button whose checked state the model holds: a click
 // asks the model, and the box shows what the model then holds.
-class CheckBoxPeer : public Window, public ChildPeer {
+class CheckBoxPeer : public SingleWindowPeer {
  public:
-  CheckBoxPeer(CheckBox& box, FormWindow& form);
+  CheckBoxPeer(CheckBox& box, PeerHost& host);
 
   void CreateWindows(UINT id) override;
   bool OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-  void DetachWindows() override { Detach(); }
-
-  void Changed(Prop what) override;
-  void Focus() override;
-  WindowHandle Handle() const override { return reinterpret_cast<WindowHandle>(hwnd()); }
 
  protected:
-  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void ShowOwn(Prop what) override;
 
  private:
   void ApplyChecked();
   void UserClicked();
 
   CheckBox& box_;
-  FormWindow& form_;
-  UniqueFont font_;
-  UniqueBrush brush_;
 };
 
 }  // namespace nf::widgets::win32

@@ -2,23 +2,20 @@
 
 #include <string>
 
-#include "platform/Error.h"
 #include "widgets/Application.h"
+#include "widgets/win32/GdiCache.h"
 #include "widgets/win32/Paint.h"
+#include "widgets/win32/WindowProps.h"
 
 namespace nf::widgets::win32 {
 
-ClockPeer::ClockPeer(Clock& clock, const PeerContext& ctx) : Window(ctx.app), clock_(clock) {
+ClockPeer::ClockPeer(Clock& clock, PeerHost& host)
+    : SingleWindowPeer(clock, host, Painting::Own), clock_(clock) {}
+
+void ClockPeer::CreateWindows(UINT id) {
   // No CS_DBLCLKS: a quick second press is a press like the first (the window drags).
-  RegisterClassOnce(kClassName, 0, nullptr, nullptr);
-  const Rect& b = clock.Bounds();
-  const DWORD style = WS_CHILD | WS_CLIPSIBLINGS | (clock.Visible() ? WS_VISIBLE : 0) |
-                      (clock.Enabled() ? 0 : WS_DISABLED);
-  if (!Create(0, kClassName, clock.Caption().c_str(), style, b.left, b.top, b.width, b.height,
-              ctx.parent, nullptr))
-    throw Error(L"Cannot create the clock window");
+  MakeWindow(id, Class::Own, kClassName, WS_CLIPSIBLINGS, clock_.Caption());
   FitFont();
-  clock.AttachPeer(this);
   ticker_ =
       std::make_unique<TickThread>(hwnd(), WM_NF_TICK, static_cast<DWORD>(Clock::kTickPeriodMs));
 }
@@ -29,8 +26,6 @@ ClockPeer::~ClockPeer() {
   Detach();
   ticker_.reset();
 }
-
-void ClockPeer::CreateWindows(UINT id) { SetWindowLongPtrW(hwnd(), GWLP_ID, id); }
 
 void ClockPeer::DetachWindows() {
   Detach();
@@ -59,9 +54,10 @@ void ClockPeer::FitFont() {
   };
   fontHeight_ = FitFaceFontHeight(client.right, client.bottom, measure);
   font.height = fontHeight_;
-  font_ = CreateFontFor(font);
+  // The model's font at the height that fits the window.
+  font_ = host_.Gdi().Font(font);
 
-  const SelectObjectScope selected(dc.get(), font_.get());
+  const SelectObjectScope selected(dc.get(), font_);
   cell_ = SIZE{};
   GetTextExtentPoint32W(dc.get(), L"8", 1, &cell_);
   // Halves rounded towards zero, as the layout of the other controls does.
@@ -77,7 +73,7 @@ void ClockPeer::InvalidateCells(unsigned cells) {
   }
 }
 
-void ClockPeer::Paint(HDC dc) {
+void ClockPeer::Paint(HDC dc, const RECT&) {
   RECT client{};
   GetClientRect(hwnd(), &client);
   const COLORREF background = Resolve(clock_.Background(), GetSysColor(COLOR_WINDOW));
@@ -90,7 +86,7 @@ void ClockPeer::Paint(HDC dc) {
   FillSolid(dc, client, background);
   RestoreDC(dc, saved);
 
-  const SelectObjectScope selected(dc, font_.get());
+  const SelectObjectScope selected(dc, font_);
   SetTextColor(dc, text);
   SetBkColor(dc, background);
   SetBkMode(dc, OPAQUE);
@@ -121,30 +117,16 @@ void ClockPeer::HandleTick() {
   app.Guard([&clock] { clock.Tick(); });
 }
 
-void ClockPeer::Changed(Prop what) {
-  switch (what) {
-    case Prop::Caption:
-      ApplyText(hwnd(), clock_.Caption());
-      InvalidateCells(clock_.ChangedCells());
-      // The face is drawn as the first step of the tick, before the alarm check.
-      UpdateWindow(hwnd());
-      break;
-    case Prop::Enabled:
-      ApplyEnabled(hwnd(), clock_.Enabled());
-      break;
-    case Prop::Visible:
-      ApplyVisible(hwnd(), clock_.Visible());
-      break;
-    case Prop::Bounds:
-      ApplyBounds(hwnd(), clock_.Bounds());
-      break;
-    case Prop::Look:
-      FitFont();
-      InvalidateRect(hwnd(), nullptr, FALSE);
-      break;
-    default:
-      break;
-  }
+void ClockPeer::ShowCaption() {
+  ApplyText(hwnd(), clock_.Caption());
+  InvalidateCells(clock_.ChangedCells());
+  // The face is drawn as the first step of the tick, before the alarm check.
+  UpdateWindow(hwnd());
+}
+
+void ClockPeer::ShowLook() {
+  FitFont();
+  Invalidate();
 }
 
 LRESULT ClockPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -152,16 +134,6 @@ LRESULT ClockPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_NF_TICK:
       HandleTick();
       return 0;
-    case WM_PAINT: {
-      PAINTSTRUCT ps{};
-      if (HDC dc = BeginPaint(hwnd(), &ps)) {
-        Paint(dc);
-        EndPaint(hwnd(), &ps);
-      }
-      return 0;
-    }
-    case WM_ERASEBKGND:
-      return 1;  // the paint fills every pixel
     case WM_SIZE:
       FitFont();
       InvalidateRect(hwnd(), nullptr, FALSE);
@@ -174,7 +146,7 @@ LRESULT ClockPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       UpdateWindow(hwnd());
       return 0;
     case WM_GETFONT:
-      return reinterpret_cast<LRESULT>(font_.get());
+      return reinterpret_cast<LRESULT>(font_);
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
@@ -183,10 +155,6 @@ LRESULT ClockPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       return Default(message, wParam, lParam);
   }
-}
-
-ControlPeerPtr CreateClockPeer(Clock& clock, const PeerContext& ctx) {
-  return std::make_unique<ClockPeer>(clock, ctx);
 }
 
 }  // namespace nf::widgets::win32

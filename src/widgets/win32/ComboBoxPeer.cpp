@@ -1,7 +1,7 @@
 #include "widgets/win32/ComboBoxPeer.h"
 
-#include "platform/Error.h"
 #include "widgets/win32/Paint.h"
+#include "widgets/win32/WindowProps.h"
 
 namespace nf::widgets::win32 {
 
@@ -12,37 +12,29 @@ constexpr int kFieldFrame = 6;
 
 }  // namespace
 
-ComboBoxPeer::ComboBoxPeer(ComboBox& combo, FormWindow& form)
-    : Window(form.App()), combo_(combo), form_(form) {}
+ComboBoxPeer::ComboBoxPeer(ComboBox& combo, PeerHost& host)
+    : SingleWindowPeer(combo, host), combo_(combo) {}
 
-void ComboBoxPeer::MakeFont() {
-  font_ = CreateFontFor(combo_.GetFont());
+void ComboBoxPeer::MeasureRows() {
+  TakeModelFont();
   WindowDc screen(nullptr);
-  SelectObjectScope select(screen.get(), font_.get());
+  SelectObjectScope select(screen.get(), font_);
   TEXTMETRICW tm{};
   GetTextMetricsW(screen.get(), &tm);
   rowHeight_ = tm.tmHeight + 2;
 }
 
-int ComboBoxPeer::WindowHeight() const {
-  // A combo box's window height includes its dropped list.
-  return combo_.Bounds().height + kDroppedRows * rowHeight_ + 2;
+Rect ComboBoxPeer::WindowBounds() const {
+  const Rect& b = combo_.Bounds();
+  return Rect{b.left, b.top, b.width, b.height + kDroppedRows * rowHeight_ + 2};
 }
 
 void ComboBoxPeer::CreateWindows(UINT id) {
-  MakeFont();
-  const Rect& b = combo_.Bounds();
-  const DWORD style = WS_CHILD | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED |
-                      CBS_HASSTRINGS | (combo_.Visible() ? WS_VISIBLE : 0) |
-                      (combo_.Enabled() ? 0 : WS_DISABLED);
-  if (!CreateSubclassed(0, L"COMBOBOX", L"", style, b.left, b.top, b.width, WindowHeight(),
-                        form_.hwnd(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id))))
-    throw Error(L"Cannot create the list " +
-                std::wstring(combo_.Name().begin(), combo_.Name().end()));
-  SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+  MeasureRows();
+  MakeWindow(id, Class::System, L"COMBOBOX",
+             WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS, L"");
   FitHeight();
   ApplyItems();
-  ApplyCommon(Prop::Hint, hwnd(), combo_, form_.Hints());
 }
 
 void ComboBoxPeer::FitHeight() {
@@ -85,35 +77,24 @@ void ComboBoxPeer::ApplyIndex() {
     SendMessageW(hwnd(), CB_SETCURSEL, static_cast<WPARAM>(combo_.ItemIndex()), 0);
 }
 
-void ComboBoxPeer::Changed(Prop what) {
-  switch (what) {
-    case Prop::Items:
-      ApplyItems();
-      break;
-    case Prop::ItemIndex:
-      ApplyIndex();
-      break;
-    case Prop::Bounds: {
-      const Rect& b = combo_.Bounds();
-      ApplyBounds(hwnd(), Rect{b.left, b.top, b.width, WindowHeight()});
-      FitHeight();
-      break;
-    }
-    case Prop::Look:
-      MakeFont();
-      SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-      FitHeight();
-      InvalidateRect(hwnd(), nullptr, FALSE);
-      break;
-    default:
-      // The caption is the selected row's text, which the control shows by itself.
-      ApplyCommon(what, hwnd(), combo_, form_.Hints());
-  }
+void ComboBoxPeer::ShowOwn(Prop what) {
+  if (what == Prop::Items) ApplyItems();
+  if (what == Prop::ItemIndex) ApplyIndex();
 }
 
-void ComboBoxPeer::Focus() { form_.FocusChild(hwnd()); }
+void ComboBoxPeer::ShowBounds() {
+  ApplyBounds(hwnd(), WindowBounds());
+  FitHeight();
+}
 
-void ComboBoxPeer::Draw(const DRAWITEMSTRUCT& item) {
+void ComboBoxPeer::ShowLook() {
+  MeasureRows();
+  SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  FitHeight();
+  Invalidate();
+}
+
+void ComboBoxPeer::DrawItem(const DRAWITEMSTRUCT& item) {
   const bool field = (item.itemState & ODS_COMBOBOXEDIT) != 0;
   const bool selected = (item.itemState & ODS_SELECTED) != 0;
   const bool disabled = (item.itemState & ODS_DISABLED) != 0;
@@ -139,14 +120,8 @@ void ComboBoxPeer::Draw(const DRAWITEMSTRUCT& item) {
   std::wstring row(static_cast<size_t>(length) + 1, L'\0');
   SendMessageW(hwnd(), CB_GETLBTEXT, item.itemID, reinterpret_cast<LPARAM>(row.data()));
   row.resize(static_cast<size_t>(length));
-  SelectObjectScope select(dc, font_.get());
-  const int oldMode = SetBkMode(dc, TRANSPARENT);
-  const COLORREF oldColor = SetTextColor(dc, text);
-  RECT r = item.rcItem;
-  DrawTextW(dc, row.c_str(), static_cast<int>(row.size()), &r,
-            DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
-  SetTextColor(dc, oldColor);
-  SetBkMode(dc, oldMode);
+  DrawCaption(dc, row, item.rcItem, font_, text,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 
 bool ComboBoxPeer::OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -155,10 +130,6 @@ bool ComboBoxPeer::OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam, L
       if (HIWORD(wParam) != CBN_SELCHANGE) return false;
       combo_.UserSelect(static_cast<int>(SendMessageW(hwnd(), CB_GETCURSEL, 0, 0)));
       result = 0;
-      return true;
-    case WM_DRAWITEM:
-      Draw(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
-      result = TRUE;
       return true;
     case WM_MEASUREITEM: {
       auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
@@ -169,43 +140,28 @@ bool ComboBoxPeer::OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam, L
       return true;
     }
     default:
-      return false;
+      return SingleWindowPeer::OnParentMessage(message, wParam, lParam, result);
   }
 }
 
 LRESULT ComboBoxPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_LBUTTONDOWN:
-    case WM_RBUTTONDOWN:
-    case WM_MBUTTONDOWN:
-      combo_.UserMouseDown(PressedButton(message));
-      return Default(message, wParam, lParam);
     case WM_MOUSEMOVE:
-      if (hover_.Move(hwnd(), hwnd())) InvalidateRect(hwnd(), nullptr, FALSE);
-      return Default(message, wParam, lParam);
     case WM_MOUSELEAVE:
-      if (hover_.Leave(hwnd(), hwnd())) InvalidateRect(hwnd(), nullptr, FALSE);
+      FollowPointer(message, false);
       return Default(message, wParam, lParam);
     case WM_SETCURSOR:
-      if (combo_.Look().handCursor && LOWORD(lParam) == HTCLIENT) {
-        SetCursor(LoadCursorW(nullptr, IDC_HAND));
-        return TRUE;
-      }
+      if (ShowHandCursor(combo_.Look().handCursor, lParam)) return TRUE;
       return Default(message, wParam, lParam);
-    case WM_SETFOCUS: {
-      const LRESULT r = Default(message, wParam, lParam);
-      InvalidateRect(hwnd(), nullptr, FALSE);
-      form_.ControlFocused(combo_);
-      return r;
-    }
+    case WM_SETFOCUS:
     case WM_KILLFOCUS: {
-      const LRESULT r = Default(message, wParam, lParam);
-      InvalidateRect(hwnd(), nullptr, FALSE);
-      form_.ControlLostFocus(reinterpret_cast<HWND>(wParam));
-      return r;
+      // The field shows whether it has the focus.
+      const LRESULT result = SingleWindowPeer::HandleMessage(message, wParam, lParam);
+      Invalidate();
+      return result;
     }
     default:
-      return Default(message, wParam, lParam);
+      return SingleWindowPeer::HandleMessage(message, wParam, lParam);
   }
 }
 

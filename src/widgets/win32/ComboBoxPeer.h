@@ -3,43 +3,40 @@
 #include <windows.h>
 
 #include "widgets/ComboBox.h"
-#include "widgets/win32/FormWindow.h"
-#include "widgets/win32/Window.h"
+#include "widgets/win32/SingleWindowPeer.h"
 
 namespace nf::widgets::win32 {
 
 // A pick-only drop-down list: a real COMBOBOX (CBS_DROPDOWNLIST), so its window text is the
-// selected row's text. Drawn by us to centre the rows and colour the hot state.
-class ComboBoxPeer : public Window, public ChildPeer {
+// selected row's text, which the control shows by itself. Drawn by us to centre the rows and
+// colour the hot state.
+class ComboBoxPeer : public SingleWindowPeer {
  public:
-  ComboBoxPeer(ComboBox& combo, FormWindow& form);
+  ComboBoxPeer(ComboBox& combo, PeerHost& host);
 
   void CreateWindows(UINT id) override;
   bool OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
-  void DetachWindows() override { Detach(); }
-
-  void Changed(Prop what) override;
-  void Focus() override;
-  WindowHandle Handle() const override { return reinterpret_cast<WindowHandle>(hwnd()); }
 
  protected:
+  // A combo box's window includes its dropped list.
+  Rect WindowBounds() const override;
+  void ShowCaption() override {}
+  void ShowBounds() override;
+  void ShowLook() override;
+  void ShowOwn(Prop what) override;
+  void DrawItem(const DRAWITEMSTRUCT& item) override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
   static constexpr int kDroppedRows = 8;
 
-  void MakeFont();
+  void MeasureRows();
   void ApplyItems();
   void ApplyIndex();
   void FitHeight();
-  void Draw(const DRAWITEMSTRUCT& item);
-  int WindowHeight() const;
 
   ComboBox& combo_;
-  FormWindow& form_;
-  UniqueFont font_;
   int rowHeight_ = 16;
-  HoverTracker hover_;
 };
 
 }  // namespace nf::widgets::win32

@@ -1,229 +1,26 @@
 #include "widgets/win32/FormWindow.h"
 
-#include <commctrl.h>
 #include <windowsx.h>
 
-#include <algorithm>
+#include <string>
 
 #include "platform/Error.h"
 #include "widgets/Application.h"
-#include "widgets/win32/NativeLayer.h"
+#include "widgets/win32/FormHost.h"
+#include "widgets/win32/MessageLoop.h"
+#include "widgets/win32/PaintedControls.h"
+#include "widgets/win32/WindowProps.h"
 
 namespace nf::widgets::win32 {
 
-// --- Hints -------------------------------------------------------------------------------
-
 namespace {
-
-TOOLINFOW ToolFor(HWND owner, HWND tool) {
-  TOOLINFOW ti{};
-  // The size without the field that only version 6 knows, so any common-controls version
-  // takes it.
-  ti.cbSize = TTTOOLINFOW_V2_SIZE;
-  ti.uFlags = TTF_IDISHWND;
-  ti.hwnd = owner;
-  ti.uId = reinterpret_cast<UINT_PTR>(tool);
-  return ti;
-}
-
-}  // namespace
-
-bool HintWindow::Ensure() {
-  if (tip_) return true;
-  tip_.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX | TTS_BALLOON, CW_USEDEFAULT,
-                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner_, nullptr,
-                             GetModuleHandleW(nullptr), nullptr));
-  if (!tip_) return false;
-  SendMessageW(tip_.get(), TTM_SETMAXTIPWIDTH, 0, 300);
-  SendMessageW(tip_.get(), TTM_SETTITLEW, TTI_INFO, reinterpret_cast<LPARAM>(L""));
-  return true;
-}
-
-void HintWindow::Set(HWND tool, const std::wstring& text) {
-  const bool known = std::find(tools_.begin(), tools_.end(), tool) != tools_.end();
-  if (text.empty()) {
-    if (!known) return;
-    TOOLINFOW ti = ToolFor(owner_, tool);
-    SendMessageW(tip_.get(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
-    tools_.erase(std::find(tools_.begin(), tools_.end(), tool));
-    return;
-  }
-  if (!Ensure()) return;
-  TOOLINFOW ti = ToolFor(owner_, tool);
-  ti.lpszText = const_cast<wchar_t*>(text.c_str());
-  if (known) {
-    SendMessageW(tip_.get(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&ti));
-  } else if (SendMessageW(tip_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti))) {
-    tools_.push_back(tool);
-  }
-}
-
-void HintWindow::Relay(const MSG& msg) {
-  if (!tip_ || tools_.empty()) return;
-  switch (msg.message) {
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP: {
-      MSG copy = msg;
-      SendMessageW(tip_.get(), TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&copy));
-      break;
-    }
-    default:
-      break;
-  }
-}
-
-// --- Hover -------------------------------------------------------------------------------
-
-bool HoverTracker::PointerOver(HWND area) {
-  POINT pt{};
-  if (!GetCursorPos(&pt)) return false;
-  const HWND under = WindowFromPoint(pt);
-  return under && (under == area || IsChild(area, under));
-}
-
-bool HoverTracker::Move(HWND hwnd, HWND area) {
-  if (!PointerOver(area)) {
-    if (!hot_) return false;
-    hot_ = false;
-    return true;
-  }
-  if (tracking_ != hwnd) {
-    TRACKMOUSEEVENT tme{sizeof tme, TME_LEAVE, hwnd, 0};
-    if (TrackMouseEvent(&tme)) tracking_ = hwnd;
-  }
-  if (hot_) return false;
-  hot_ = true;
-  return true;
-}
-
-bool HoverTracker::Leave(HWND hwnd, HWND area) {
-  if (tracking_ == hwnd) tracking_ = nullptr;
-  if (!hot_) return false;
-  // Moving between the windows of one control keeps it hot; the window entered tracks next.
-  if (PointerOver(area)) return false;
-  hot_ = false;
-  return true;
-}
-
-// --- Shared peer helpers -------------------------------------------------------------------
-
-std::wstring WindowText(HWND hwnd) {
-  const int length = GetWindowTextLengthW(hwnd);
-  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  const int got = GetWindowTextW(hwnd, text.data(), length + 1);
-  text.resize(static_cast<size_t>(got > 0 ? got : 0));
-  return text;
-}
-
-bool ApplyText(HWND hwnd, const std::wstring& text) {
-  if (WindowText(hwnd) == text) return false;
-  SetWindowTextW(hwnd, text.c_str());
-  return true;
-}
-
-bool ApplyEnabled(HWND hwnd, bool enabled) {
-  if ((IsWindowEnabled(hwnd) != FALSE) == enabled) return false;
-  EnableWindow(hwnd, enabled ? TRUE : FALSE);
-  return true;
-}
-
-bool ApplyVisible(HWND hwnd, bool visible) {
-  const bool shown = (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_VISIBLE) != 0;
-  if (shown == visible) return false;
-  ShowWindow(hwnd, visible ? SW_SHOWNA : SW_HIDE);
-  return true;
-}
-
-bool ApplyCommon(Prop what, HWND hwnd, const Control& control, HintWindow& hints) {
-  switch (what) {
-    case Prop::Hint:
-      hints.Set(hwnd, control.ShowHint() ? control.Hint() : std::wstring());
-      return true;
-    case Prop::Enabled:
-      ApplyEnabled(hwnd, control.Enabled());
-      return true;
-    case Prop::Visible:
-      ApplyVisible(hwnd, control.Visible());
-      return true;
-    case Prop::Bounds:
-      ApplyBounds(hwnd, control.Bounds());
-      return true;
-    default:
-      return false;
-  }
-}
-
-bool ApplyBounds(HWND hwnd, const Rect& bounds) {
-  RECT r{};
-  GetWindowRect(hwnd, &r);
-  if (HWND parent = GetParent(hwnd); parent && (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CHILD))
-    MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&r), 2);
-  if (r.left == bounds.left && r.top == bounds.top && r.right - r.left == bounds.width &&
-      r.bottom - r.top == bounds.height)
-    return false;
-  SetWindowPos(hwnd, nullptr, bounds.left, bounds.top, bounds.width, bounds.height,
-               SWP_NOZORDER | SWP_NOACTIVATE);
-  return true;
-}
-
-int PressedButton(UINT message) {
-  switch (message) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-      return 1;
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONDBLCLK:
-      return 2;
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONDBLCLK:
-      return 3;
-    default:
-      return 0;
-  }
-}
-
-// --- Painted controls --------------------------------------------------------------------
-
-namespace {
-
-// Painted controls have no window: a change repaints their part of the form.
-class PaintedPeer : public ControlPeer {
- public:
-  PaintedPeer(Control& control, FormWindow& form) : control_(control), form_(form) {}
-  void Changed(Prop what) override {
-    switch (what) {
-      case Prop::Caption:
-      case Prop::Look:
-      case Prop::Visible:
-      case Prop::Bounds:
-        form_.InvalidateArea(control_.Bounds());
-        break;
-      default:
-        break;
-    }
-  }
-  void Focus() override {}
-  WindowHandle Handle() const override { return 0; }
-
- private:
-  Control& control_;
-  FormWindow& form_;
-};
 
 std::wstring Widen(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
 
 }  // namespace
 
-// --- The form window ---------------------------------------------------------------------
-
-FormWindow::FormWindow(Win32NativeLayer& layer, Form& form, HWND owner)
-    : Window(form.App()), layer_(layer), form_(form), hints_(nullptr) {
+FormWindow::FormWindow(FormHost& host, Form& form, HWND owner)
+    : Window(form.App(), Painting::Own), host_(host), form_(form), hints_(nullptr), focus_(form) {
   // Named after the form, as the classic framework does, so that a window can be told from
   // outside by its class as well as by its text.
   const std::wstring className = L"T" + Widen(form.Name());
@@ -236,6 +33,7 @@ FormWindow::FormWindow(Win32NativeLayer& layer, Form& form, HWND owner)
               b.height, owner, nullptr))
     throw Error(L"Cannot create the window " + Widen(form.Name()));
   hints_ = HintWindow(hwnd());
+  focus_.SetWindow(hwnd());
 }
 
 FormWindow::~FormWindow() {
@@ -258,20 +56,8 @@ void FormWindow::Adopt(Control& control, std::unique_ptr<ChildPeer> peer) {
   control.AttachPeer(&ref);
 }
 
-void FormWindow::AdoptForeign(Control& control, ControlPeerPtr peer) {
-  if (!peer) return;
-  // A peer with a window of ours takes part in routing and teardown like our own.
-  if (auto* child = dynamic_cast<ChildPeer*>(peer.get())) {
-    const UINT id = nextId_++;
-    children_.push_back(Child{id, child});
-    child->CreateWindows(id);
-  }
-  control.AttachPeer(peer.get());
-  peers_.push_back(std::move(peer));
-}
-
 void FormWindow::AdoptPainted(Control& control) {
-  auto peer = std::make_unique<PaintedPeer>(control, *this);
+  auto peer = std::make_unique<PaintedPeer>(control, hwnd());
   control.AttachPeer(peer.get());
   peers_.push_back(std::move(peer));
 }
@@ -289,13 +75,19 @@ ChildPeer* FormWindow::PeerOf(UINT id) const {
   return nullptr;
 }
 
-Control* FormWindow::ControlOf(HWND hwnd) const {
-  if (!hwnd) return nullptr;
-  for (const auto& c : form_.Controls()) {
-    const HWND h = reinterpret_cast<HWND>(c->Handle());
-    if (h && (h == hwnd || IsChild(h, hwnd))) return c.get();
-  }
-  return nullptr;
+GdiCache& FormWindow::Gdi() { return host_.Gdi(); }
+
+void FormWindow::ControlFocused(Control& control) { form_.UserFocusChanged(&control); }
+
+void FormWindow::ControlLostFocus(HWND newFocus) {
+  // A control of this form that takes the focus reports itself.
+  if (focus_.ControlOf(newFocus)) return;
+  form_.UserFocusChanged(nullptr);
+}
+
+bool FormWindow::PreTranslate(const MSG& msg) {
+  hints_.Relay(msg);
+  return focus_.PreTranslate(msg);
 }
 
 // --- Model to window ---------------------------------------------------------------------
@@ -332,7 +124,7 @@ void FormWindow::ApplyVisible() {
   const bool shown = IsWindowVisible(hwnd()) != FALSE;
   if (shown == form_.Visible()) return;
   if (form_.Visible()) {
-    layer_.FormShowing(*this);
+    host_.FormShowing(*this);
     ApplyBounds();
     activeBeforeShow_ = GetActiveWindow();
     ShowWindow(hwnd(), SW_SHOW);
@@ -340,99 +132,15 @@ void FormWindow::ApplyVisible() {
     // is not activated, and its focus waits for that.
   } else {
     const bool wasActive = GetActiveWindow() == hwnd();
-    if (HWND focus = GetFocus(); focus && IsChild(hwnd(), focus)) lastFocus_ = focus;
+    focus_.Remember();
     ShowWindow(hwnd(), SW_HIDE);
-    layer_.FormHidden(*this, wasActive ? activeBeforeShow_ : nullptr);
+    host_.FormHidden(*this, wasActive ? activeBeforeShow_ : nullptr);
   }
 }
-
-// --- Focus -------------------------------------------------------------------------------
-
-bool FormWindow::CanFocus(const Control& control) {
-  const HWND h = reinterpret_cast<HWND>(control.Handle());
-  return h && control.Enabled() && control.Visible() && IsWindowEnabled(h) && IsWindowVisible(h);
-}
-
-void FormWindow::ControlFocused(Control& control) { form_.UserFocusChanged(&control); }
-
-void FormWindow::ControlLostFocus(HWND newFocus) {
-  // A control of this form that takes the focus reports itself.
-  if (ControlOf(newFocus)) return;
-  form_.UserFocusChanged(nullptr);
-}
-
-void FormWindow::FocusChild(HWND child) {
-  if (!child || GetFocus() == child) return;
-  if (IsWindowVisible(hwnd())) {
-    SetFocus(child);
-  } else {
-    lastFocus_ = child;
-  }
-}
-
-void FormWindow::RestoreFocus() {
-  // The model's focus first: code may have moved it while the form was hidden.
-  if (Control* c = form_.FocusedControl(); c && CanFocus(*c)) {
-    SetFocus(reinterpret_cast<HWND>(c->Handle()));
-    return;
-  }
-  if (Control* c = ControlOf(lastFocus_); c && CanFocus(*c) && IsWindow(lastFocus_)) {
-    SetFocus(lastFocus_);
-    return;
-  }
-  if (!MoveFocus(1)) SetFocus(hwnd());
-}
-
-bool FormWindow::MoveFocus(int step) {
-  const std::vector<Control*>& order = form_.TabOrder();
-  const int n = static_cast<int>(order.size());
-  if (n == 0) return false;
-  const HWND focus = GetFocus();
-  int current = -1;
-  for (int i = 0; i < n; ++i) {
-    const HWND h = reinterpret_cast<HWND>(order[i]->Handle());
-    if (h && focus && (h == focus || IsChild(h, focus))) current = i;
-  }
-  const int start = current >= 0 ? current : (step > 0 ? -1 : n);
-  for (int k = 1; k <= n; ++k) {
-    const int i = ((start + step * k) % n + n) % n;
-    if (CanFocus(*order[i])) {
-      SetFocus(reinterpret_cast<HWND>(order[i]->Handle()));
-      return true;
-    }
-  }
-  return false;
-}
-
-bool FormWindow::PreTranslate(const MSG& msg) {
-  hints_.Relay(msg);
-  if (msg.message == WM_KEYDOWN && msg.wParam == VK_TAB && GetKeyState(VK_CONTROL) >= 0 &&
-      GetKeyState(VK_MENU) >= 0) {
-    MoveFocus(GetKeyState(VK_SHIFT) < 0 ? -1 : 1);
-    return true;
-  }
-  return false;
-}
-
-void FormWindow::InvalidateArea(const Rect& area) {
-  const RECT r = ToRect(area);
-  InvalidateRect(hwnd(), &r, FALSE);
-}
-
-// --- Modal loop --------------------------------------------------------------------------
 
 void FormWindow::RunModalLoop() {
-  MSG msg{};
-  while (!form_.ModalEnded()) {
-    const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
-    if (got == 0) {
-      // The program is ending: the outer loop must see the quit request too.
-      PostQuitMessage(static_cast<int>(msg.wParam));
-      return;
-    }
-    if (got < 0) return;
-    layer_.Dispatch(msg);
-  }
+  RunMessages(
+      host_, [this] { return form_.ModalEnded(); }, true);
 }
 
 // --- Messages ----------------------------------------------------------------------------
@@ -465,51 +173,13 @@ bool FormWindow::RouteToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
   return peer && peer->OnParentMessage(message, wParam, lParam, result);
 }
 
-void FormWindow::Paint(HDC dc, const RECT& area) {
-  BufferedDc buffer(dc, area);
-  const HDC target = buffer.get();
-  FillSolid(target, area, Resolve(form_.GetColor(), GetSysColor(COLOR_BTNFACE)));
-  for (const auto& c : form_.Controls()) {
-    if (!c->IsPainted() || !c->Visible()) continue;
-    RECT r = ToRect(c->Bounds());
-    RECT overlap{};
-    if (!IntersectRect(&overlap, &r, &area)) continue;
-    switch (c->kind()) {
-      case Kind::Strip:
-        PaintStrip(target, static_cast<const Strip&>(*c));
-        break;
-      case Kind::HeaderBar:
-        PaintHeaderBar(target, static_cast<const HeaderBar&>(*c), fonts_.Get(c->GetFont()));
-        break;
-      case Kind::PaintedText:
-        PaintText(target, static_cast<const PaintedText&>(*c), fonts_.Get(c->GetFont()));
-        break;
-      default:
-        break;
-    }
-  }
-}
+void FormWindow::Paint(HDC dc, const RECT& area) { PaintForm(dc, area, form_, Gdi()); }
 
 LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT routed = 0;
   if (RouteToChild(message, wParam, lParam, routed)) return routed;
 
   switch (message) {
-    case WM_ERASEBKGND:
-      return 1;  // the paint routine covers every pixel
-    case WM_PAINT: {
-      PAINTSTRUCT ps{};
-      const HDC dc = BeginPaint(hwnd(), &ps);
-      if (dc) Paint(dc, ps.rcPaint);
-      EndPaint(hwnd(), &ps);
-      return 0;
-    }
-    case WM_PRINTCLIENT: {
-      RECT client{};
-      GetClientRect(hwnd(), &client);
-      Paint(reinterpret_cast<HDC>(wParam), client);
-      return 0;
-    }
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
@@ -540,13 +210,13 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE) {
-        layer_.FormActivated(*this);
+        host_.FormActivated(*this);
         if (!HIWORD(wParam)) {
-          RestoreFocus();
+          focus_.Restore();
           return 0;
         }
-      } else if (HWND focus = GetFocus(); focus && IsChild(hwnd(), focus)) {
-        lastFocus_ = focus;
+      } else {
+        focus_.Remember();
       }
       return Default(message, wParam, lParam);
     case WM_SETTINGCHANGE:

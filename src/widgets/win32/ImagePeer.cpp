@@ -4,37 +4,23 @@
 
 #include <algorithm>
 
-#include "platform/Error.h"
+#include "widgets/win32/GdiCache.h"
 #include "widgets/win32/Paint.h"
+#include "widgets/win32/WindowProps.h"
 
 namespace nf::widgets::win32 {
 
-namespace {
-
-constexpr const wchar_t* kClassName = L"NightfoldImage";
-
-}  // namespace
-
-ImagePeer::ImagePeer(Image& image, FormWindow& form)
-    : Window(form.App()), image_(image), form_(form) {}
+ImagePeer::ImagePeer(Image& image, PeerHost& host)
+    : SingleWindowPeer(image, host, Painting::Own), image_(image) {}
 
 void ImagePeer::CreateWindows(UINT id) {
-  // No background brush: the window paints all of its area itself, or none of it.
-  RegisterClassOnce(kClassName, 0, nullptr, nullptr);
-  const Rect& b = image_.Bounds();
-  const DWORD style =
-      WS_CHILD | (image_.Visible() ? WS_VISIBLE : 0) | (image_.Enabled() ? 0 : WS_DISABLED);
-  if (!Create(0, kClassName, L"", style, b.left, b.top, b.width, b.height, form_.hwnd(),
-              reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id))))
-    throw Error(L"Cannot create the image " +
-                std::wstring(image_.Name().begin(), image_.Name().end()));
+  // A class of our own without a background brush: the window paints all of its area itself,
+  // or none of it.
+  MakeWindow(id, Class::Own, L"NightfoldImage", 0, L"");
   // A new child window goes beneath its siblings; an image made later lies over the ones
   // before it and takes the pointer there.
   SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  ApplyCommon(Prop::Hint, hwnd(), image_, form_.Hints());
 }
-
-void ImagePeer::Changed(Prop what) { ApplyCommon(what, hwnd(), image_, form_.Hints()); }
 
 void ImagePeer::Render(HDC compatible) {
   const Picture& picture = image_.GetPicture();
@@ -48,11 +34,11 @@ void ImagePeer::Render(HDC compatible) {
 
   for (const Picture::Shape& shape : picture.shapes) {
     const RECT r = ToRect(shape.bounds);
-    UniqueBrush brush(shape.fill == colors::Default ? nullptr
-                                                    : CreateSolidBrush(Resolve(shape.fill, 0)));
+    const HGDIOBJ brush = shape.fill == colors::Default ? GetStockObject(NULL_BRUSH)
+                                                        : host_.Gdi().Brush(Resolve(shape.fill, 0));
     UniquePen pen(shape.frame == colors::Default ? nullptr
                                                  : CreatePen(PS_SOLID, 1, Resolve(shape.frame, 0)));
-    SelectObjectScope selectBrush(dc, brush ? brush.get() : GetStockObject(NULL_BRUSH));
+    SelectObjectScope selectBrush(dc, brush);
     SelectObjectScope selectPen(dc, pen ? pen.get() : GetStockObject(NULL_PEN));
     // Without a pen the filled shape is one pixel smaller on the right and bottom.
     const int grow = pen ? 0 : 1;
@@ -63,22 +49,16 @@ void ImagePeer::Render(HDC compatible) {
     }
   }
 
-  const int oldMode = SetBkMode(dc, TRANSPARENT);
-  for (const Picture::Text& text : picture.texts) {
-    if (text.text.empty()) continue;
-    SelectObjectScope selectFont(dc, form_.Fonts().Get(text.font));
-    SetTextColor(dc, Resolve(text.font.color, GetSysColor(COLOR_WINDOWTEXT)));
-    RECT r = ToRect(text.bounds);
-    DrawTextW(dc, text.text.c_str(), static_cast<int>(text.text.size()), &r,
-              (text.centred ? DT_CENTER : DT_LEFT) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX |
-                  DT_END_ELLIPSIS);
-  }
-  SetBkMode(dc, oldMode);
+  for (const Picture::Text& text : picture.texts)
+    DrawCaption(dc, text.text, ToRect(text.bounds), host_.Gdi().Font(text.font),
+                Resolve(text.font.color, GetSysColor(COLOR_WINDOWTEXT)),
+                (text.centred ? DT_CENTER : DT_LEFT) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX |
+                    DT_END_ELLIPSIS);
   SelectObject(dc, oldBitmap);
   picture_ = std::move(bitmap);
 }
 
-void ImagePeer::Paint(HDC target) {
+void ImagePeer::Paint(HDC target, const RECT&) {
   const Picture& picture = image_.GetPicture();
   if (picture.Empty()) return;
   if (!picture_) Render(target);
@@ -106,23 +86,8 @@ void ImagePeer::Paint(HDC target) {
 
 LRESULT ImagePeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps{};
-      const HDC dc = BeginPaint(hwnd(), &ps);
-      if (dc) Paint(dc);
-      EndPaint(hwnd(), &ps);
-      return 0;
-    }
-    case WM_PRINTCLIENT:
-      Paint(reinterpret_cast<HDC>(wParam));
-      return 0;
     case WM_SETCURSOR:
-      if (image_.HandCursor() && LOWORD(lParam) == HTCLIENT) {
-        SetCursor(LoadCursorW(nullptr, IDC_HAND));
-        return TRUE;
-      }
+      if (ShowHandCursor(image_.HandCursor(), lParam)) return TRUE;
       return Default(message, wParam, lParam);
     case WM_LBUTTONDOWN:
       // Held before the handler runs: a handler that takes the pointer away (a window drag)

@@ -3,8 +3,7 @@
 #include <windows.h>
 
 #include "widgets/Image.h"
-#include "widgets/win32/FormWindow.h"
-#include "widgets/win32/Window.h"
+#include "widgets/win32/SingleWindowPeer.h"
 
 namespace nf::widgets::win32 {
 
@@ -13,28 +12,22 @@ namespace nf::widgets::win32 {
 // not reach, the form's own painting shows. Without a picture the window draws nothing and
 // only takes the pointer: images are not clipped by their siblings, so one beneath it paints
 // that area.
-class ImagePeer : public Window, public ChildPeer {
+class ImagePeer : public SingleWindowPeer {
  public:
-  ImagePeer(Image& image, FormWindow& form);
+  ImagePeer(Image& image, PeerHost& host);
 
   void CreateWindows(UINT id) override;
-  bool OnParentMessage(UINT, WPARAM, LPARAM, LRESULT&) override { return false; }
-  void DetachWindows() override { Detach(); }
-
-  void Changed(Prop what) override;
   // An image never takes the keyboard focus.
   void Focus() override {}
-  WindowHandle Handle() const override { return reinterpret_cast<WindowHandle>(hwnd()); }
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void Paint(HDC dc, const RECT& area) override;
 
  private:
-  void Paint(HDC dc);
   void Render(HDC compatible);
 
   Image& image_;
-  FormWindow& form_;
   UniqueBitmap picture_;
   // A left press on the image that may still end in a click.
   bool pressed_ = false;

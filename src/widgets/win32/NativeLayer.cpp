@@ -15,8 +15,10 @@
 #include "widgets/win32/ComboBoxPeer.h"
 #include "widgets/win32/ImagePeer.h"
 #include "widgets/win32/LabelPeer.h"
+#include "widgets/win32/MessageLoop.h"
 #include "widgets/win32/TextEditPeer.h"
 #include "widgets/win32/TimeEditPeer.h"
+#include "widgets/win32/WindowProps.h"
 
 namespace nf::widgets::win32 {
 
@@ -68,6 +70,16 @@ class Win32NativeLayer::AppWindow : public Window {
   Win32NativeLayer& layer_;
 };
 
+namespace {
+
+// Makes the peer of type P for a control whose model is of type M.
+template <class P, class M>
+void AdoptAs(FormWindow& window, Control& control) {
+  window.Adopt(control, std::make_unique<P>(static_cast<M&>(control), window));
+}
+
+}  // namespace
+
 Win32NativeLayer::Win32NativeLayer() {
   INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES};
   InitCommonControlsEx(&icc);
@@ -116,31 +128,30 @@ void Win32NativeLayer::Realize(Form& form) {
         window.AdoptPainted(c);
         break;
       case Kind::Button:
-        window.Adopt(c, std::make_unique<ButtonPeer>(static_cast<Button&>(c), window));
+        AdoptAs<ButtonPeer, Button>(window, c);
         break;
       case Kind::ComboBox:
-        window.Adopt(c, std::make_unique<ComboBoxPeer>(static_cast<ComboBox&>(c), window));
+        AdoptAs<ComboBoxPeer, ComboBox>(window, c);
         break;
       case Kind::TimeEdit:
-        window.Adopt(c, std::make_unique<TimeEditPeer>(static_cast<TimeEdit&>(c), window));
+        AdoptAs<TimeEditPeer, TimeEdit>(window, c);
         break;
       case Kind::Clock:
-        window.AdoptForeign(
-            c, CreateClockPeer(static_cast<Clock&>(c), PeerContext{form.App(), window.hwnd()}));
+        AdoptAs<ClockPeer, Clock>(window, c);
         break;
       case Kind::Label:
-        window.Adopt(c, std::make_unique<LabelPeer>(static_cast<Label&>(c), window));
+        AdoptAs<LabelPeer, Label>(window, c);
         break;
       case Kind::CheckBox:
       case Kind::RadioButton:
-        window.Adopt(c, std::make_unique<CheckBoxPeer>(static_cast<CheckBox&>(c), window));
+        AdoptAs<CheckBoxPeer, CheckBox>(window, c);
         break;
       case Kind::Memo:
       case Kind::TextEdit:
-        window.Adopt(c, std::make_unique<TextEditPeer>(static_cast<TextEdit&>(c), window));
+        AdoptAs<TextEditPeer, TextEdit>(window, c);
         break;
       case Kind::Image:
-        window.Adopt(c, std::make_unique<ImagePeer>(static_cast<Image&>(c), window));
+        AdoptAs<ImagePeer, Image>(window, c);
         break;
     }
   }
@@ -153,8 +164,8 @@ void Win32NativeLayer::Dispatch(MSG& msg) {
 }
 
 void Win32NativeLayer::RunMessageLoop() {
-  MSG msg{};
-  while (GetMessageW(&msg, nullptr, 0, 0) > 0) Dispatch(msg);
+  RunMessages(
+      *this, [] { return false; }, false);
 }
 
 void Win32NativeLayer::Quit() { PostQuitMessage(0); }

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "widgets/Application.h"
+#include "widgets/win32/FormHost.h"
 #include "widgets/win32/FormWindow.h"
+#include "widgets/win32/GdiCache.h"
 #include "widgets/win32/Window.h"
 
 namespace nf::widgets::win32 {
@@ -17,7 +19,7 @@ inline constexpr UINT WM_NF_ACTIVATE = WM_APP + 20;  // wParam: a window to acti
 // The application's windows on Win32. Its windows may go before or after the models: the
 // teardown routes nothing to a model and touches none. Gone first, it leaves the models
 // holding peers that no longer exist, so no model may change after that.
-class Win32NativeLayer : public widgets::NativeLayer {
+class Win32NativeLayer : public widgets::NativeLayer, public FormHost {
  public:
   Win32NativeLayer();
   ~Win32NativeLayer() override;
@@ -34,16 +36,12 @@ class Win32NativeLayer : public widgets::NativeLayer {
   HWND ApplicationWindow() const;
   FormWindow* WindowOf(const Form& form) const;
 
-  // One message of any of our loops: keyboard navigation and hints first, then the usual
-  // translation and dispatch.
-  void Dispatch(MSG& msg);
-
-  // From the form windows.
-  void FormShowing(FormWindow& form);
-  // `activateLater`: the window to activate once the current message is done (a modal form
-  // hides before the forms it disabled are enabled again).
-  void FormHidden(FormWindow& form, HWND activateLater);
-  void FormActivated(FormWindow& form) { lastActive_ = &form; }
+  // FormHost.
+  GdiCache& Gdi() override { return gdi_; }
+  void Dispatch(MSG& msg) override;
+  void FormShowing(FormWindow& form) override;
+  void FormHidden(FormWindow& form, HWND activateLater) override;
+  void FormActivated(FormWindow& form) override { lastActive_ = &form; }
 
  private:
   class AppWindow;
@@ -51,6 +49,8 @@ class Win32NativeLayer : public widgets::NativeLayer {
   FormWindow* FormOfWindow(HWND hwnd) const;
   void UpdateApplicationWindow();
 
+  // Before the windows: they hold its fonts and brushes until they are gone.
+  GdiCache gdi_;
   std::unique_ptr<AppWindow> appWindow_;
   std::vector<std::unique_ptr<FormWindow>> forms_;
   FormWindow* lastActive_ = nullptr;

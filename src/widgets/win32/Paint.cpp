@@ -28,13 +28,6 @@ UniqueFont CreateFontFor(const Font& font) {
   return UniqueFont(CreateFontIndirectW(&lf));
 }
 
-HFONT FontCache::Get(const Font& font) {
-  for (const Entry& e : entries_)
-    if (e.font == font) return e.handle.get();
-  entries_.push_back(Entry{font, CreateFontFor(font)});
-  return entries_.back().handle.get();
-}
-
 void FillSolid(HDC dc, const RECT& area, COLORREF color) {
   // ExtTextOut with an opaque rectangle fills without making a brush.
   const COLORREF old = SetBkColor(dc, color);
@@ -73,15 +66,6 @@ void FillSteps(HDC dc, const RECT& area, COLORREF from, COLORREF to, int steps, 
   }
 }
 
-void PaintStrip(HDC dc, const Strip& strip) {
-  const RECT r = ToRect(strip.Bounds());
-  const int extent = strip.Vertical() ? r.bottom - r.top : r.right - r.left;
-  FillSteps(dc, r, Resolve(strip.From(), Resolve(colors::StripFrom, 0)),
-            Resolve(strip.To(), Resolve(colors::StripTo, 0)), extent, strip.Vertical());
-}
-
-namespace {
-
 void DrawCaption(HDC dc, const std::wstring& text, RECT area, HFONT font, COLORREF color,
                  UINT format) {
   if (text.empty()) return;
@@ -91,27 +75,6 @@ void DrawCaption(HDC dc, const std::wstring& text, RECT area, HFONT font, COLORR
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area, format);
   SetTextColor(dc, oldColor);
   SetBkMode(dc, oldMode);
-}
-
-}  // namespace
-
-void PaintHeaderBar(HDC dc, const HeaderBar& header, HFONT font) {
-  constexpr int kBands = 32;
-  constexpr int kInset = 4;
-  const RECT r = ToRect(header.Bounds());
-  FillSteps(dc, r, Resolve(header.From(), GetSysColor(COLOR_HOTLIGHT)),
-            Resolve(header.To(), Resolve(colors::SkyBlue, 0)), kBands, true);
-  RECT text = r;
-  InflateRect(&text, -kInset, -kInset);
-  DrawCaption(dc, header.Caption(), text, font,
-              Resolve(header.GetFont().color, GetSysColor(COLOR_WINDOWTEXT)),
-              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
-}
-
-void PaintText(HDC dc, const PaintedText& text, HFONT font) {
-  DrawCaption(dc, text.Caption(), ToRect(text.Bounds()), font,
-              Resolve(text.GetFont().color, GetSysColor(COLOR_WINDOWTEXT)),
-              DT_LEFT | DT_TOP | DT_NOPREFIX);
 }
 
 BufferedDc::BufferedDc(HDC target, const RECT& area) : target_(target), area_(area) {

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include <vector>
+#include <string>
 
 #include "widgets/Control.h"
 #include "widgets/Types.h"
@@ -18,29 +18,15 @@ COLORREF Resolve(Color color, COLORREF fallback);
 LOGFONTW LogFontFor(const Font& font);
 UniqueFont CreateFontFor(const Font& font);
 
-// One font per distinct model font, made on first use and kept until the cache goes.
-class FontCache {
- public:
-  HFONT Get(const Font& font);
-
- private:
-  struct Entry {
-    Font font;
-    UniqueFont handle;
-  };
-  std::vector<Entry> entries_;
-};
-
 void FillSolid(HDC dc, const RECT& area, COLORREF color);
 // `steps` bands of equal size whose colours run evenly from `from` (first band) to `to` (last
 // band); top to bottom when `vertical`, else left to right. One band per pixel gives a smooth
 // gradient.
 void FillSteps(HDC dc, const RECT& area, COLORREF from, COLORREF to, int steps, bool vertical);
 
-// The painted controls, each into its own bounds on a form's client area.
-void PaintStrip(HDC dc, const Strip& strip);
-void PaintHeaderBar(HDC dc, const HeaderBar& header, HFONT font);
-void PaintText(HDC dc, const PaintedText& text, HFONT font);
+// `text` in `font` and `color` on what is already there; the DC is left as it was found.
+void DrawCaption(HDC dc, const std::wstring& text, RECT area, HFONT font, COLORREF color,
+                 UINT format);
 
 inline RECT ToRect(const Rect& r) { return RECT{r.left, r.top, r.right(), r.bottom()}; }
 

@@ -1,66 +1,34 @@
 #include "widgets/win32/TextEditPeer.h"
 
-#include "platform/Error.h"
+#include "widgets/win32/GdiCache.h"
 #include "widgets/win32/Paint.h"
+#include "widgets/win32/WindowProps.h"
 
 namespace nf::widgets::win32 {
 
-TextEditPeer::TextEditPeer(TextEdit& edit, FormWindow& form)
-    : Window(form.App()), edit_(edit), form_(form) {}
+TextEditPeer::TextEditPeer(TextEdit& edit, PeerHost& host)
+    : SingleWindowPeer(edit, host), edit_(edit) {}
 
 void TextEditPeer::CreateWindows(UINT id) {
   const auto& look = edit_.Look();
-  const Rect& b = edit_.Bounds();
-  DWORD style = WS_CHILD | WS_TABSTOP | (edit_.Visible() ? WS_VISIBLE : 0) |
-                (edit_.Enabled() ? 0 : WS_DISABLED) | (look.readOnly ? ES_READONLY : 0) |
-                (look.borderless ? 0 : WS_BORDER);
+  DWORD style = WS_TABSTOP | (look.readOnly ? ES_READONLY : 0) | (look.borderless ? 0 : WS_BORDER);
   style |= look.multiLine ? ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN : ES_AUTOHSCROLL;
   if (look.verticalScrollBar) style |= WS_VSCROLL;
-  if (!CreateSubclassed(0, L"EDIT", edit_.Text().c_str(), style, b.left, b.top, b.width, b.height,
-                        form_.hwnd(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id))))
-    throw Error(L"Cannot create a text field");
+  MakeWindow(id, Class::System, L"EDIT", style, edit_.Text());
   // No length limit beyond the control's own maximum.
   SendMessageW(hwnd(), EM_SETLIMITTEXT, 0, 0);
-  font_ = CreateFontFor(edit_.GetFont());
-  SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
-  ApplyCommon(Prop::Hint, hwnd(), edit_, form_.Hints());
 }
 
-void TextEditPeer::ApplyText() {
+void TextEditPeer::ShowCaption() {
   if (WindowText(hwnd()) == edit_.Text()) return;
   applying_ = true;
   SetWindowTextW(hwnd(), edit_.Text().c_str());
   applying_ = false;
 }
 
-void TextEditPeer::Changed(Prop what) {
-  switch (what) {
-    case Prop::Caption:
-      ApplyText();
-      break;
-    case Prop::Look:
-      font_ = CreateFontFor(edit_.GetFont());
-      SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), TRUE);
-      break;
-    default:
-      ApplyCommon(what, hwnd(), edit_, form_.Hints());
-  }
-}
-
-void TextEditPeer::Focus() { form_.FocusChild(hwnd()); }
-
 COLORREF TextEditPeer::Background() const {
   const COLORREF plain = Resolve(edit_.GetColor(), GetSysColor(COLOR_WINDOW));
   return hover_.Hot() ? Resolve(edit_.Look().hotBackground, plain) : plain;
-}
-
-HBRUSH TextEditPeer::BackgroundBrush() {
-  const COLORREF color = Background();
-  if (!brush_ || brushColor_ != color) {
-    brush_.reset(CreateSolidBrush(color));
-    brushColor_ = color;
-  }
-  return brush_.get();
 }
 
 bool TextEditPeer::OnParentMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
@@ -78,7 +46,7 @@ bool TextEditPeer::OnParentMessage(UINT message, WPARAM wParam, LPARAM, LRESULT&
       if (hover_.Hot()) text = Resolve(edit_.Look().hotText, text);
       SetTextColor(dc, text);
       SetBkColor(dc, Background());
-      result = reinterpret_cast<LRESULT>(BackgroundBrush());
+      result = reinterpret_cast<LRESULT>(host_.Gdi().Brush(Background()));
       return true;
     }
     default:
@@ -87,9 +55,6 @@ bool TextEditPeer::OnParentMessage(UINT message, WPARAM wParam, LPARAM, LRESULT&
 }
 
 LRESULT TextEditPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  const auto runDefault = [&] { return Default(message, wParam, lParam); };
-  if (LRESULT result = 0; ReportInput(form_, edit_, message, wParam, runDefault, result))
-    return result;
   switch (message) {
     case WM_CHAR: {
       // The model sees each typed character first and may change or discard it.
@@ -98,13 +63,11 @@ LRESULT TextEditPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       return Default(message, key, lParam);
     }
     case WM_MOUSEMOVE:
-      if (hover_.Move(hwnd(), hwnd())) InvalidateRect(hwnd(), nullptr, TRUE);
-      return Default(message, wParam, lParam);
     case WM_MOUSELEAVE:
-      if (hover_.Leave(hwnd(), hwnd())) InvalidateRect(hwnd(), nullptr, TRUE);
+      FollowPointer(message, true);
       return Default(message, wParam, lParam);
     default:
-      return Default(message, wParam, lParam);
+      return SingleWindowPeer::HandleMessage(message, wParam, lParam);
   }
 }
 

@@ -5,7 +5,10 @@
 #include <algorithm>
 
 #include "platform/Error.h"
+#include "widgets/win32/GdiCache.h"
+#include "widgets/win32/HintWindow.h"
 #include "widgets/win32/Paint.h"
+#include "widgets/win32/WindowProps.h"
 
 namespace nf::widgets::win32 {
 
@@ -28,21 +31,16 @@ void DrawArrow(HDC dc, const RECT& area, bool up, COLORREF color) {
 
 }  // namespace
 
-TimeEditPeer::TimeEditPeer(TimeEdit& time, FormWindow& form)
-    : Window(form.App()), time_(time), form_(form), field_(*this) {}
+TimeEditPeer::TimeEditPeer(TimeEdit& time, PeerHost& host)
+    : SingleWindowPeer(time, host, Painting::Own), time_(time), field_(*this) {}
 
 void TimeEditPeer::CreateWindows(UINT id) {
-  RegisterClassOnce(L"NightfoldTimeEdit", 0, nullptr, nullptr);
-  const Rect& b = time_.Bounds();
-  const DWORD style = WS_CHILD | WS_CLIPCHILDREN | WS_TABSTOP | (time_.Visible() ? WS_VISIBLE : 0);
-  if (!Create(0, L"NightfoldTimeEdit", time_.Caption().c_str(), style, b.left, b.top, b.width,
-              b.height, form_.hwnd(), reinterpret_cast<HMENU>(static_cast<UINT_PTR>(id))) ||
-      !field_.Make(time_.Caption().c_str(), hwnd()))
-    throw Error(L"Cannot create the time field");
+  MakeWindow(id, Class::Own, L"NightfoldTimeEdit", WS_CLIPCHILDREN | WS_TABSTOP, time_.Caption());
+  if (!field_.Make(time_.Caption().c_str(), hwnd())) throw Error(L"Cannot create the time field");
   SendMessageW(field_.hwnd(), EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, 0);
-  ApplyLook();
-  ApplyEnabled();
-  ApplyHint();
+  ShowLook();
+  ShowEnabled();
+  ShowHint();
 }
 
 void TimeEditPeer::DetachWindows() {
@@ -67,7 +65,7 @@ void TimeEditPeer::Layout() {
   RECT client{};
   GetClientRect(hwnd(), &client);
   WindowDc screen(hwnd());
-  SelectObjectScope select(screen.get(), font_.get());
+  SelectObjectScope select(screen.get(), font_);
   TEXTMETRICW tm{};
   GetTextMetricsW(screen.get(), &tm);
   const int height = std::min<int>(tm.tmHeight, client.bottom);
@@ -76,17 +74,17 @@ void TimeEditPeer::Layout() {
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void TimeEditPeer::ApplyLook() {
-  font_ = CreateFontFor(time_.GetFont());
-  SendMessageW(field_.hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.get()), FALSE);
+void TimeEditPeer::ShowLook() {
+  TakeModelFont();
+  SendMessageW(field_.hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   Layout();
   InvalidateRect(hwnd(), nullptr, FALSE);
   InvalidateRect(field_.hwnd(), nullptr, TRUE);
 }
 
-void TimeEditPeer::ApplyText() {
+void TimeEditPeer::ShowCaption() {
   const std::wstring& text = time_.Caption();
-  win32::ApplyText(hwnd(), text);
+  ApplyText(hwnd(), text);
   if (WindowText(field_.hwnd()) == text) return;
   DWORD start = 0;
   DWORD end = 0;
@@ -101,57 +99,40 @@ void TimeEditPeer::ApplyText() {
   if (!time_.Enabled()) InvalidateRect(hwnd(), nullptr, FALSE);
 }
 
-void TimeEditPeer::ApplyEnabled() {
+void TimeEditPeer::ShowEnabled() {
   const bool enabled = time_.Enabled();
   if (enabled) {
-    win32::ApplyEnabled(hwnd(), true);
-    win32::ApplyEnabled(field_.hwnd(), true);
+    ApplyEnabled(hwnd(), true);
+    ApplyEnabled(field_.hwnd(), true);
     ApplyVisible(field_.hwnd(), true);
   } else {
     // The focus goes to the form first: a hidden or disabled window must not keep it.
     if (const HWND focus = GetFocus(); focus && (focus == hwnd() || IsChild(hwnd(), focus)))
-      SetFocus(form_.hwnd());
+      SetFocus(host_.ParentWindow());
     ApplyVisible(field_.hwnd(), false);
-    win32::ApplyEnabled(field_.hwnd(), false);
-    win32::ApplyEnabled(hwnd(), false);
+    ApplyEnabled(field_.hwnd(), false);
+    ApplyEnabled(hwnd(), false);
   }
   InvalidateRect(hwnd(), nullptr, FALSE);
 }
 
-void TimeEditPeer::ApplyHint() {
-  const std::wstring text = time_.ShowHint() ? time_.Hint() : std::wstring();
-  form_.Hints().Set(hwnd(), text);
-  form_.Hints().Set(field_.hwnd(), text);
+void TimeEditPeer::ShowHint() {
+  SingleWindowPeer::ShowHint();
+  // The field once it is there: the container is made first.
+  if (!field_.hwnd()) return;
+  host_.Hints().Set(field_.hwnd(), time_.ShowHint() ? time_.Hint() : std::wstring());
 }
 
-void TimeEditPeer::Changed(Prop what) {
-  switch (what) {
-    case Prop::Caption:
-    case Prop::Value:
-      ApplyText();
-      break;
-    case Prop::Hint:
-      ApplyHint();
-      break;
-    case Prop::Enabled:
-      ApplyEnabled();
-      break;
-    case Prop::Visible:
-      ApplyVisible(hwnd(), time_.Visible());
-      break;
-    case Prop::Bounds:
-      ApplyBounds(hwnd(), time_.Bounds());
-      Layout();
-      break;
-    case Prop::Look:
-      ApplyLook();
-      break;
-    default:
-      break;
-  }
+void TimeEditPeer::ShowOwn(Prop what) {
+  if (what == Prop::Value) ShowCaption();
 }
 
-void TimeEditPeer::Focus() { form_.FocusChild(field_.hwnd()); }
+void TimeEditPeer::ShowBounds() {
+  SingleWindowPeer::ShowBounds();
+  Layout();
+}
+
+void TimeEditPeer::Focus() { host_.FocusChild(field_.hwnd()); }
 
 bool TimeEditPeer::HourPart() const {
   DWORD start = 0;
@@ -173,16 +154,7 @@ COLORREF TimeEditPeer::TextColor() const {
   return Resolve(time_.TextColor(), GetSysColor(COLOR_WINDOWTEXT));
 }
 
-HBRUSH TimeEditPeer::BackgroundBrush() {
-  const COLORREF color = Background();
-  if (!brush_ || brushColor_ != color) {
-    brush_.reset(CreateSolidBrush(color));
-    brushColor_ = color;
-  }
-  return brush_.get();
-}
-
-void TimeEditPeer::Paint(HDC target) {
+void TimeEditPeer::Paint(HDC target, const RECT&) {
   RECT client{};
   GetClientRect(hwnd(), &client);
   BufferedDc buffer(target, client);
@@ -193,13 +165,8 @@ void TimeEditPeer::Paint(HDC target) {
     const std::wstring& text = time_.Caption();
     RECT area = client;
     area.right -= kSpinWidth;
-    SelectObjectScope select(dc, font_.get());
-    const int oldMode = SetBkMode(dc, TRANSPARENT);
-    const COLORREF oldColor = SetTextColor(dc, TextColor());
-    DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &area,
-              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-    SetTextColor(dc, oldColor);
-    SetBkMode(dc, oldMode);
+    DrawCaption(dc, text, area, font_, TextColor(),
+                DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   }
   const bool solid = time_.GetButtonTransparency() == TimeEdit::ButtonTransparency::None;
   for (int which = 0; which < 2; ++which) {
@@ -228,24 +195,12 @@ void TimeEditPeer::StopSpinning() {
 
 LRESULT TimeEditPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      PAINTSTRUCT ps{};
-      const HDC dc = BeginPaint(hwnd(), &ps);
-      if (dc) Paint(dc);
-      EndPaint(hwnd(), &ps);
-      return 0;
-    }
-    case WM_PRINTCLIENT:
-      Paint(reinterpret_cast<HDC>(wParam));
-      return 0;
     case WM_SETFOCUS:
       // The container only passes the focus on to the field.
       if (IsWindowVisible(field_.hwnd()) && IsWindowEnabled(field_.hwnd())) SetFocus(field_.hwnd());
       return 0;
     case WM_KILLFOCUS:
-      form_.ControlLostFocus(reinterpret_cast<HWND>(wParam));
+      host_.ControlLostFocus(reinterpret_cast<HWND>(wParam));
       return 0;
     case WM_COMMAND:
       if (reinterpret_cast<HWND>(lParam) == field_.hwnd() && HIWORD(wParam) == EN_CHANGE &&
@@ -257,7 +212,7 @@ LRESULT TimeEditPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       const HDC dc = reinterpret_cast<HDC>(wParam);
       SetTextColor(dc, TextColor());
       SetBkColor(dc, Background());
-      return reinterpret_cast<LRESULT>(BackgroundBrush());
+      return reinterpret_cast<LRESULT>(host_.Gdi().Brush(Background()));
     }
     case WM_MOUSEMOVE:
       Hover(hwnd(), true);
@@ -303,7 +258,7 @@ LRESULT TimeEditPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       StopSpinning();
       return 0;
     case WM_SETTINGCHANGE:
-      ApplyLook();
+      ShowLook();
       return Default(message, wParam, lParam);
     default:
       return Default(message, wParam, lParam);
@@ -321,12 +276,12 @@ LRESULT TimeEditPeer::FieldMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_SETFOCUS: {
       const LRESULT r = field_.CallDefault(message, wParam, lParam);
-      form_.ControlFocused(time_);
+      host_.ControlFocused(time_);
       return r;
     }
     case WM_KILLFOCUS: {
       const LRESULT r = field_.CallDefault(message, wParam, lParam);
-      form_.ControlLostFocus(reinterpret_cast<HWND>(wParam));
+      host_.ControlLostFocus(reinterpret_cast<HWND>(wParam));
       return r;
     }
     case WM_MOUSEMOVE:

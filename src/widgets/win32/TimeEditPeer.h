@@ -3,8 +3,7 @@
 #include <windows.h>
 
 #include "widgets/TimeEdit.h"
-#include "widgets/win32/FormWindow.h"
-#include "widgets/win32/Window.h"
+#include "widgets/win32/SingleWindowPeer.h"
 
 namespace nf::widgets::win32 {
 
@@ -13,17 +12,13 @@ namespace nf::widgets::win32 {
 // its right. The container is the control's window; both show the caption as window text.
 // While disabled the container draws the caption itself (red on black): a disabled EDIT
 // would draw it grey whatever colours it is given.
-class TimeEditPeer : public Window, public ChildPeer {
+class TimeEditPeer : public SingleWindowPeer {
  public:
-  TimeEditPeer(TimeEdit& time, FormWindow& form);
+  TimeEditPeer(TimeEdit& time, PeerHost& host);
 
   void CreateWindows(UINT id) override;
-  bool OnParentMessage(UINT, WPARAM, LPARAM, LRESULT&) override { return false; }
   void DetachWindows() override;
-
-  void Changed(Prop what) override;
   void Focus() override;
-  WindowHandle Handle() const override { return reinterpret_cast<WindowHandle>(hwnd()); }
 
   HWND Field() const { return field_.hwnd(); }
   bool Hot() const { return hover_.Hot(); }
@@ -31,7 +26,14 @@ class TimeEditPeer : public Window, public ChildPeer {
   RECT SpinRect(int which) const;
 
  protected:
+  void ShowCaption() override;
+  void ShowHint() override;
+  void ShowEnabled() override;
+  void ShowBounds() override;
+  void ShowLook() override;
+  void ShowOwn(Prop what) override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void Paint(HDC dc, const RECT& area) override;
 
  private:
   class FieldWindow : public Window {
@@ -58,27 +60,16 @@ class TimeEditPeer : public Window, public ChildPeer {
   static constexpr UINT_PTR kRepeatTimer = 1;
 
   LRESULT FieldMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  void ApplyText();
-  void ApplyLook();
-  void ApplyEnabled();
-  void ApplyHint();
   void Layout();
   void Spin(int steps);
   bool HourPart() const;
-  void Paint(HDC dc);
   COLORREF Background() const;
   COLORREF TextColor() const;
-  HBRUSH BackgroundBrush();
   void Hover(HWND from, bool entering);
   void StopSpinning();
 
   TimeEdit& time_;
-  FormWindow& form_;
   FieldWindow field_;
-  UniqueFont font_;
-  UniqueBrush brush_;
-  COLORREF brushColor_ = CLR_INVALID;
-  HoverTracker hover_;
   // Set while our own text goes into the field, whose EN_CHANGE is then no user edit.
   bool applying_ = false;
   int pressedSpin_ = -1;

@@ -10,21 +10,28 @@ class Application;
 
 namespace nf::widgets::win32 {
 
-// Base of every window of ours: one trampoline binds the object at WM_NCCREATE and unbinds
-// it at WM_NCDESTROY; no exception ever leaves it (errors go to the application's error
-// display, then the message gets its default handling).
-//
-// A window of a system class (BUTTON, EDIT, COMBOBOX) goes through the same trampoline: it is
-// bound right after creation and Default() then hands a message to the class's own procedure.
+// Base of every window of ours. A window of our own class goes through one trampoline, which
+// binds the object at WM_NCCREATE and unbinds it at WM_NCDESTROY; a window of a system class
+// (BUTTON, EDIT, COMBOBOX, STATIC) is subclassed with SetWindowSubclass, so the class's own
+// data stays untouched and Default() hands a message on to the class's procedure. Either way
+// no exception leaves the window procedure: errors go to the application's error display, then
+// the message gets its default handling.
 class Window {
  public:
-  explicit Window(widgets::Application& app) : app_(app) {}
+  // Who paints the client area. Own: Paint() serves WM_PAINT and WM_PRINTCLIENT and covers
+  // every pixel, so the background is never erased. OwnerDrawn: the parent draws the control
+  // on WM_DRAWITEM, which covers every pixel as well. System: the class paints as it does.
+  enum class Painting { System, OwnerDrawn, Own };
+
+  explicit Window(widgets::Application& app, Painting painting = Painting::System)
+      : app_(app), painting_(painting) {}
   virtual ~Window();
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
   HWND hwnd() const { return hwnd_; }
   widgets::Application& App() const { return app_; }
+  Painting GetPainting() const { return painting_; }
 
   // Stops routing messages to this object; the window stays until the destructor. Used when
   // the model behind a window may already be gone, so that tearing windows down in any
@@ -41,17 +48,24 @@ class Window {
   HWND CreateSubclassed(DWORD exStyle, const wchar_t* systemClass, const wchar_t* text, DWORD style,
                         int x, int y, int width, int height, HWND parent, HMENU idOrMenu);
   virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam) {
-    return baseProc_ ? CallWindowProcW(baseProc_, hwnd_, message, wParam, lParam)
-                     : DefWindowProcW(hwnd_, message, wParam, lParam);
-  }
+  // Paints `area` of the client area (the part to update, or all of it when printing) into
+  // `dc`. Only windows with Painting::Own are asked.
+  virtual void Paint(HDC dc, const RECT& area);
+  LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
   static LRESULT CALLBACK Trampoline(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                       UINT_PTR id, DWORD_PTR self);
+  static LRESULT Route(Window& self, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  // The messages every painted window answers the same way; false for any other.
+  bool HandlePainting(UINT message, WPARAM wParam, LRESULT& result);
+  void Unbind();
 
   widgets::Application& app_;
+  const Painting painting_;
   HWND hwnd_ = nullptr;
-  WNDPROC baseProc_ = nullptr;
+  bool subclassed_ = false;
   bool detached_ = false;
 };
 

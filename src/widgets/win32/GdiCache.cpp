@@ -1,0 +1,25 @@
+#include "widgets/win32/GdiCache.h"
+
+#include <cstring>
+
+#include "widgets/win32/Paint.h"
+
+namespace nf::widgets::win32 {
+
+HFONT GdiCache::Font(const widgets::Font& font) {
+  // LogFontFor starts from a zeroed structure, so equal descriptions are equal bytes.
+  const LOGFONTW description = LogFontFor(font);
+  for (const FontEntry& e : fonts_)
+    if (std::memcmp(&e.description, &description, sizeof description) == 0) return e.handle.get();
+  fonts_.push_back(FontEntry{description, UniqueFont(CreateFontIndirectW(&description))});
+  return fonts_.back().handle.get();
+}
+
+HBRUSH GdiCache::Brush(COLORREF color) {
+  for (const BrushEntry& e : brushes_)
+    if (e.color == color) return e.handle.get();
+  brushes_.push_back(BrushEntry{color, UniqueBrush(CreateSolidBrush(color))});
+  return brushes_.back().handle.get();
+}
+
+}  // namespace nf::widgets::win32

@@ -1,0 +1,78 @@
+#include "widgets/win32/PaintedControls.h"
+
+#include "widgets/win32/GdiCache.h"
+#include "widgets/win32/Paint.h"
+
+namespace nf::widgets::win32 {
+
+namespace {
+
+void PaintStrip(HDC dc, const Strip& strip) {
+  const RECT r = ToRect(strip.Bounds());
+  const int extent = strip.Vertical() ? r.bottom - r.top : r.right - r.left;
+  FillSteps(dc, r, Resolve(strip.From(), Resolve(colors::StripFrom, 0)),
+            Resolve(strip.To(), Resolve(colors::StripTo, 0)), extent, strip.Vertical());
+}
+
+void PaintHeaderBar(HDC dc, const HeaderBar& header, HFONT font) {
+  constexpr int kBands = 32;
+  constexpr int kInset = 4;
+  const RECT r = ToRect(header.Bounds());
+  FillSteps(dc, r, Resolve(header.From(), GetSysColor(COLOR_HOTLIGHT)),
+            Resolve(header.To(), Resolve(colors::SkyBlue, 0)), kBands, true);
+  RECT text = r;
+  InflateRect(&text, -kInset, -kInset);
+  DrawCaption(dc, header.Caption(), text, font,
+              Resolve(header.GetFont().color, GetSysColor(COLOR_WINDOWTEXT)),
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
+}
+
+void PaintText(HDC dc, const PaintedText& text, HFONT font) {
+  DrawCaption(dc, text.Caption(), ToRect(text.Bounds()), font,
+              Resolve(text.GetFont().color, GetSysColor(COLOR_WINDOWTEXT)),
+              DT_LEFT | DT_TOP | DT_NOPREFIX);
+}
+
+}  // namespace
+
+void PaintedPeer::Changed(Prop what) {
+  switch (what) {
+    case Prop::Caption:
+    case Prop::Look:
+    case Prop::Visible:
+    case Prop::Bounds: {
+      const RECT r = ToRect(control_.Bounds());
+      InvalidateRect(form_, &r, FALSE);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void PaintForm(HDC dc, const RECT& area, const Form& form, GdiCache& gdi) {
+  BufferedDc buffer(dc, area);
+  const HDC target = buffer.get();
+  FillSolid(target, area, Resolve(form.GetColor(), GetSysColor(COLOR_BTNFACE)));
+  for (const auto& c : form.Controls()) {
+    if (!c->IsPainted() || !c->Visible()) continue;
+    RECT r = ToRect(c->Bounds());
+    RECT overlap{};
+    if (!IntersectRect(&overlap, &r, &area)) continue;
+    switch (c->kind()) {
+      case Kind::Strip:
+        PaintStrip(target, static_cast<const Strip&>(*c));
+        break;
+      case Kind::HeaderBar:
+        PaintHeaderBar(target, static_cast<const HeaderBar&>(*c), gdi.Font(c->GetFont()));
+        break;
+      case Kind::PaintedText:
+        PaintText(target, static_cast<const PaintedText&>(*c), gdi.Font(c->GetFont()));
+        break;
+      default:
+        break;
+    }
+  }
+}
+
+}  // namespace nf::widgets::win32
