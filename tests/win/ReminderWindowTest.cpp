@@ -53,6 +53,8 @@ class ReminderWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     app.SetTitle(L"Nightfold");
+    // A language is stored: the main window's first show applies it instead of asking.
+    platform.files[L"C:\\Tools\\Nightfold.ini"] = "[Ayarlar]\r\nLanguage=0\r\n";
     app::CreateForms(app);
     platform.files[L"C:\\Sounds\\beep.wav"] = "RIFF";
     Form2->cxTextEdit1.SetText(L"C:\\Sounds\\beep.wav");

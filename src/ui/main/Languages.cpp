@@ -64,7 +64,7 @@ void MainWindowCaptions(TForm1& f, Language language) {
            language);
 }
 
-void Hints(TForm1& f, Language language) {
+void AllHints(TForm1& f, Language language) {
   const texts::MainWindowTexts& t = texts::kMainWindow;
   Hints({{f.cxTimeEdit1, t.cxTimeEdit1Hint},
          {f.cxComboBox1, t.cxComboBox1Hint},
@@ -143,7 +143,7 @@ void TForm1::ApplyEnglish() {
   const texts::TrayMenuTexts& tray = texts::kTrayMenu;
   StartButtonCaption(*this, kEnglish);
   MainWindowCaptions(*this, kEnglish);
-  Hints(*this, kEnglish);
+  AllHints(*this, kEnglish);
   TaskTexts(*this, kEnglish);
   Captions({{Seenekler1, tray.Seenekler1}, {Hakknda1, tray.Hakknda1}, {Kapat1, tray.Kapat1}},
            kEnglish);
@@ -162,7 +162,7 @@ void TForm1::ApplyTurkish() {
   Captions({{Hakknda1, tray.Hakknda1}, {Seenekler1, tray.Seenekler1}, {Kapat1, tray.Kapat1}},
            kTurkish);
   ResetTaskIndex();
-  Hints(*this, kTurkish);
+  AllHints(*this, kTurkish);
   OptionsWindowCaptions(kTurkish);
   Form2->cxComboBox1.SetItemIndex(static_cast<int>(kTurkish));
   ReminderWindowCaptions(kTurkish);
