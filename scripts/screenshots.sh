@@ -60,7 +60,7 @@ app_pid=$!
 shoot Form1 main.png
 click Form1 "Seçenekler"
 shoot Form2 options.png
-click Form2 "                   ABOUT"
+click Form2 "                 HAKKINDA"
 shoot Form5 about.png
 
 # The reminder shows only at its alarm: a fresh start with a two-line note, the reminder row

@@ -4,6 +4,7 @@
 #include "ui/Forms.h"
 #include "ui/Look.h"
 #include "ui/WindowMove.h"
+#include "ui/main/MainWindow.h"
 #include "widgets/Application.h"
 
 namespace nf::ui {
@@ -100,6 +101,7 @@ TForm2::TForm2(widgets::Application& app)
   SetTabOrder({&cxComboBox1, &cxMemo1, &cxTextEdit1, &cxButton2, &cxButton1, &cxButton3, &cxButton4,
                &loop});
 
+  cxComboBox1.OnChange = [this] { cxComboBox1PropertiesChange(); };
   cxButton1.OnClick = [this] { cxButton1Click(); };
   cxButton2.OnClick = [this] { cxButton2Click(); };
   cxButton3.OnClick = [this] { cxButton3Click(); };
@@ -111,6 +113,13 @@ TForm2::TForm2(widgets::Application& app)
   auto move = [this](int) { StartWindowMove(*this); };
   OnMouseDown = move;
   JvNavPanelHeader1.OnMouseDown = move;
+}
+
+void TForm2::cxComboBox1PropertiesChange() {
+  if (!Form1) return;
+  // The index is read again after the first procedure: it may have recorded another one.
+  if (cxComboBox1.ItemIndex() == 0) Form1->ApplyTurkish();
+  if (cxComboBox1.ItemIndex() == 1) Form1->ApplyEnglish();
 }
 
 void TForm2::cxButton1Click() { cxTextEdit1.SetText(L""); }

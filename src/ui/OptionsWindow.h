@@ -38,6 +38,9 @@ class TForm2 : public widgets::Form {
   // need not be the file the field names.
   widgets::OpenDialog OpenDialog1;
 
+  // The language list: puts on the language now selected. Picking the one already selected
+  // is no change and runs nothing.
+  void cxComboBox1PropertiesChange();
   void cxButton1Click();
   void cxButton2Click();
   void cxButton3Click();

@@ -25,7 +25,11 @@
 #   nf_ini_get <key>              print a key's value from [Ayarlar] of the test's INI file
 #   nf_launch                     start the exe from $NF_WORK in the background (NF_PID),
 #                                 without waiting for a window; makes the folder if needed
-#   nf_start [timeout_ms]         nf_workdir (unless done) + nf_launch + wait for Form1
+#   nf_start [timeout_ms]         nf_workdir (unless done) + nf_launch + wait for Form1.
+#                                 Without a stored language the language chooser (Form4) comes
+#                                 first: nf_start closes it with its "x", which applies no
+#                                 language (Language=-1 is saved at the close). Scenarios about
+#                                 the chooser itself use nf_launch and answer it themselves
 #   nf_running                    true while the program's process lives
 #   nf_wait_exit [timeout_s]      wait until it ends (default 60 s); sets NF_EXIT_CODE
 #   nf_close [timeout_s]          post WM_CLOSE to Form1 and wait for the process to end
@@ -143,7 +147,17 @@ nf_launch() {
 }
 
 nf_start() {
+  local chooser=1 language
+  if [ -n "$NF_WORK" ] && [ -e "$NF_WORK/Nightfold.ini" ]; then
+    # A missing key reads as 0, Turkish.
+    language=$(nf_ini_get Language)
+    case "${language:-0}" in 0 | 1) chooser=0 ;; esac
+  fi
   nf_launch
+  if [ "$chooser" -eq 1 ]; then
+    drive wait-window Form4 "${1:-$NF_START_MS}"
+    drive click Form4 x
+  fi
   drive wait-window "$NF_MAIN" "${1:-$NF_START_MS}"
 }
 

@@ -15,7 +15,7 @@ read -r left top width height <<<"$(drive rect Form2)"
 assert_eq "options window" "$((main_left + (244 - 330) / 2)),$((main_top + (429 - 300) / 2)) 330x300" \
   "$left,$top ${width}x${height}"
 
-nf_xclick Form2 "                   ABOUT"
+nf_xclick Form2 "                 HAKKINDA"
 drive wait-window Form5 20000
 drive enabled Form2 '' 0
 read -r left top width height <<<"$(drive rect Form5)"

@@ -37,7 +37,7 @@ for encoding in utf-8 utf-16; do
     printf '%s' "$utf8" | iconv -f UTF-8 -t UTF-16 >"$NF_WORK/Nightfold.ini"
   fi
   expected=$(ini_hex)
-  nf_start 10000
+  nf_start
   nf_close 10
   assert_eq "settings file saved by an editor in $encoding, after a start and a close" \
     "$expected" "$(ini_hex)"

@@ -53,6 +53,10 @@ class ReminderWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     app.SetTitle(L"Nightfold");
+    // The settings the main window's first show reads: a language, so that it asks nothing,
+    // and the sound the options window is given below.
+    platform.files[L"C:\\Tools\\Nightfold.ini"] =
+        "[Ayarlar]\r\nLanguage=0\r\nalarm_ses_dosyasi=C:\\Sounds\\beep.wav\r\nAlarm_tekrar=1\r\n";
     app::CreateForms(app);
     platform.files[L"C:\\Sounds\\beep.wav"] = "RIFF";
     Form2->cxTextEdit1.SetText(L"C:\\Sounds\\beep.wav");

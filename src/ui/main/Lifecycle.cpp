@@ -1,6 +1,8 @@
 // The main window's lifecycle: creation, first show, close, and the exit command.
 #include "lang/Texts.h"
 #include "ui/Forms.h"
+#include "ui/LanguageChooser.h"
+#include "ui/OptionsWindow.h"
 #include "ui/main/MainWindow.h"
 #include "widgets/Application.h"
 
@@ -18,8 +20,19 @@ void TForm1::FormCreate() {
 
 void TForm1::FormShow() {
   LoadSettings();
+  // A stored language has already been put on by the options window's list while the settings
+  // were read; it is applied here again all the same, so that start-up does not depend on that
+  // handler. Without one the user chooses, before the main window is on the screen.
+  const int language = Form2 ? Form2->cxComboBox1.ItemIndex() : -1;
+  if (language == 0) {
+    ApplyTurkish();
+  } else if (language == 1) {
+    ApplyEnglish();
+  } else if (Form4) {
+    Form4->ShowModal();
+  }
   cxTimeEdit1.SetFocus();
-  cxComboBox1.SetItemIndex(0);
+  ResetTaskIndex();
 }
 
 void TForm1::FormClose() { SaveSettings(); }

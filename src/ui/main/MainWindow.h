@@ -79,7 +79,7 @@ class TForm1 : public widgets::Form {
   // The task list's check of a newly selected task.
   void cxComboBox1PropertiesChange();
   // Puts the task list back on its first row; while the schedule is armed the list keeps
-  // showing the task it was armed with instead, so a reset never changes what will run.
+  // showing the task it was armed with instead.
   void ResetTaskIndex();
 
   // Power and session operations.
@@ -89,11 +89,19 @@ class TForm1 : public widgets::Form {
   void LockSession();
   void ShowNotSupported();
 
+  // Languages: each puts its texts on every window and the tray menu, keeps the task submenu
+  // of the running family, rebuilds the task rows and records itself as the language index.
+  // A second run in a row leaves everything as the first did.
+  void ApplyTurkish();
+  void ApplyEnglish();
+
  protected:
   // The main window opens centred on the desktop.
   void PlaceForFirstShow() override;
 
  private:
+  // The task the alarm runs: taken from the list when the schedule is armed and read by the
+  // alarm, never by anything else, so no later change of the list can change what runs.
   int armedTask_ = -1;
   bool reselectingArmedTask_ = false;
 };

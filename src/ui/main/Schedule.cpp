@@ -63,8 +63,8 @@ void TForm1::ResetTaskIndex() {
 
 void TForm1::JvClock1Alarm() {
   Platform& platform = App().platform();
-  // Each row reads the index afresh: a step that warns may move it back to row 0.
-  auto row = [this](int index) { return cxComboBox1.ItemIndex() == index; };
+  // The task armed, not the list's index: code may rebuild or reset the list while armed.
+  auto row = [this](int index) { return armedTask_ == index; };
   if (IsNT) {
     if (row(0)) EndSession(power::kPowerOff);
     if (row(1)) EndSession(power::kRestart);
