@@ -22,7 +22,9 @@ void CreateForms(widgets::Application& app) {
 }
 
 void BringForward() {
-  if (Form1 && Form1->Visible()) Form1->Show();
+  if (!Form1) return;
+  Form1->RestoreFromTray();
+  if (Form1->Visible()) Form1->Show();
 }
 
 void ForgetForms() {

@@ -15,6 +15,7 @@ Application::~Application() {
 void Application::Run() {
   widgets::Form* main = MainForm();
   if (!main) return;
+  if (shell_) shell_->Started();
   Guard([&] { main->Show(); });
   if (native_ && !terminated_) native_->RunMessageLoop();
 }
@@ -23,6 +24,24 @@ void Application::Terminate() {
   if (terminated_) return;
   terminated_ = true;
   if (native_) native_->Quit();
+}
+
+void Application::Minimize() {
+  if (minimized_) return;
+  minimized_ = true;
+  if (shell_) shell_->Minimize();
+}
+
+void Application::Restore() {
+  if (!minimized_) return;
+  minimized_ = false;
+  if (shell_) shell_->Restore();
+}
+
+void Application::SetTaskbarButtonVisible(bool visible) {
+  if (taskbarButton_ == visible) return;
+  taskbarButton_ = visible;
+  if (shell_) shell_->ShowTaskbarButton(visible);
 }
 
 std::vector<widgets::Form*> Application::DisableFormsFor(const widgets::Form& modal) {

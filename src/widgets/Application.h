@@ -10,6 +10,23 @@
 
 namespace nf::widgets {
 
+class TrayIcon;
+class TrayIconPeer;
+
+// The native side of the application as a whole: its taskbar button, its minimised state
+// (all of its windows off the screen together) and its notification-area icons. Absent in
+// headless runs.
+class ShellPeer {
+ public:
+  virtual ~ShellPeer() = default;
+  // The message loop is about to start: every form's window exists.
+  virtual void Started() = 0;
+  virtual void Minimize() = 0;
+  virtual void Restore() = 0;
+  virtual void ShowTaskbarButton(bool visible) = 0;
+  virtual std::unique_ptr<TrayIconPeer> CreateTrayIconPeer(TrayIcon& icon) = 0;
+};
+
 // The native side of the widget layer: real windows for the forms and their controls, and
 // the message loop. Absent in headless (host) runs.
 class NativeLayer {
@@ -34,6 +51,10 @@ class Application {
   Platform& platform() const { return platform_; }
   NativeLayer* Native() const { return native_; }
 
+  // Attached before any form is created; null detaches it.
+  void AttachShell(ShellPeer* shell) { shell_ = shell; }
+  ShellPeer* Shell() const { return shell_; }
+
   const std::wstring& Title() const { return title_; }
   void SetTitle(std::wstring title) { title_ = std::move(title); }
 
@@ -57,6 +78,21 @@ class Application {
   bool Terminated() const { return terminated_; }
   // The main form has closed: the message loop ends.
   void Terminate();
+
+  // The application minimised: its windows leave the screen together and come back where
+  // they were, as they were. The forms keep their own visibility, so nothing that runs when
+  // a form is shown runs again on the way back.
+  bool Minimized() const { return minimized_; }
+  void Minimize();
+  void Restore();
+  bool TaskbarButtonVisible() const { return taskbarButton_; }
+  void SetTaskbarButtonVisible(bool visible);
+  // The system asked the application to minimise (WM_SYSCOMMAND, SC_MINIMIZE): raised before
+  // the command's usual handling.
+  Event<> OnMinimizeCommand;
+  void UserMinimizeCommand() { OnMinimizeCommand.Raise(); }
+  // The system restored the application by itself (SC_RESTORE from the taskbar or Alt+Tab).
+  void UserRestored() { minimized_ = false; }
 
   // Disables every enabled visible form but `modal`; returns them for EnableForms.
   std::vector<widgets::Form*> DisableFormsFor(const widgets::Form& modal);
@@ -83,6 +119,9 @@ class Application {
 
   Platform& platform_;
   NativeLayer* native_;
+  ShellPeer* shell_ = nullptr;
+  bool minimized_ = false;
+  bool taskbarButton_ = true;
   std::wstring title_{};
   std::vector<std::unique_ptr<widgets::Form>> forms_;
   bool terminated_ = false;

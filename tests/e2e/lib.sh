@@ -59,6 +59,11 @@
 #   nf_arm_next_minute <row>      pick the task row, type the next whole minute into the
 #                                 time field, press "Başlat" with the pointer, check it is
 #                                 armed; sets NF_ALARM (HH:MM) and NF_ALARM_EPOCH (its start)
+#   tray_wait_icon                wait for the program's icon in Wine's notification area
+#   tray_click <button>           real click on the icon (1 left, 2 middle, 3 right)
+#   tray_open_menu                right-click the icon until its menu is open (MENU_RECT)
+#   tray_pick <n>                 click the n-th entry of the open menu, separators counted
+#   tray_pick_sub <n>             the same in the NT commands' submenu (after tray_pick 3)
 #
 # Window specifiers for nfdrive: the window text ("Form1", "&Yes" or "Yes"), class:NAME or
 # class:NAME#K (K-th of that class, from 0), #N (N-th child), id:N (control id).
@@ -306,4 +311,87 @@ nf_arm_next_minute() {
   nf_xclick "$NF_MAIN" "Başlat"
   drive wait-text "$NF_MAIN" "class:Button#1" "İptal" 20000 >/dev/null || nf_fail "not armed"
   nf_log "armed row $1 for $NF_ALARM"
+}
+
+# --- The notification-area icon and its menu ----------------------------------------------
+# Another process cannot read a menu's items, so an entry is found by its place: Wine 8 draws
+# a caption 17 px high, a separator 8 px, inside a 2 px border (measured on this menu).
+TRAY_ITEM_H=17
+TRAY_SEP_H=8
+TRAY_BORDER=2
+
+tray_wait_icon() {
+  drive wait-window "Wine System Tray" 20000 >/dev/null || nf_fail "no notification area"
+  local i
+  for i in $(seq 50); do
+    drive_ok rect "Wine System Tray" "class:__winex11_tray_icon" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  nf_fail "no icon in the notification area"
+}
+
+# tray_click <button>: a real click on the icon.
+tray_click() {
+  local x y w h
+  read -r x y w h <<<"$(drive rect "Wine System Tray" "class:__winex11_tray_icon")"
+  xdotool mousemove --sync $((x + w / 2)) $((y + h / 2)) click "$1"
+}
+
+# The popup menus on the screen, one "x y w h" line each, left to right.
+_tray_menus() {
+  drive list-windows | awk -F'\t' '$1 == "#32768" {print $2}' | sort -n
+}
+
+# tray_open_menu: right click until the menu stays open (Wine now and then closes it at
+# once); sets MENU_RECT.
+tray_open_menu() {
+  local i
+  for i in 1 2 3 4 5; do
+    tray_click 3
+    sleep 0.4
+    MENU_RECT=$(_tray_menus | head -n 1)
+    [ -n "$MENU_RECT" ] && return 0
+  done
+  nf_fail "the menu did not open"
+}
+
+# _tray_entry_y <top> <entries>: the centre of the entry after <entries> earlier entries,
+# given as a string of c (caption) and s (separator).
+_tray_entry_y() {
+  local y=$(($1 + TRAY_BORDER)) e
+  for ((e = 0; e < ${#2}; e++)); do
+    if [ "${2:e:1}" = s ]; then y=$((y + TRAY_SEP_H)); else y=$((y + TRAY_ITEM_H)); fi
+  done
+  echo $((y + TRAY_ITEM_H / 2))
+}
+
+# The top-level menu: Nightfold, -, İşlemler, İşlemler, -, Seçenekler, Hakkında, -, Çıkış.
+_TRAY_TOP=(c s c c s c c s c)
+# The NT commands: Bilgisayarı Kapat, Yeniden Başlat, -, Askıya Al, Hazırda Beklet, -,
+# Oturumu Kapat, Oturumu Kitle.
+_TRAY_NT=(c c s c c s c c)
+
+_tray_prefix() {
+  local -n entries=$1
+  local i out=""
+  for ((i = 0; i < $2; i++)); do out+=${entries[i]}; done
+  echo "$out"
+}
+
+# tray_pick <n>: click the n-th entry (from 0, separators counted) of the open menu.
+tray_pick() {
+  local x y w h
+  read -r x y w h <<<"$MENU_RECT"
+  xdotool mousemove --sync $((x + w / 2)) "$(_tray_entry_y "$y" "$(_tray_prefix _TRAY_TOP "$1")")" click 1
+  sleep 0.4
+}
+
+# tray_pick_sub <n>: click the n-th entry of the NT submenu opened by tray_pick 3.
+tray_pick_sub() {
+  local sub x y w h
+  sub=$(_tray_menus | tail -n 1)
+  [ "$sub" != "$MENU_RECT" ] || nf_fail "the submenu did not open"
+  read -r x y w h <<<"$sub"
+  xdotool mousemove --sync $((x + w / 2)) "$(_tray_entry_y "$y" "$(_tray_prefix _TRAY_NT "$1")")" click 1
+  sleep 0.4
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # One running copy per settings file: a second start in the same folder ends at once and
-# leaves the running copy as it was; a copy in another folder, with a settings file of its
-# own, runs beside it.
+# brings the running copy back from the notification area; a copy in another folder, with a
+# settings file of its own, runs beside it.
 . "$(dirname "$0")/lib.sh"
 
 main_windows() { drive list-windows | awk -F'\t' '$3 == "Form1"' | wc -l; }
@@ -9,6 +9,9 @@ main_windows() { drive list-windows | awk -F'\t' '$3 == "Form1"' | wc -l; }
 nf_write_ini '[Ayarlar]' 'Language=0'
 nf_start
 first=$NF_PID
+tray_wait_icon
+tray_click 1
+drive wait-gone Form1 20000 || nf_fail "a click on the icon did not hide the program"
 
 (cd "$NF_WORK" && exec "$NF_WINE" ./Nightfold.exe) </dev/null >"$NF_WORK/second.log" 2>&1 &
 second=$!
@@ -21,6 +24,7 @@ code=0
 wait "$second" || code=$?
 assert_eq "second copy's exit code" 0 "$code"
 kill -0 "$first" 2>/dev/null || nf_fail "expected the first copy to run on, got it ended"
+drive wait-window Form1 20000 || nf_fail "expected the running copy back on the screen"
 assert_eq "main windows" 1 "$(main_windows)"
 
 # Another folder, another settings file: a copy of its own.

@@ -10,6 +10,7 @@
 #include "settings/Settings.h"
 #include "widgets/Application.h"
 #include "widgets/win32/NativeLayer.h"
+#include "widgets/win32/TrayIconPeer.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   nf::platform::Win32Platform platform;
@@ -20,8 +21,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   }
   auto native = std::make_unique<nf::widgets::win32::Win32NativeLayer>();
   nf::widgets::Application app(platform, native.get());
+  auto shell = std::make_unique<nf::widgets::win32::Win32Shell>(*native, app);
+  app.AttachShell(shell.get());
   instance.Listen([&app] { app.Guard([] { nf::app::BringForward(); }); });
   app.Guard([&] { nf::app::RunNightfold(app); });
+  // The shell lets go of the application window while that window still exists.
+  app.AttachShell(nullptr);
+  shell.reset();
   // The windows go before the models they mirror.
   native.reset();
   nf::app::ForgetForms();

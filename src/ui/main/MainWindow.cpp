@@ -111,6 +111,16 @@ TForm1::TForm1(widgets::Application& app)
 
   cxButton4.OnClick = [this] { cxButton4Click(); };
   Kapat1.OnClick = [this] { cxButton4Click(); };
+  Nightfold1.OnClick = [this] { Nightfold1Click(); };
+  Seenekler1.OnClick = [this] { Seenekler1Click(); };
+  Hakknda1.OnClick = [this] { Hakknda1Click(); };
+  BilgisayarKapat1.OnClick = BilgisayarKapat2.OnClick = [this] { BilgisayarKapat1Click(); };
+  YenidenBalat1.OnClick = YenidenBalat2.OnClick = [this] { YenidenBalat1Click(); };
+  OturumuKapat1.OnClick = OturumuKapat2.OnClick = [this] { OturumuKapat1Click(); };
+  AskyaAl1.OnClick = [this] { AskyaAl1Click(); };
+  AskyaAl2.OnClick = [this] { AskyaAl2Click(); };
+  HazrdaBeklet1.OnClick = [this] { HazrdaBeklet1Click(); };
+  OturumuKitle1.OnClick = [this] { OturumuKitle1Click(); };
   cxButton1.OnClick = [this] { cxButton1Click(); };
   cxButton5.OnClick = [this] { cxButton5Click(); };
   cxComboBox1.OnChange = [this] { cxComboBox1PropertiesChange(); };

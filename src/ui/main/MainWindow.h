@@ -6,6 +6,7 @@
 #include "widgets/Form.h"
 #include "widgets/Menu.h"
 #include "widgets/TimeEdit.h"
+#include "widgets/TrayIcon.h"
 
 namespace nf::ui {
 
@@ -56,6 +57,8 @@ class TForm1 : public widgets::Form {
   widgets::MenuItem& Hakknda1;
   widgets::MenuItem& N1;
   widgets::MenuItem& Kapat1;
+  // In the notification area from the window's creation to the program's end.
+  widgets::TrayIcon JvTrayIcon1{App(), PopupMenu1};
 
   void FormCreate();
   void FormShow();
@@ -67,6 +70,25 @@ class TForm1 : public widgets::Form {
   // never shows anything, never throws.
   void SaveSettingsQuietly() noexcept;
   void cxButton4Click();
+  // Tray icon and menu. Hiding minimises the application with all its windows and hides its
+  // taskbar button; restoring brings both back. Neither shows or hides a form, so neither
+  // runs the show handler again.
+  bool IsApplicationShown() const;
+  void HideToTray();
+  void RestoreFromTray();
+  void Nightfold1Click();
+  // The options and about windows, not modal from here.
+  void Seenekler1Click();
+  void Hakknda1Click();
+  // The tray menu's immediate commands: the four that ask first do nothing while no language
+  // is chosen; stand-by and hibernation on the NT family ask the machine instead.
+  void BilgisayarKapat1Click();
+  void YenidenBalat1Click();
+  void OturumuKapat1Click();
+  void AskyaAl1Click();
+  void AskyaAl2Click();
+  void HazrdaBeklet1Click();
+  void OturumuKitle1Click();
 
   // Schedule control.
   void cxButton1Click();

@@ -1,0 +1,135 @@
+#include "widgets/TrayIcon.h"
+
+#include "widgets/Application.h"
+
+namespace nf::widgets {
+
+TrayIcon::TrayIcon(Application& app, PopupMenu& menu) : app_(app), menu_(menu) {
+  if (ShellPeer* shell = app_.Shell()) peer_ = shell->CreateTrayIconPeer(*this);
+  app_.OnMinimizeCommand = [this] { HideToTray(); };
+  Add();
+}
+
+TrayIcon::~TrayIcon() {
+  app_.OnMinimizeCommand = nullptr;
+  // A destructor may not throw; the shell forgets an icon whose window is gone anyway.
+  try {
+    Delete();
+  } catch (...) {
+  }
+}
+
+bool TrayIcon::IsApplicationShown() const { return !app_.Minimized(); }
+
+void TrayIcon::HideToTray() {
+  if (IsApplicationShown()) app_.Minimize();
+  app_.SetTaskbarButtonVisible(false);
+}
+
+void TrayIcon::RestoreFromTray() {
+  app_.SetTaskbarButtonVisible(true);
+  if (app_.Minimized()) app_.Restore();
+}
+
+void TrayIcon::Toggle() {
+  if (IsApplicationShown()) {
+    HideToTray();
+  } else {
+    RestoreFromTray();
+  }
+}
+
+void TrayIcon::UserInput(TrayInput input) {
+  switch (input) {
+    case TrayInput::LeftClick:
+      if (swallowNextClick_) {
+        swallowNextClick_ = false;
+        return;
+      }
+      // Held back: it may be the first half of a double click.
+      clickHeld_ = true;
+      if (peer_) peer_->SetTimer(TrayTimer::Click, peer_->DoubleClickTime());
+      return;
+    case TrayInput::LeftDoubleClick:
+      if (clickHeld_) {
+        clickHeld_ = false;
+        if (peer_) peer_->KillTimer(TrayTimer::Click);
+      }
+      swallowNextClick_ = true;
+      Toggle();
+      return;
+    case TrayInput::MiddleClick:
+      return;
+    case TrayInput::Menu:
+      if (!peer_) return;
+      // The item's handler runs once the menu has closed.
+      if (MenuItem* picked = peer_->TrackMenu(menu_)) picked->Click();
+      return;
+  }
+}
+
+void TrayIcon::TimerElapsed(TrayTimer id) {
+  switch (id) {
+    case TrayTimer::Click:
+      if (peer_) peer_->KillTimer(TrayTimer::Click);
+      if (!clickHeld_) return;
+      clickHeld_ = false;
+      Toggle();
+      return;
+    case TrayTimer::RetryAdd:
+      if (!retrying_ || !peer_) return;
+      --retriesLeft_;
+      if (peer_->AddIcon()) {
+        added_ = true;
+        StopRetrying();
+      } else if (retriesLeft_ <= 0) {
+        // Given up without a word: the program goes on without its icon.
+        StopRetrying();
+      }
+      return;
+  }
+}
+
+void TrayIcon::Add() {
+  if (!peer_ || added_) return;
+  StopRetrying();
+  if (peer_->AddIcon()) {
+    added_ = true;
+    return;
+  }
+  // The shell may still be starting: asked again from a timer, so the clock keeps ticking.
+  retrying_ = true;
+  retriesLeft_ = kRetryCount;
+  peer_->SetTimer(TrayTimer::RetryAdd, kRetryPeriodMs);
+}
+
+void TrayIcon::Delete() {
+  StopRetrying();
+  if (!peer_ || !added_) return;
+  added_ = false;
+  peer_->DeleteIcon();
+}
+
+void TrayIcon::StopRetrying() {
+  if (retrying_ && peer_) peer_->KillTimer(TrayTimer::RetryAdd);
+  retrying_ = false;
+  retriesLeft_ = 0;
+}
+
+void TrayIcon::ShellRestarted() {
+  // The old shell's icon is gone with it; the delete only makes sure of it.
+  StopRetrying();
+  if (peer_) peer_->DeleteIcon();
+  added_ = false;
+  Add();
+}
+
+void TrayIcon::SessionEnding() { Delete(); }
+
+void TrayIcon::SessionEndCancelled() { Add(); }
+
+void TrayIcon::PictureChanged() {
+  if (peer_ && added_) peer_->ModifyIcon();
+}
+
+}  // namespace nf::widgets

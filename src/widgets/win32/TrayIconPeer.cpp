@@ -1,0 +1,208 @@
+#include "widgets/win32/TrayIconPeer.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include "platform/Error.h"
+#include "widgets/win32/MenuPeer.h"
+#include "widgets/win32/NativeLayer.h"
+
+namespace nf::widgets::win32 {
+
+namespace {
+
+constexpr int kLimSmall = 0;  // LIM_SMALL: the small-icon metric, the notification area's
+constexpr UINT kNinKeySelect = WM_USER + 1;  // NIN_KEYSELECT (NIN_SELECT | NINF_KEY)
+constexpr UINT kNotifyIconVersion = 3;       // NOTIFYICON_VERSION
+
+using LoadIconMetricFn = HRESULT(WINAPI*)(HINSTANCE, PCWSTR, int, HICON*);
+
+UINT_PTR TimerId(TrayTimer id) { return static_cast<UINT_PTR>(id) + 1; }
+
+}  // namespace
+
+TrayIconWindow::TrayIconWindow(widgets::Application& app, TrayIcon& icon)
+    : Window(app), icon_(icon) {
+  RegisterClassOnce(L"NightfoldTray", 0, nullptr, nullptr);
+  if (!Create(0, L"NightfoldTray", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr))
+    throw Error(L"Cannot create the notification icon's window");
+  taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
+  LoadPicture();
+}
+
+void TrayIconWindow::LoadPicture() {
+  const HINSTANCE instance = GetModuleHandleW(nullptr);
+  HICON icon = nullptr;
+  // Drawn for the size the notification area asks for at this scale, never a stretched
+  // larger image; only common controls 6 (Vista on) has it.
+  if (HMODULE comctl = GetModuleHandleW(L"comctl32.dll")) {
+    if (FARPROC proc = GetProcAddress(comctl, "LoadIconMetric")) {
+      const auto load = reinterpret_cast<LoadIconMetricFn>(reinterpret_cast<void (*)()>(proc));
+      if (FAILED(load(instance, L"MAINICON", kLimSmall, &icon))) icon = nullptr;
+    }
+  }
+  if (!icon)
+    icon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
+                                         GetSystemMetrics(SM_CXSMICON),
+                                         GetSystemMetrics(SM_CYSMICON), 0));
+  // A program without the resource (the tests) shows the system's application icon.
+  if (!icon) icon = CopyIcon(LoadIconW(nullptr, IDI_APPLICATION));
+  picture_ = UniqueIcon(icon);
+}
+
+NOTIFYICONDATAW TrayIconWindow::Data(UINT flags) const {
+  NOTIFYICONDATAW data{};
+  data.cbSize = sizeof data;
+  data.hWnd = hwnd();
+  data.uID = kIconId;
+  data.uFlags = flags;
+  data.uCallbackMessage = WM_NF_TRAY;
+  data.hIcon = picture_.get();
+  return data;
+}
+
+bool TrayIconWindow::AddIcon() {
+  // No tip: the icon shows no tooltip.
+  NOTIFYICONDATAW data = Data(NIF_MESSAGE | NIF_ICON);
+  if (!Shell_NotifyIconW(NIM_ADD, &data)) return false;
+  data.uVersion = kNotifyIconVersion;
+  versionSet_ = Shell_NotifyIconW(NIM_SETVERSION, &data) != FALSE;
+  return true;
+}
+
+bool TrayIconWindow::ModifyIcon() {
+  NOTIFYICONDATAW data = Data(NIF_ICON);
+  return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
+}
+
+bool TrayIconWindow::DeleteIcon() {
+  NOTIFYICONDATAW data = Data(0);
+  return Shell_NotifyIconW(NIM_DELETE, &data) != FALSE;
+}
+
+unsigned TrayIconWindow::DoubleClickTime() { return GetDoubleClickTime(); }
+
+void TrayIconWindow::SetTimer(TrayTimer id, unsigned ms) {
+  ::SetTimer(hwnd(), TimerId(id), ms, nullptr);
+}
+
+void TrayIconWindow::KillTimer(TrayTimer id) { ::KillTimer(hwnd(), TimerId(id)); }
+
+MenuItem* TrayIconWindow::TrackMenu(PopupMenu& menu) { return TrackPopup(hwnd(), menu); }
+
+LRESULT TrayIconWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (taskbarCreated_ != 0 && message == taskbarCreated_) {
+    icon_.ShellRestarted();
+    return 0;
+  }
+  switch (message) {
+    case WM_NF_TRAY:
+      switch (LOWORD(lParam)) {
+        case WM_LBUTTONUP:
+          icon_.UserInput(TrayInput::LeftClick);
+          break;
+        case WM_LBUTTONDBLCLK:
+          icon_.UserInput(TrayInput::LeftDoubleClick);
+          break;
+        case WM_MBUTTONUP:
+          icon_.UserInput(TrayInput::MiddleClick);
+          break;
+        case WM_CONTEXTMENU:
+        case kNinKeySelect:
+          icon_.UserInput(TrayInput::Menu);
+          break;
+        case WM_RBUTTONUP:
+          if (!versionSet_) icon_.UserInput(TrayInput::Menu);
+          break;
+        default:
+          break;
+      }
+      return 0;
+    case WM_TIMER:
+      if (wParam == TimerId(TrayTimer::Click)) {
+        icon_.TimerElapsed(TrayTimer::Click);
+      } else if (wParam == TimerId(TrayTimer::RetryAdd)) {
+        icon_.TimerElapsed(TrayTimer::RetryAdd);
+      }
+      return 0;
+    case WM_QUERYENDSESSION:
+      icon_.SessionEnding();
+      return TRUE;
+    case WM_ENDSESSION:
+      if (!wParam) icon_.SessionEndCancelled();
+      return 0;
+    case WM_DISPLAYCHANGE:
+    case WM_DPICHANGED:
+      LoadPicture();
+      icon_.PictureChanged();
+      return Default(message, wParam, lParam);
+    case WM_SETTINGCHANGE:
+      if (wParam == SPI_SETICONMETRICS || wParam == SPI_SETNONCLIENTMETRICS) {
+        LoadPicture();
+        icon_.PictureChanged();
+      }
+      return Default(message, wParam, lParam);
+    default:
+      return Default(message, wParam, lParam);
+  }
+}
+
+// --- The application's shell -------------------------------------------------------------
+
+Win32Shell::Win32Shell(Win32NativeLayer& layer, widgets::Application& app)
+    : layer_(layer), app_(app) {}
+
+Win32Shell::~Win32Shell() {
+  if (hooked_ && IsWindow(hooked_))
+    RemoveWindowSubclass(hooked_, &Win32Shell::ApplicationWindowProc, 0);
+}
+
+void Win32Shell::Started() {
+  const HWND window = layer_.ApplicationWindow();
+  if (!window || hooked_) return;
+  if (SetWindowSubclass(window, &Win32Shell::ApplicationWindowProc, 0,
+                        reinterpret_cast<DWORD_PTR>(this)))
+    hooked_ = window;
+}
+
+void Win32Shell::Minimize() {
+  const HWND window = layer_.ApplicationWindow();
+  if (!window) return;
+  ShowWindow(window, SW_MINIMIZE);
+  // Windows hides the windows an owner owns when it is minimised; Wine leaves them on the
+  // screen, so they are sent away (and later brought back) explicitly.
+  ShowOwnedPopups(window, FALSE);
+}
+
+void Win32Shell::Restore() {
+  const HWND window = layer_.ApplicationWindow();
+  if (!window) return;
+  ShowWindow(window, SW_RESTORE);
+  ShowOwnedPopups(window, TRUE);
+}
+
+void Win32Shell::ShowTaskbarButton(bool visible) {
+  if (const HWND window = layer_.ApplicationWindow())
+    ShowWindow(window, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+std::unique_ptr<widgets::TrayIconPeer> Win32Shell::CreateTrayIconPeer(TrayIcon& icon) {
+  return std::make_unique<TrayIconWindow>(app_, icon);
+}
+
+LRESULT CALLBACK Win32Shell::ApplicationWindowProc(HWND hwnd, UINT message, WPARAM wParam,
+                                                   LPARAM lParam, UINT_PTR id, DWORD_PTR self) {
+  auto& shell = *reinterpret_cast<Win32Shell*>(self);
+  if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_MINIMIZE) {
+    shell.app_.Guard([&] { shell.app_.UserMinimizeCommand(); });
+    // In the notification area already: the usual handling would only minimise, and would
+    // show the hidden taskbar button again on the way.
+    if (shell.app_.Minimized()) return 0;
+  } else if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(hwnd, &Win32Shell::ApplicationWindowProc, id);
+    shell.hooked_ = nullptr;
+  }
+  return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+}  // namespace nf::widgets::win32

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <windows.h>
+
+#include "widgets/Application.h"
+#include "widgets/TrayIcon.h"
+#include "widgets/win32/Handles.h"
+#include "widgets/win32/Window.h"
+
+namespace nf::widgets::win32 {
+
+class Win32NativeLayer;
+
+// The tray icon's callback message to its window.
+inline constexpr UINT WM_NF_TRAY = WM_APP + 40;
+
+// The native side of a tray icon: a hidden top-level window of its own (message-only
+// windows miss the shell's "TaskbarCreated" broadcast) that receives the icon's callbacks,
+// its timers and the session's end, and makes the shell's icon calls.
+class TrayIconWindow : public Window, public widgets::TrayIconPeer {
+ public:
+  static constexpr UINT kIconId = 1;
+
+  TrayIconWindow(widgets::Application& app, TrayIcon& icon);
+
+  bool AddIcon() override;
+  bool ModifyIcon() override;
+  bool DeleteIcon() override;
+  unsigned DoubleClickTime() override;
+  void SetTimer(TrayTimer id, unsigned ms) override;
+  void KillTimer(TrayTimer id) override;
+  MenuItem* TrackMenu(PopupMenu& menu) override;
+
+  HICON Picture() const { return picture_.get(); }
+  UINT TaskbarCreatedMessage() const { return taskbarCreated_; }
+
+ protected:
+  LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  // The program's icon at the size the notification area wants at the current scale.
+  void LoadPicture();
+  NOTIFYICONDATAW Data(UINT flags) const;
+
+  TrayIcon& icon_;
+  UniqueIcon picture_;
+  UINT taskbarCreated_ = 0;
+  // With the version set the shell says "context menu" for a right click and for the
+  // keyboard; without it, only the right button's release tells.
+  bool versionSet_ = false;
+};
+
+// The application's native shell on Win32: minimising the application window with all the
+// windows it owns, its taskbar button, the system's minimise command, and tray icons.
+class Win32Shell : public widgets::ShellPeer {
+ public:
+  Win32Shell(Win32NativeLayer& layer, widgets::Application& app);
+  ~Win32Shell() override;
+  Win32Shell(const Win32Shell&) = delete;
+  Win32Shell& operator=(const Win32Shell&) = delete;
+
+  void Started() override;
+  void Minimize() override;
+  void Restore() override;
+  void ShowTaskbarButton(bool visible) override;
+  std::unique_ptr<widgets::TrayIconPeer> CreateTrayIconPeer(TrayIcon& icon) override;
+
+ private:
+  static LRESULT CALLBACK ApplicationWindowProc(HWND hwnd, UINT message, WPARAM wParam,
+                                                LPARAM lParam, UINT_PTR id, DWORD_PTR self);
+
+  Win32NativeLayer& layer_;
+  widgets::Application& app_;
+  HWND hooked_ = nullptr;
+};
+
+}  // namespace nf::widgets::win32

@@ -1,0 +1,454 @@
+// The tray icon's model: clicks on a scripted clock, the shell's refusals and restarts, hiding
+// and restoring; the tray menu's handlers and the immediate commands.
+#include <gtest/gtest.h>
+
+#include "fake/AppFixture.h"
+#include "fake/FakeShell.h"
+#include "ui/AboutWindow.h"
+#include "ui/ReminderWindow.h"
+
+namespace nf::test {
+namespace {
+
+using widgets::TrayInput;
+using widgets::TrayTimer;
+using Lines = std::vector<std::string>;
+
+class Tray : public AppFixture {
+ protected:
+  void SetUp() override { BuildWithShell(); }
+  void BuildWithShell() {
+    IsNT = false;
+    app = std::make_unique<widgets::Application>(platform);
+    app->AttachShell(&shell);
+    app::CreateForms(*app);
+  }
+  widgets::TrayIcon& Icon() { return Form1->JvTrayIcon1; }
+
+  FakeShell shell;
+};
+
+TEST_F(Tray, IconIsAddedWhileTheMainWindowIsCreatedAndRemovedAtTheEnd) {
+  EXPECT_EQ(shell.log, (Lines{"AddIcon@0"}));
+  EXPECT_TRUE(Icon().Added());
+  EXPECT_FALSE(Form1->Visible());
+  Destroy();
+  EXPECT_EQ(shell.log, (Lines{"AddIcon@0", "DeleteIcon"}));
+}
+
+// A single click waits out the double-click time before it toggles; a double click cancels
+// it and toggles once, at once; the middle button does nothing.
+TEST_F(Tray, ClicksOnAScriptedClock) {
+  ShowMain();
+  shell.log.clear();
+
+  Icon().UserInput(TrayInput::LeftClick);
+  shell.Advance(499);
+  EXPECT_TRUE(Form1->IsApplicationShown()) << "toggled before the double-click time";
+  shell.Advance(1);
+  EXPECT_FALSE(Form1->IsApplicationShown());
+  EXPECT_EQ(shell.Requests(), (Lines{"Minimize", "ShowTaskbarButton(0)"}));
+  EXPECT_FALSE(shell.TimerRunning(TrayTimer::Click));
+  shell.Advance(5000);
+  EXPECT_EQ(shell.Requests().size(), 2u) << "the held-back click toggled more than once";
+
+  // Double click, as the shell reports it: up, double, up.
+  shell.log.clear();
+  Icon().UserInput(TrayInput::LeftClick);
+  shell.Advance(120);
+  Icon().UserInput(TrayInput::LeftDoubleClick);
+  EXPECT_EQ(shell.Requests(), (Lines{"ShowTaskbarButton(1)", "Restore"}));
+  EXPECT_TRUE(Form1->IsApplicationShown());
+  Icon().UserInput(TrayInput::LeftClick);
+  shell.Advance(5000);
+  EXPECT_EQ(shell.Requests(), (Lines{"ShowTaskbarButton(1)", "Restore"}));
+  EXPECT_FALSE(shell.TimerRunning(TrayTimer::Click));
+
+  // A later single click is a click again.
+  Icon().UserInput(TrayInput::LeftClick);
+  shell.Advance(500);
+  EXPECT_FALSE(Form1->IsApplicationShown());
+
+  shell.log.clear();
+  Icon().UserInput(TrayInput::MiddleClick);
+  shell.Advance(5000);
+  EXPECT_TRUE(shell.log.empty());
+  EXPECT_FALSE(Form1->IsApplicationShown());
+}
+
+TEST_F(Tray, TheDoubleClickTimeIsTheSystems) {
+  shell.doubleClickTime = 900;
+  Icon().UserInput(TrayInput::LeftClick);
+  EXPECT_EQ(shell.log.back(), "SetTimer(Click, 900)");
+  shell.Advance(899);
+  EXPECT_TRUE(Form1->IsApplicationShown());
+  shell.Advance(1);
+  EXPECT_FALSE(Form1->IsApplicationShown());
+}
+
+// The menu opens on a right click or keyboard activation; the picked item's handler runs
+// after the menu has returned, and no pick runs nothing.
+TEST_F(Tray, MenuOpensAndItsPickRunsAfterItClosed) {
+  ShowMain();
+  shell.log.clear();
+  Form1->Nightfold1.OnClick = [&] { shell.log.push_back("Nightfold1 clicked"); };
+  shell.menuPick = &Form1->Nightfold1;
+  Icon().UserInput(TrayInput::Menu);
+  EXPECT_EQ(shell.log, (Lines{"TrackMenu(PopupMenu1)", "Nightfold1 clicked"}));
+
+  shell.log.clear();
+  shell.menuPick = nullptr;
+  Icon().UserInput(TrayInput::Menu);
+  EXPECT_EQ(shell.log, (Lines{"TrackMenu(PopupMenu1)"}));
+  EXPECT_TRUE(Form1->IsApplicationShown());
+}
+
+TEST_F(Tray, ShellRestartSessionEndAndPictureChange) {
+  shell.log.clear();
+  Icon().ShellRestarted();
+  EXPECT_EQ(shell.log, (Lines{"DeleteIcon", "AddIcon@0"}));
+
+  shell.log.clear();
+  Icon().PictureChanged();
+  Icon().SessionEnding();
+  EXPECT_FALSE(Icon().Added());
+  Icon().PictureChanged();  // nothing to change while the shell holds no icon
+  Icon().SessionEndCancelled();
+  EXPECT_EQ(shell.log, (Lines{"ModifyIcon", "DeleteIcon", "AddIcon@0"}));
+  EXPECT_TRUE(Icon().Added());
+}
+
+// A refused icon is asked for again once a second, from a timer, for about half a minute;
+// meanwhile the clock goes on ticking and an alarm still fires.
+TEST_F(Tray, RefusedIconIsRetriedOnceASecondThenGivenUpWhileTicksGoOn) {
+  Destroy();
+  shell.log.clear();
+  shell.addAnswers.assign(100, false);
+  BuildWithShell();
+  ShowMain();
+  EXPECT_TRUE(Icon().Retrying());
+  EXPECT_EQ(shell.log[0], "AddIcon@0 refused");
+  EXPECT_EQ(shell.log[1], "SetTimer(RetryAdd, 1000)");
+
+  // Armed for one second into the retries.
+  platform.SetTime(22, 0, 0, 0);
+  Form1->cxComboBox1.SetItemIndex(IsNT ? 6 : 4);
+  Form1->cxTimeEdit1.SetValue(MakeTime(22, 0, 1));
+  Form1->cxButton1.Click();
+  bool reminded = false;
+  Form3->HeadlessModal = [&](widgets::Form& f) {
+    reminded = true;
+    f.Close();
+  };
+  for (int ms = 450; ms <= 2000; ms += 450) {
+    shell.Advance(450);
+    platform.SetTime(22, 0, ms / 1000, ms % 1000);
+    Form1->JvClock1.Tick();
+  }
+  EXPECT_TRUE(reminded) << "the alarm waited for the icon";
+
+  shell.Advance(60000 - 1800);
+  Lines adds;
+  for (const std::string& line : shell.log)
+    if (line.rfind("AddIcon", 0) == 0) adds.push_back(line);
+  ASSERT_EQ(adds.size(), 31u) << "one first request and thirty retries";
+  for (int i = 1; i <= 30; ++i)
+    EXPECT_EQ(adds[i], "AddIcon@" + std::to_string(i * 1000) + " refused");
+  EXPECT_FALSE(Icon().Retrying());
+  EXPECT_FALSE(shell.TimerRunning(TrayTimer::RetryAdd));
+  EXPECT_FALSE(Icon().Added());
+  EXPECT_TRUE(platform.messageBoxes.empty()) << "giving up is silent";
+}
+
+TEST_F(Tray, RetryStopsOnceTheShellTakesTheIcon) {
+  Destroy();
+  shell.log.clear();
+  shell.addAnswers = {false, false, false, true};
+  BuildWithShell();
+  shell.Advance(10000);
+  EXPECT_EQ(shell.Requests(), (Lines{"AddIcon@0 refused", "AddIcon@1000 refused",
+                                     "AddIcon@2000 refused", "AddIcon@3000"}));
+  EXPECT_TRUE(Icon().Added());
+  EXPECT_FALSE(shell.TimerRunning(TrayTimer::RetryAdd));
+}
+
+// Hiding minimises the application and hides its button; restoring brings both back. Neither
+// touches the forms, so the show handler never runs again: no settings load, and the task
+// list keeps the armed reminder, which is what runs at its minute.
+TEST_F(Tray, HideAndRestoreKeepTheArmedReminderAndItRuns) {
+  platform.platformId = win::kVerPlatformWin32Nt;
+  Destroy();
+  BuildWithShell();
+  ShowMain();
+  platform.SetTime(23, 0);
+  Form1->cxComboBox1.SetItemIndex(6);  // Hatırlatıcı
+  Form1->cxTimeEdit1.SetValue(MakeTime(23, 1));
+  Form1->cxButton1.Click();
+  ASSERT_TRUE(Form1->JvClock1.AlarmEnabled());
+  platform.calls.clear();
+  shell.log.clear();
+
+  Form1->HideToTray();
+  EXPECT_FALSE(Form1->IsApplicationShown());
+  Form1->HideToTray();  // hidden already: only the button is hidden again
+  Form1->RestoreFromTray();
+  EXPECT_TRUE(Form1->IsApplicationShown());
+  Form1->Nightfold1.Click();
+  Form1->Nightfold1.Click();
+  EXPECT_EQ(shell.log,
+            (Lines{"Minimize", "ShowTaskbarButton(0)", "ShowTaskbarButton(1)", "Restore",
+                   "Minimize", "ShowTaskbarButton(0)", "ShowTaskbarButton(1)", "Restore"}));
+  EXPECT_TRUE(Form1->Visible());
+  EXPECT_TRUE(platform.CallsStartingWith("GetPrivateProfileStringA").empty())
+      << "restoring loaded the settings";
+  EXPECT_EQ(Form1->cxComboBox1.ItemIndex(), 6);
+  EXPECT_TRUE(Form1->JvClock1.AlarmEnabled());
+
+  // Hidden at the alarm minute: the reminder runs, nothing powers off.
+  Form1->HideToTray();
+  bool reminded = false;
+  Form3->HeadlessModal = [&](widgets::Form& f) {
+    reminded = true;
+    f.Close();
+  };
+  platform.SetTime(23, 1, 0, 200);
+  Form1->JvClock1.Tick();
+  EXPECT_TRUE(reminded);
+  EXPECT_TRUE(platform.CallsStartingWith("ExitWindowsEx").empty());
+  EXPECT_FALSE(Form1->JvClock1.AlarmEnabled());
+}
+
+TEST_F(Tray, MinimiseCommandHidesToTheTray) {
+  ShowMain();
+  shell.log.clear();
+  app->UserMinimizeCommand();
+  EXPECT_EQ(shell.log, (Lines{"Minimize", "ShowTaskbarButton(0)"}));
+  EXPECT_FALSE(Form1->IsApplicationShown());
+}
+
+TEST_F(Tray, OptionsAndAboutOpenWithoutBeingModalAndStayOpen) {
+  ShowMain();
+  Form1->Seenekler1.Click();
+  EXPECT_TRUE(Form2->Visible());
+  EXPECT_FALSE(Form2->Modal());
+  EXPECT_TRUE(Form1->Enabled()) << "the main window stays usable";
+  Form1->Seenekler1.Click();
+  EXPECT_TRUE(Form2->Visible());
+  Form1->Hakknda1.Click();
+  EXPECT_TRUE(Form5->Visible());
+  EXPECT_FALSE(Form5->Modal());
+  EXPECT_TRUE(platform.messageBoxes.empty());
+}
+
+widgets::MenuItem* FindItem(const widgets::MenuItem& menu, const std::string& name) {
+  for (const auto& item : menu.Items()) {
+    if (item->Name() == name) return item.get();
+    if (widgets::MenuItem* found = FindItem(*item, name)) return found;
+  }
+  return nullptr;
+}
+
+// The seven immediate commands, each through every menu item bound to it: language index x
+// answer x capability x armed -> the calls in order (with the moment the schedule is
+// disarmed) and the armed state after.
+TEST_F(Tray, ImmediateCommands) {
+  const Lines kLock = {"SetErrorMode(0x8000)", "LoadLibraryA(user32.dll)",
+                       "SetErrorMode(0x0)",    "GetProcAddress(0x7700, LockWorkStation)",
+                       "LockWorkStation",      "FreeLibrary(0x7700)"};
+  auto box = [](const char* text, const char* caption, const char* type) {
+    return std::string("MessageBoxW(") + text + ", " + caption + ", " + type + ")";
+  };
+  const std::string kShutTr =
+      box("Bilgisayarı kapatmak istediğinize emin misiniz?", "Nightfold", "0x24");
+  const std::string kShutEn = box("Windows will Shutdown, are you sure?", "Nightfold", "0x24");
+  const std::string kRestartTr =
+      box("Yeniden Başlatmak istediğinize emin misiniz?", "Nightfold", "0x24");
+  const std::string kRestartEn = box("Windows will Restart, are you sure?", "Nightfold", "0x24");
+  const std::string kLogOffTr =
+      box("Oturumu kapatmak istediğinize emin misiniz?", "Nightfold", "0x24");
+  const std::string kLogOffEn = box("Windows will logging off, are you sure?", "Nightfold", "0x24");
+  const std::string kStandbyTr =
+      box("Sabit diskler kapatılacak emin misiniz?", "Sistem Bekleme Konumu", "0x24");
+  const std::string kStandbyEn = box("Windows will standby, are you sure?", "Nightfold", "0x24");
+  const std::string kNotSupportedTr =
+      box("Sisteminiz bu işlemi desteklemiyor.", "Nightfold", "0x30");
+  const std::string kNotSupportedEn =
+      box("Your system is not support this task.", "Nightfold", "0x30");
+  const std::string kDisarm = "disarmed";
+  const Lines kShut = {"BilgisayarKapat1", "BilgisayarKapat2"};
+  const Lines kRestart = {"YenidenBalat1", "YenidenBalat2"};
+  const Lines kLogOff = {"OturumuKapat1", "OturumuKapat2"};
+
+  struct Case {
+    const char* what;
+    Lines items;
+    int language;
+    int answer;  // 0: no question may be asked
+    bool capable;
+    bool armed;
+    Lines expected;
+    bool armedAfter;
+  };
+  const Case cases[] = {
+      {"shut down, Turkish, yes: stays armed",
+       kShut,
+       0,
+       win::kIdYes,
+       true,
+       true,
+       {kShutTr, "ExitWindowsEx(0xC, 0x0)"},
+       true},
+      {"shut down, English, yes",
+       kShut,
+       1,
+       win::kIdYes,
+       true,
+       false,
+       {kShutEn, "ExitWindowsEx(0xC, 0x0)"},
+       false},
+      {"shut down, no", kShut, 0, win::kIdNo, true, true, {kShutTr}, true},
+      {"shut down, no language", kShut, -1, 0, true, true, {}, true},
+      {"restart, Turkish, yes: stays armed",
+       kRestart,
+       0,
+       win::kIdYes,
+       true,
+       true,
+       {kRestartTr, "ExitWindowsEx(0x6, 0x0)"},
+       true},
+      {"restart, English, no", kRestart, 1, win::kIdNo, true, false, {kRestartEn}, false},
+      {"restart, no language", kRestart, -1, 0, true, false, {}, false},
+      {"log off, English, yes: stays armed",
+       kLogOff,
+       1,
+       win::kIdYes,
+       true,
+       true,
+       {kLogOffEn, "ExitWindowsEx(0x0, 0x0)"},
+       true},
+      {"log off, Turkish, closed without an answer",
+       kLogOff,
+       0,
+       2,
+       true,
+       false,
+       {kLogOffTr},
+       false},
+      {"log off, no language", kLogOff, -1, 0, true, true, {}, true},
+      {"9x stand-by, Turkish, yes: disarms, then stands by",
+       {"AskyaAl1"},
+       0,
+       win::kIdYes,
+       false,
+       true,
+       {kStandbyTr, kDisarm, "SetSystemPowerState(TRUE, FALSE)"},
+       false},
+      {"9x stand-by, English, yes, disarmed",
+       {"AskyaAl1"},
+       1,
+       win::kIdYes,
+       true,
+       false,
+       {kStandbyEn, "SetSystemPowerState(TRUE, FALSE)"},
+       false},
+      {"9x stand-by, no", {"AskyaAl1"}, 1, win::kIdNo, true, true, {kStandbyEn}, true},
+      {"9x stand-by, no language", {"AskyaAl1"}, -1, 0, true, true, {}, true},
+      {"NT stand-by: no question, disarms after the query",
+       {"AskyaAl2"},
+       -1,
+       0,
+       true,
+       true,
+       {"IsPwrSuspendAllowed", kDisarm, "SetSuspendState(FALSE, FALSE, FALSE)"},
+       false},
+      {"NT stand-by unsupported: warns, stays armed",
+       {"AskyaAl2"},
+       0,
+       0,
+       false,
+       true,
+       {"IsPwrSuspendAllowed", kNotSupportedTr},
+       true},
+      {"hibernate: no question",
+       {"HazrdaBeklet1"},
+       1,
+       0,
+       true,
+       false,
+       {"IsPwrHibernateAllowed", "SetSuspendState(TRUE, FALSE, FALSE)"},
+       false},
+      {"hibernate, armed: disarms after the query",
+       {"HazrdaBeklet1"},
+       0,
+       0,
+       true,
+       true,
+       {"IsPwrHibernateAllowed", kDisarm, "SetSuspendState(TRUE, FALSE, FALSE)"},
+       false},
+      {"hibernate unsupported, no language: English warning",
+       {"HazrdaBeklet1"},
+       -1,
+       0,
+       false,
+       true,
+       {"IsPwrHibernateAllowed", kNotSupportedEn},
+       true},
+      {"lock, armed: disarms first, no question",
+       {"OturumuKitle1"},
+       0,
+       0,
+       true,
+       true,
+       [&] {
+         Lines l{kDisarm};
+         l.insert(l.end(), kLock.begin(), kLock.end());
+         return l;
+       }(),
+       false},
+      {"lock, disarmed", {"OturumuKitle1"}, -1, 0, true, false, kLock, false},
+  };
+  static const char* const kWatched[] = {"MessageBoxW",         "ExitWindowsEx",  "SetSuspendState",
+                                         "SetSystemPowerState", "IsPwr",          "SetErrorMode",
+                                         "LoadLibraryA",        "GetProcAddress", "LockWorkStation",
+                                         "FreeLibrary",         "disarmed"};
+  for (const Case& c : cases) {
+    for (const std::string& name : c.items) {
+      SCOPED_TRACE(std::string(c.what) + " via " + name);
+      Destroy();
+      platform.suspendAllowed = platform.hibernateAllowed = c.capable;
+      BuildWithShell();
+      ShowMain();
+      Form2->cxComboBox1.SetItemIndex(c.language);
+      Form1->cxTimeEdit1.SetValue(MakeTime(23, 59));
+      if (c.armed) Form1->cxButton1.Click();
+      ASSERT_EQ(Form1->JvClock1.AlarmEnabled(), c.armed);
+      Form1->cxButton1.OnClick = [this] {
+        platform.calls.push_back("disarmed");
+        Form1->cxButton1Click();
+      };
+      platform.calls.clear();
+      platform.messageBoxAnswers.clear();
+      if (c.answer) platform.messageBoxAnswers.push_back(c.answer);
+
+      widgets::MenuItem* item = FindItem(Form1->PopupMenu1, name);
+      ASSERT_NE(item, nullptr);
+      shell.menuPick = item;
+      Icon().UserInput(TrayInput::Menu);
+
+      Lines got;
+      for (const std::string& call : platform.calls)
+        for (const char* prefix : kWatched)
+          if (call.rfind(prefix, 0) == 0) {
+            got.push_back(call);
+            break;
+          }
+      EXPECT_EQ(got, c.expected);
+      EXPECT_EQ(Form1->JvClock1.AlarmEnabled(), c.armedAfter);
+      EXPECT_EQ(!Form1->cxTimeEdit1.Enabled(), c.armedAfter);
+      EXPECT_EQ(Form1->cxButton1.Caption(), c.armedAfter ? L"İptal" : L"Başlat");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace nf::test
