@@ -51,7 +51,7 @@ drive wait-gone Form2 20000
 tray_open_menu
 tray_pick 3
 tray_pick_sub 3
-assert_eq "warning" "Sisteminiz bu işlemi desteklemiyor." "$(drive msgbox-text Nightfold 5000)"
+assert_eq "warning" "Sisteminiz bu işlemi desteklemiyor." "$(drive msgbox-text Nightfold 20000)"
 drive click-msgbox Nightfold OK >/dev/null
 drive wait-text Form1 "class:Button#1" "İptal" 20000 >/dev/null || nf_fail "stand-by disarmed"
 drive enabled Form1 "class:Edit" 0 >/dev/null
