@@ -426,6 +426,10 @@ TEST_F(Tray, ImmediateCommands) {
         platform.calls.push_back("disarmed");
         Form1->cxButton1Click();
       };
+      // The language on the start button is whatever was applied last; the command only
+      // decides between its armed and disarmed captions.
+      const std::wstring& before = Form1->cxButton1.Caption();
+      const bool english = before == L"Start" || before == L"Abort";
       platform.calls.clear();
       platform.messageBoxAnswers.clear();
       if (c.answer) platform.messageBoxAnswers.push_back(c.answer);
@@ -445,7 +449,9 @@ TEST_F(Tray, ImmediateCommands) {
       EXPECT_EQ(got, c.expected);
       EXPECT_EQ(Form1->JvClock1.AlarmEnabled(), c.armedAfter);
       EXPECT_EQ(!Form1->cxTimeEdit1.Enabled(), c.armedAfter);
-      EXPECT_EQ(Form1->cxButton1.Caption(), c.armedAfter ? L"İptal" : L"Başlat");
+      const wchar_t* expected =
+          c.armedAfter ? (english ? L"Abort" : L"İptal") : (english ? L"Start" : L"Başlat");
+      EXPECT_EQ(Form1->cxButton1.Caption(), expected);
     }
   }
 }
