@@ -63,7 +63,7 @@
 #   tray_click <button>           real click on the icon (1 left, 2 middle, 3 right)
 #   tray_open_menu                right-click the icon until its menu is open (MENU_RECT)
 #   tray_pick <n>                 click the n-th entry of the open menu, separators counted
-#   tray_pick_sub <n>             the same in the NT commands' submenu (after tray_pick 3)
+#   tray_pick_sub <n>             the same in the NT commands' submenu (after tray_pick 2)
 #
 # Window specifiers for nfdrive: the window text ("Form1", "&Yes" or "Yes"), class:NAME or
 # class:NAME#K (K-th of that class, from 0), #N (N-th child), id:N (control id).
@@ -365,8 +365,9 @@ _tray_entry_y() {
   echo $((y + TRAY_ITEM_H / 2))
 }
 
-# The top-level menu: Nightfold, -, İşlemler, İşlemler, -, Seçenekler, Hakkında, -, Çıkış.
-_TRAY_TOP=(c s c c s c c s c)
+# The top-level menu once a language is applied (one "İşlemler", the running family's):
+# Nightfold, -, İşlemler, -, Seçenekler, Hakkında, -, Çıkış.
+_TRAY_TOP=(c s c s c c s c)
 # The NT commands: Bilgisayarı Kapat, Yeniden Başlat, -, Askıya Al, Hazırda Beklet, -,
 # Oturumu Kapat, Oturumu Kitle.
 _TRAY_NT=(c c s c c s c c)
@@ -386,11 +387,15 @@ tray_pick() {
   sleep 0.4
 }
 
-# tray_pick_sub <n>: click the n-th entry of the NT submenu opened by tray_pick 3.
+# tray_pick_sub <n>: click the n-th entry of the NT submenu opened by tray_pick 2.
 tray_pick_sub() {
-  local sub x y w h
-  sub=$(_tray_menus | tail -n 1)
-  [ "$sub" != "$MENU_RECT" ] || nf_fail "the submenu did not open"
+  local sub x y w h i
+  for ((i = 0; i < 400; i++)); do
+    sub=$(_tray_menus | tail -n 1)
+    [ -n "$sub" ] && [ "$sub" != "$MENU_RECT" ] && break
+    sleep 0.05
+  done
+  [ -n "$sub" ] && [ "$sub" != "$MENU_RECT" ] || nf_fail "the submenu did not open"
   read -r x y w h <<<"$sub"
   xdotool mousemove --sync $((x + w / 2)) "$(_tray_entry_y "$y" "$(_tray_prefix _TRAY_NT "$1")")" click 1
   sleep 0.4

@@ -34,14 +34,14 @@ drive visible Nightfold '' 1 >/dev/null || nf_fail "no taskbar button after rest
 
 tray_open_menu
 read -r _ _ menu_w menu_h <<<"$MENU_RECT"
-# Nine entries: six captions, three separators; wide enough for "Seçenekler".
+# Eight entries: five captions, three separators; wide enough for "Seçenekler".
 [ "$menu_h" -ge 100 ] && [ "$menu_w" -ge 60 ] || nf_fail "menu is $menu_w x $menu_h"
-tray_pick 5
+tray_pick 4
 drive wait-window Form2 20000 || nf_fail "Seçenekler did not open the options window"
 drive enabled Form1 '' 1 >/dev/null || nf_fail "the options window opened modally"
 # Chosen again while open: it stays open.
 tray_open_menu
-tray_pick 5
+tray_pick 4
 sleep 0.5
 drive visible Form2 '' 1 >/dev/null
 nf_xclick Form2 Tamam
@@ -49,12 +49,12 @@ drive wait-gone Form2 20000
 
 # Stand-by of the NT family: Wine has no sleep state.
 tray_open_menu
-tray_pick 3
+tray_pick 2
 tray_pick_sub 3
 assert_eq "warning" "Sisteminiz bu işlemi desteklemiyor." "$(drive msgbox-text Nightfold 20000)"
 drive click-msgbox Nightfold OK >/dev/null
 drive wait-text Form1 "class:Button#1" "İptal" 20000 >/dev/null || nf_fail "stand-by disarmed"
 drive enabled Form1 "class:Edit" 0 >/dev/null
 
-nf_close 10
+nf_close
 nf_pass

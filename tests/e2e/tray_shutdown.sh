@@ -9,7 +9,7 @@ nf_start
 tray_wait_icon
 
 tray_open_menu
-tray_pick 3
+tray_pick 2
 tray_pick_sub 0
 assert_eq "question" "Windows will Shutdown, are you sure?" "$(drive msgbox-text Nightfold 20000)"
 drive click-msgbox Nightfold Yes >/dev/null
