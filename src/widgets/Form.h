@@ -11,10 +11,8 @@
 #include "widgets/Types.h"
 
 namespace nf::widgets {
-class Application;
-}
 
-namespace nf::widgets {
+class Application;
 
 enum class FormProp { Visible, Bounds, Enabled, ZOrder };
 
