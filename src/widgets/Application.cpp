@@ -16,6 +16,8 @@ void Application::Run() {
   widgets::Form* main = MainForm();
   if (!main) return;
   Guard([&] { main->Show(); });
+  // The failed handler has been reported; it does not run a second time.
+  if (!main->Visible() && !terminated_) Guard([&] { main->ShowWithoutHandler(); });
   if (native_ && !terminated_) native_->RunMessageLoop();
 }
 
@@ -28,7 +30,9 @@ void Application::Terminate() {
 std::vector<widgets::Form*> Application::DisableFormsFor(const widgets::Form& modal) {
   std::vector<widgets::Form*> disabled;
   for (const auto& form : forms_) {
-    if (form.get() == &modal || !form->Visible() || !form->Enabled()) continue;
+    // A form that something else disabled (another modal form, a message box it owns) is left
+    // to that: enabling it again is the other's business, when it closes.
+    if (form.get() == &modal || !form->Visible() || !form->TakesInput()) continue;
     form->SetEnabled(false);
     disabled.push_back(form.get());
   }

@@ -58,7 +58,9 @@ class Application {
   // The main form has closed: the message loop ends.
   void Terminate();
 
-  // Disables every enabled visible form but `modal`; returns them for EnableForms.
+  // Disables every visible form but `modal` that takes input now; returns them for
+  // EnableForms, which the modal show calls when it ends, so that nested modal shows and
+  // message boxes each give back only what they took.
   std::vector<widgets::Form*> DisableFormsFor(const widgets::Form& modal);
   void EnableForms(const std::vector<widgets::Form*>& forms);
 
