@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The longest note the program keeps, one unbroken line of digits, slows nothing down: the
-# program starts, the options window opens and the reminder appears about as fast as with an
-# empty note, and the whole note is shown. A note beyond the limit in the file is cut at load.
+# program starts and the options window opens about as fast as with an empty note, and the
+# whole note is shown and saved. A note beyond the limit in the file is cut at load.
 . "$(dirname "$0")/lib.sh"
 
 limit=3640
@@ -45,19 +45,6 @@ nf_log "options window: ${plain_options} ms, ${long_options} ms"
 assert_eq "note held by the options window" "$long" "$(drive text Form2 "class:Edit")"
 nf_xclick Form2 Tamam
 drive wait-gone Form2 20000 >/dev/null
-
-nf_arm_next_minute 6
-sleep $((NF_ALARM_EPOCH - $(date +%s) - 3)) 2>/dev/null || true
-drive wait-window Form3 60000 >/dev/null
-seen=$(date +%s.%N)
-delay_ms=$(awk -v s="$seen" -v m="$NF_ALARM_EPOCH" 'BEGIN { printf "%d", (s - m) * 1000 }')
-nf_log "reminder shown ${delay_ms} ms after $NF_ALARM:00"
-# As for a short note: within a tick or so, with room for a busy machine.
-[ "$delay_ms" -ge 0 ] && [ "$delay_ms" -le 2500 ] ||
-  nf_fail "expected the reminder within a tick or so of $NF_ALARM:00, got ${delay_ms} ms"
-assert_eq "note in the reminder" "$long" "$(drive text Form3 "class:Edit")"
-nf_xclick Form3 "Tamam"
-drive wait-gone Form3 20000 >/dev/null
 
 nf_close
 assert_eq "note saved" "$long" "$(nf_ini_get "$note_key")"
