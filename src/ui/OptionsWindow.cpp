@@ -1,5 +1,6 @@
 #include "ui/OptionsWindow.h"
 
+#include "settings/Settings.h"
 #include "ui/AboutWindow.h"
 #include "ui/Forms.h"
 #include "ui/Look.h"
@@ -45,7 +46,10 @@ Button::Args AboutButton() {
                                                    .hotTo = Rgb(251, 200, 95),
                                                    .pressedFrom = Rgb(221, 159, 56),
                                                    .pressedTo = Rgb(234, 226, 187),
-                                                   .bottomLine = Rgb(124, 124, 148)}};
+                                                   .bottomLine = Rgb(124, 124, 148)},
+                      // A painted button: after the about window the user is back where they
+                      // were, and Enter does not open it again.
+                      .takesFocus = false};
 }
 
 // Where the sound file dialog starts the first time in a run.
@@ -80,7 +84,10 @@ TForm2::TForm2(widgets::Application& app)
                                                       .font = Font{L"MS Sans Serif", 11},
                                                       .showHint = true,
                                                       .multiLine = true,
-                                                      .verticalScrollBar = true})),
+                                                      .verticalScrollBar = true,
+                                                      // What the file keeps, and short enough
+                                                      // for the field to stay quick.
+                                                      .maxLength = settings::kNoteMaxChars})),
       cxLabel3(Add<Label>("cxLabel3", Caption({8, 168, 65, 18}, L"Alarm Sesi"))),
       cxTextEdit1(Add<TextEdit>("cxTextEdit1", TextEdit::Args{.bounds = {120, 168, 193, 21},
                                                               .font = Font{L"MS Sans Serif", 11},

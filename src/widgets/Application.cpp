@@ -17,6 +17,8 @@ void Application::Run() {
   if (!main) return;
   if (shell_) shell_->Started();
   Guard([&] { main->Show(); });
+  // The failed handler has been reported; it does not run a second time.
+  if (!main->Visible() && !terminated_) Guard([&] { main->ShowWithoutHandler(); });
   if (native_ && !terminated_) native_->RunMessageLoop();
 }
 
@@ -47,7 +49,9 @@ void Application::SetTaskbarButtonVisible(bool visible) {
 std::vector<widgets::Form*> Application::DisableFormsFor(const widgets::Form& modal) {
   std::vector<widgets::Form*> disabled;
   for (const auto& form : forms_) {
-    if (form.get() == &modal || !form->Visible() || !form->Enabled()) continue;
+    // A form that something else disabled (another modal form, a message box it owns) is left
+    // to that: enabling it again is the other's business, when it closes.
+    if (form.get() == &modal || !form->Visible() || !form->TakesInput()) continue;
     form->SetEnabled(false);
     disabled.push_back(form.get());
   }

@@ -94,7 +94,9 @@ class Application {
   // The system restored the application by itself (SC_RESTORE from the taskbar or Alt+Tab).
   void UserRestored() { minimized_ = false; }
 
-  // Disables every enabled visible form but `modal`; returns them for EnableForms.
+  // Disables every visible form but `modal` that takes input now; returns them for
+  // EnableForms, which the modal show calls when it ends, so that nested modal shows and
+  // message boxes each give back only what they took.
   std::vector<widgets::Form*> DisableFormsFor(const widgets::Form& modal);
   void EnableForms(const std::vector<widgets::Form*>& forms);
 

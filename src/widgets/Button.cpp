@@ -17,7 +17,7 @@ Button::Button(Form& owner, std::string name, Args args)
 
 void Button::UserClick() {
   if (!Enabled()) return;
-  if (!Focused()) SetFocus();
+  if (TakesFocus() && !Focused()) SetFocus();
   Click();
 }
 

@@ -31,6 +31,8 @@ class Button : public Control {
     Color disabled = colors::Default;  // Default: the system's disabled look
     bool handCursor = false;
     std::optional<Gradient> gradient{};
+    // A click leaves the focus where it is (see Control::TakesFocus).
+    bool takesFocus = true;
   };
 
   Button(Form& owner, std::string name, Args args);
@@ -42,13 +44,14 @@ class Button : public Control {
   Color DisabledColor() const { return args_.disabled; }
   bool HandCursor() const { return args_.handCursor; }
   const std::optional<Gradient>& GradientFace() const { return args_.gradient; }
+  bool TakesFocus() const override { return args_.takesFocus; }
 
   Event<> OnClick;
 
   // A click from code: runs the same handler as the user's and leaves the focus where it is.
   void Click() { OnClick.Raise(); }
-  // The user pressed the button: the focus moves to it first, so that a field being edited
-  // hands over its value before the handler reads it.
+  // The user pressed the button: the focus moves to it first, if it takes the focus at all, so
+  // that a field being edited hands over its value before the handler reads it.
   void UserClick();
 
  private:

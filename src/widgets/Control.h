@@ -78,6 +78,9 @@ class Control {
 
   bool Focused() const;
   void SetFocus();
+  // False for a control that a click leaves the keyboard focus beside, as with the painted
+  // buttons of the classic look.
+  virtual bool TakesFocus() const { return true; }
 
   // Any mouse button pressed on the control; the argument is the button (1 left, 2 right,
   // 3 middle), which the program's handlers never look at.

@@ -60,6 +60,13 @@ void Form::Show() {
   BecomeVisible();
 }
 
+void Form::ShowWithoutHandler() {
+  if (visible_) return;
+  placed_ = true;
+  visible_ = true;
+  Notify(FormProp::Visible);
+}
+
 void Form::ShowModal() {
   if (visible_) throw Error(L"Cannot make a visible window modal");
   modal_ = true;

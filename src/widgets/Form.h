@@ -24,6 +24,9 @@ class FormPeer {
   // Dispatches messages until the form's modal show has ended (Form::ModalEnded()).
   virtual void RunModalLoop() = 0;
   virtual WindowHandle Handle() const = 0;
+  // Whether the window takes input now. A system message box owned by it disables it without
+  // the model's knowing.
+  virtual bool TakesInput() const = 0;
 };
 
 // A borderless top-level window and its controls. The form owns its controls; they live as
@@ -57,10 +60,15 @@ class Form {
   bool Modal() const { return modal_; }
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
+  // Enabled, and not blocked by a message box either.
+  bool TakesInput() const { return enabled_ && (!peer_ || peer_->TakesInput()); }
   bool EverShown() const { return placed_; }
 
   // Non-modal show; a form already shown is only brought to the front.
   void Show();
+  // Puts the form on the screen without raising OnShow: the main form after its show handler
+  // failed, which must still come up or the program runs on with no window to end it by.
+  void ShowWithoutHandler();
   // Modal show: returns when the form has closed. Refused with an error while the form is
   // already shown.
   void ShowModal();

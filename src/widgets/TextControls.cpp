@@ -1,5 +1,6 @@
 #include "widgets/TextControls.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "widgets/Form.h"
@@ -19,6 +20,16 @@ TextEdit::TextEdit(Form& owner, std::string name, Args args)
               Common{.bounds = args.bounds, .font = args.font, .showHint = args.showHint}),
       args_(std::move(args)) {
   SetHint(args_.hint);
+}
+
+std::wstring TextEdit::Limited(const std::wstring& text) const {
+  const std::size_t limit = args_.maxLength;
+  if (limit == 0 || text.size() <= limit) return text;
+  std::size_t length = limit;
+  // Half a pair would be no character at all.
+  const auto last = static_cast<std::uint32_t>(text[length - 1]);
+  if (last >= 0xD800 && last <= 0xDBFF) --length;
+  return text.substr(0, length);
 }
 
 CheckBox::CheckBox(Form& owner, std::string name, Args args)

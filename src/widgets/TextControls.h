@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "widgets/Control.h"
 
 namespace nf::widgets {
@@ -37,12 +39,17 @@ class TextEdit : public Control {
     Color hotBackground = colors::SkyBlue;  // pointer over it
     Color hotText = colors::Default;
     bool borderless = false;
+    // The most UTF-16 units the field holds; 0 for no limit of our own. Typing beyond it is
+    // refused by the field; longer text from code or from another program is cut.
+    std::size_t maxLength = 0;
   };
   TextEdit(Form& owner, std::string name, Args args);
 
   const std::wstring& Text() const { return Caption(); }
-  void SetText(const std::wstring& text) { SetCaption(text); }
+  // Cut to MaxLength(), never inside a surrogate pair.
+  void SetText(const std::wstring& text) { SetCaption(Limited(text)); }
   const Args& Look() const { return args_; }
+  std::size_t MaxLength() const { return args_.maxLength; }
 
   // A character typed by the user, before it reaches the text; setting it to 0 discards it.
   Event<wchar_t&> OnKeyPress;
@@ -51,10 +58,14 @@ class TextEdit : public Control {
     OnKeyPress.Raise(key);
     return key != 0;
   }
-  // The user changed the text (typing, pasting, deleting).
-  void UserEdited(const std::wstring& text) { SetCaption(text); }
+  // The text in the field changed by the user or by another program (typing, pasting,
+  // deleting, a text sent to the window). What goes beyond the limit is cut here too, and the
+  // field then shows the cut text.
+  void UserEdited(const std::wstring& text) { SetText(text); }
 
  private:
+  std::wstring Limited(const std::wstring& text) const;
+
   Args args_;
 };
 

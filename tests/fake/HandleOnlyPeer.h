@@ -12,6 +12,7 @@ class HandleOnlyPeer : public widgets::FormPeer {
   void Changed(widgets::FormProp) override {}
   void RunModalLoop() override {}
   WindowHandle Handle() const override { return handle_; }
+  bool TakesInput() const override { return true; }
 
  private:
   WindowHandle handle_;

@@ -49,6 +49,7 @@ struct ScreenPeer : widgets::FormPeer {
   }
   void RunModalLoop() override {}
   WindowHandle Handle() const override { return 0; }
+  bool TakesInput() const override { return true; }
   bool onScreen = false;
 };
 

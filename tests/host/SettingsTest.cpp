@@ -272,8 +272,10 @@ TEST_F(Settings, ANoteOrPathTheFileCannotHoldIsRefusedWithItsReasonOthersAreKept
        L"", wide},
       {"the longest note in plain bytes", std::wstring(settings::kNoteMaxChars, L'n'), L"a.wav",
        all, L"", std::wstring(settings::kNoteMaxChars, L'n')},
-      {"one character more", wide + L"x", L"a.wav", all, noteTooLong},
-      {"70 000 characters", std::wstring(70000, L'n'), L"a.wav", all, noteTooLong},
+      // The note field holds no more than the file keeps.
+      {"one character more", wide + L"x", L"a.wav", all, L"", wide},
+      {"70 000 characters", std::wstring(70000, L'n'), L"a.wav", all, L"",
+       std::wstring(settings::kNoteMaxChars, L'n')},
       {"cut by the platform", std::wstring(3000, L'n'), L"a.wav", 2000,
        L"Unable to write to C:\\Tools\\Nightfold.ini."},
       {"trimmed and unquoted by the reading only", padded, L"a.wav", all, L"",
@@ -306,6 +308,14 @@ TEST_F(Settings, ANoteOrPathTheFileCannotHoldIsRefusedWithItsReasonOthersAreKept
       EXPECT_EQ(Ini(), "[Ayarlar]\r\nLanguage=0\r\n");
     }
     EXPECT_TRUE(Leftovers().empty());
+  }
+
+  // A longer note from anywhere else is refused before anything is written.
+  try {
+    settings::Write(platform, L"C:\\Tools\\Nightfold.ini", settings::Values{.note = wide + L"x"});
+    ADD_FAILURE() << "expected the note to be refused";
+  } catch (const Error& e) {
+    EXPECT_EQ(e.message() + L".", noteTooLong);
   }
 }
 

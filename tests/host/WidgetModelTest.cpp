@@ -9,6 +9,7 @@
 #include "widgets/Button.h"
 #include "widgets/ComboBox.h"
 #include "widgets/Form.h"
+#include "widgets/TextControls.h"
 #include "widgets/TimeEdit.h"
 
 namespace nf::test {
@@ -32,6 +33,7 @@ class Widgets : public ::testing::Test {
   widgets::Application app{platform};
   SizedForm<244, 429>* mainForm = nullptr;
   SizedForm<330, 300>* otherForm = nullptr;
+  SizedForm<455, 134>* thirdForm = nullptr;
   Form& main() { return *mainForm; }
   Form& other() { return *otherForm; }
 };
@@ -173,6 +175,71 @@ TEST_F(Widgets, UserClickMovesFocusFirstCodeClickDoesNot) {
   EXPECT_EQ(seen, -1);
 }
 
+TEST_F(Widgets, AButtonThatTakesNoFocusLeavesItWhereItWas) {
+  TimeEdit& time = main().Add<TimeEdit>("time", TimeEdit::Args{});
+  Button& painted = main().Add<Button>("painted", Button::Args{.takesFocus = false});
+  int clicks = 0;
+  painted.OnClick = [&] { ++clicks; };
+  time.SetFocus();
+  painted.UserClick();
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(main().FocusedControl(), &time);
+}
+
+TEST_F(Widgets, TextEditCutsTextBeyondItsLimitAtACharacterBoundary) {
+  TextEdit& limited = main().Add<TextEdit>("limited", TextEdit::Args{.maxLength = 5});
+  TextEdit& free = main().Add<TextEdit>("free", TextEdit::Args{});
+  struct Case {
+    std::wstring given, held;
+  };
+  // A pair of surrogates stands for one character that needs two units.
+  const std::wstring pair{wchar_t(0xD83D), wchar_t(0xDE00)};
+  const Case cases[] = {
+      {L"abcde", L"abcde"},
+      {L"abcdef", L"abcde"},
+      {L"abcd" + pair, L"abcd"},
+      {L"abc" + pair + L"x", L"abc" + pair},
+      {L"", L""},
+  };
+  for (const Case& c : cases) {
+    limited.SetText(c.given);
+    EXPECT_EQ(Narrow(limited.Text()), Narrow(c.held)) << "from code";
+    limited.UserEdited(c.given);
+    EXPECT_EQ(Narrow(limited.Text()), Narrow(c.held)) << "from the field";
+  }
+  const std::wstring longText(100000, L'7');
+  free.SetText(longText);
+  EXPECT_EQ(free.Text().size(), longText.size());
+}
+
+// The main window's show handler fails (the language chooser, say): the error is shown and
+// the program still has its window; the handler does not run again.
+TEST_F(Widgets, AFailingFirstShowOfTheMainFormStillShowsIt) {
+  app.SetTitle(L"Nightfold");
+  int shows = 0;
+  main().OnShow = [&] {
+    ++shows;
+    throw Error(L"Cannot open the language chooser");
+  };
+  struct Recorder : HandleOnlyPeer {
+    using HandleOnlyPeer::HandleOnlyPeer;
+    void Changed(FormProp what) override {
+      if (what == FormProp::Visible) visibleChanges.push_back(form->Visible());
+    }
+    Form* form = nullptr;
+    std::vector<bool> visibleChanges;
+  } peer(0x1100);
+  peer.form = &main();
+  main().AttachPeer(&peer);
+  app.Run();
+  EXPECT_EQ(shows, 1);
+  EXPECT_TRUE(main().Visible());
+  EXPECT_EQ(peer.visibleChanges, std::vector<bool>{true});
+  ASSERT_EQ(platform.messageBoxes.size(), 1u);
+  EXPECT_EQ(Narrow(platform.messageBoxes[0].text), "Cannot open the language chooser.");
+  main().AttachPeer(nullptr);
+}
+
 TEST_F(Widgets, FirstShowCentresOverTheMainFormLaterShowsKeepThePlace) {
   main().MoveTo(101, 50);
   other().Show();
@@ -224,6 +291,37 @@ TEST_F(Widgets, ModalShowDisablesTheOtherFormsUntilClosed) {
   EXPECT_FALSE(mainEnabledDuring);
   EXPECT_TRUE(main().Enabled());
   EXPECT_FALSE(other().Visible());
+}
+
+// Modal shows nest: each gives back only what it took away.
+TEST_F(Widgets, NestedModalShowsEnableOnlyWhatEachDisabled) {
+  app.CreateForm(thirdForm);
+  main().Show();
+  std::vector<bool> mainEnabled;
+  thirdForm->HeadlessModal = [&](Form& f) {
+    mainEnabled.push_back(main().Enabled());
+    f.Close();
+  };
+  other().HeadlessModal = [&](Form& f) {
+    thirdForm->ShowModal();
+    mainEnabled.push_back(main().Enabled());
+    f.Close();
+  };
+  other().ShowModal();
+  EXPECT_EQ(mainEnabled, (std::vector<bool>{false, false}));
+  EXPECT_TRUE(main().Enabled());
+
+  // A form that its window says takes no input (a message box owns it) is left alone.
+  struct Blocked : HandleOnlyPeer {
+    using HandleOnlyPeer::HandleOnlyPeer;
+    bool TakesInput() const override { return false; }
+  } blocked(0x1100);
+  main().AttachPeer(&blocked);
+  mainEnabled.clear();
+  thirdForm->ShowModal();
+  EXPECT_EQ(mainEnabled, std::vector<bool>{true});
+  EXPECT_TRUE(main().Enabled());
+  main().AttachPeer(nullptr);
 }
 
 TEST_F(Widgets, AnErrorInTheCloseHandlerAbandonsTheClose) {

@@ -10,6 +10,7 @@
 
 #include "app/Startup.h"
 #include "fake/FakePlatform.h"
+#include "settings/Settings.h"
 #include "ui/AboutWindow.h"
 #include "ui/Forms.h"
 #include "ui/OptionsWindow.h"
@@ -19,6 +20,7 @@
 #include "widgets/win32/Paint.h"
 #include "widgets/win32/WindowProps.h"
 #include "win/LayerFixture.h"
+#include "win/Pump.h"
 
 namespace nf::widgets::win32 {
 namespace {
@@ -227,8 +229,6 @@ TEST_F(OptionsAboutPeerTest, NoteTakesPastedLineBreaksButNoTypedEnter) {
   ShowAndActivate(*nf::Form2);
   TextEdit& memo = nf::Form2->cxMemo1;
   const HWND field = H(memo);
-  EXPECT_GE(static_cast<unsigned long>(SendMessageW(field, EM_GETLIMITTEXT, 0, 0)), 0x7FFFFFFEul)
-      << "no length limit";
   SetFocus(field);
 
   // Keys as the keyboard sends them: the message loop makes the characters.
@@ -253,6 +253,90 @@ TEST_F(OptionsAboutPeerTest, NoteTakesPastedLineBreaksButNoTypedEnter) {
   EXPECT_EQ(L"ab\r\nsecond line", memo.Text());
   EXPECT_EQ(2, SendMessageW(field, EM_GETLINECOUNT, 0, 0));
   EXPECT_EQ(1u, platform.CallsStartingWith("MessageBeep").size());
+}
+
+// The note holds what the settings file can keep, whichever way the text comes, and what the
+// field shows is what the model holds (and the close saves).
+TEST_F(OptionsAboutPeerTest, NoteHoldsWhatTheFieldShowsUpToItsLimit) {
+  ShowAndActivate(*nf::Form2);
+  TextEdit& memo = nf::Form2->cxMemo1;
+  const HWND field = H(memo);
+  const size_t limit = settings::kNoteMaxChars;
+  EXPECT_EQ(limit, static_cast<size_t>(SendMessageW(field, EM_GETLIMITTEXT, 0, 0)));
+
+  const std::wstring full(limit, L'7');
+  struct Way {
+    const char* name;
+    std::function<void(const std::wstring&)> put;
+  };
+  const Way ways[] = {
+      {"set from code", [&](const std::wstring& t) { memo.SetText(t); }},
+      {"sent by another program",
+       [&](const std::wstring& t) {
+         SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(t.c_str()));
+       }},
+  };
+  struct Case {
+    std::wstring put, held;
+  };
+  const Case cases[] = {
+      {L"Meeting at five", L"Meeting at five"},
+      {full + L"89", full},
+      // A character of two units across the limit goes whole.
+      {std::wstring(limit - 1, L'7') + L"\U0001F600", std::wstring(limit - 1, L'7')},
+      {L"", L""},
+  };
+  for (const Way& way : ways) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(way.name) + ", " + std::to_string(c.put.size()) + " units");
+      way.put(c.put);
+      EXPECT_EQ(c.held.size(), memo.Text().size());
+      EXPECT_TRUE(memo.Text() == c.held);
+      EXPECT_TRUE(WindowText(field) == c.held);
+    }
+  }
+
+  // Typing: refused at the limit, taken below it.
+  memo.SetText(full);
+  SetFocus(field);
+  SendMessageW(field, EM_SETSEL, limit, limit);
+  SendMessageW(field, WM_CHAR, L'8', 1);
+  EXPECT_TRUE(memo.Text() == full);
+  SendMessageW(field, EM_SETSEL, limit - 1, limit);
+  SendMessageW(field, WM_CHAR, L'8', 1);
+  EXPECT_TRUE(memo.Text() == std::wstring(limit - 1, L'7') + L"8");
+}
+
+// The about button is a painted button in the classic look: a click opens the about window and
+// leaves the keyboard focus where it was, so that Enter does not open it again.
+TEST_F(OptionsAboutPeerTest, AboutButtonLeavesTheFocusWhereItWas) {
+  ShowAndActivate(*nf::Form2);
+  const HWND about = H(nf::Form2->JvNavPanelButton2);
+  for (Control* before : {static_cast<Control*>(&nf::Form2->cxMemo1),
+                          static_cast<Control*>(&nf::Form2->cxComboBox1)}) {
+    SCOPED_TRACE(before->Name());
+    before->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return GetFocus() == H(*before); }));
+    bool aboutShown = false;
+    test::InsideModal step([&] {
+      aboutShown = IsWindowVisible(H(*nf::Form5)) != FALSE;
+      SendMessageW(H(nf::Form5->cxButton4), BM_CLICK, 0, 0);
+    });
+    const UINT_PTR watchdog = SetTimer(nullptr, 0, 5000, [](HWND, UINT, UINT_PTR, DWORD) {
+      ADD_FAILURE() << "the about window did not close";
+      nf::Form5->Hide();
+    });
+    RECT r{};
+    GetClientRect(about, &r);
+    SendMessageW(about, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(r.right / 2, r.bottom / 2));
+    SendMessageW(about, WM_LBUTTONUP, 0, MAKELPARAM(r.right / 2, r.bottom / 2));
+    KillTimer(nullptr, watchdog);
+    EXPECT_TRUE(aboutShown);
+    EXPECT_TRUE(PumpUntil([&] { return GetActiveWindow() == H(*nf::Form2); }));
+    Pump(50);
+    EXPECT_EQ(H(*before), GetFocus());
+    EXPECT_EQ(before, nf::Form2->FocusedControl());
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <utility>
 
 // Bounded message pumping for the Windows tier: no test waits for ever.
 namespace nf::test {
@@ -34,5 +35,28 @@ inline bool PumpUntil(const std::function<bool()>& done, DWORD ms,
 inline void PumpFor(DWORD ms, const Dispatcher& dispatch = DispatchPlainly) {
   PumpUntil([] { return false; }, ms, dispatch);
 }
+
+// Runs `step` once from inside the modal loop of the form shown next (or of
+// a message box): a thread timer, which any message loop dispatches.
+class InsideModal {
+ public:
+  explicit InsideModal(std::function<void()> step) {
+    step_ = std::move(step);
+    timer_ = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR id, DWORD) {
+      KillTimer(nullptr, id);
+      if (auto step = std::exchange(step_, nullptr)) step();
+    });
+  }
+  ~InsideModal() {
+    KillTimer(nullptr, timer_);
+    step_ = nullptr;
+  }
+  InsideModal(const InsideModal&) = delete;
+  InsideModal& operator=(const InsideModal&) = delete;
+
+ private:
+  static inline std::function<void()> step_;
+  UINT_PTR timer_ = 0;
+};
 
 }  // namespace nf::test

@@ -14,6 +14,7 @@
 #include "ui/main/MainWindow.h"
 #include "widgets/Application.h"
 #include "widgets/win32/NativeLayer.h"
+#include "win/Pump.h"
 
 namespace nf::test {
 namespace {
@@ -26,28 +27,6 @@ std::string Text(HWND hwnd) {
   GetWindowTextW(hwnd, buffer, 256);
   return Narrow(buffer);
 }
-
-// Runs `step` once from inside the modal loop of the form shown next.
-class InsideModal {
- public:
-  explicit InsideModal(std::function<void()> step) {
-    step_ = std::move(step);
-    timer_ = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR id, DWORD) {
-      KillTimer(nullptr, id);
-      if (auto step = std::exchange(step_, nullptr)) step();
-    });
-  }
-  ~InsideModal() {
-    KillTimer(nullptr, timer_);
-    step_ = nullptr;
-  }
-  InsideModal(const InsideModal&) = delete;
-  InsideModal& operator=(const InsideModal&) = delete;
-
- private:
-  static inline std::function<void()> step_;
-  UINT_PTR timer_ = 0;
-};
 
 class ReminderWindow : public ::testing::Test {
  protected:
@@ -139,6 +118,52 @@ TEST_F(ReminderWindow, OverAHiddenMainWindowItStaysAboveOtherProgramsWindows) {
   EXPECT_EQ(platform.CallsStartingWith("PlaySoundW"),
             (std::vector<std::string>{"PlaySoundW(C:\\Sounds\\beep.wav, 0x20009)",
                                       "PlaySoundW(NULL, 0x0)"}));
+}
+
+// The alarm fires while the exit question, a system box owned by the main window, is open: the
+// reminder gives back only what it took, and the box gives back the rest when it closes.
+TEST_F(ReminderWindow, AReminderOverAnOpenMessageBoxLeavesTheMainWindowToTheBox) {
+  Form1->Show();
+  ASSERT_TRUE(IsWindowEnabled(H(*Form1)));
+
+  bool boxDisabledMain = false, reminderShown = false;
+  bool enabledUnderReminder = true, enabledAfterReminder = true;
+  InsideModal insideBox([&] {
+    HWND box = nullptr;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND hwnd, LPARAM found) {
+          wchar_t cls[16] = {};
+          GetClassNameW(hwnd, cls, 16);
+          if (std::wstring(cls) != L"#32770" || !IsWindowVisible(hwnd)) return TRUE;
+          *reinterpret_cast<HWND*>(found) = hwnd;
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&box));
+    boxDisabledMain = !IsWindowEnabled(H(*Form1));
+    InsideModal insideReminder([&] {
+      reminderShown = IsWindowVisible(H(*Form3));
+      enabledUnderReminder = IsWindowEnabled(H(*Form1));
+      SendMessageW(H(Form3->cxButton2), BM_CLICK, 0, 0);
+    });
+    Form3->ShowModal();
+    enabledAfterReminder = IsWindowEnabled(H(*Form1));
+    if (box) SendMessageW(box, WM_COMMAND, IDNO, 0);
+  });
+  const UINT_PTR watchdog = SetTimer(nullptr, 0, 5000, [](HWND, UINT, UINT_PTR, DWORD) {
+    ADD_FAILURE() << "the box or the reminder did not close";
+    Form3->Hide();
+    if (HWND box = FindWindowW(L"#32770", L"Nightfold")) SendMessageW(box, WM_COMMAND, IDNO, 0);
+  });
+  MessageBoxW(H(*Form1), L"Exit?", L"Nightfold", MB_YESNO | MB_ICONQUESTION);
+  KillTimer(nullptr, watchdog);
+
+  EXPECT_TRUE(boxDisabledMain);
+  EXPECT_TRUE(reminderShown);
+  EXPECT_FALSE(enabledUnderReminder);
+  EXPECT_FALSE(enabledAfterReminder) << "enabled again under the still open box";
+  EXPECT_TRUE(IsWindowEnabled(H(*Form1))) << "the box has closed";
+  EXPECT_TRUE(Form1->Enabled());
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ class FormWindow : public Window, public FormPeer, public PeerHost {
   void Changed(FormProp what) override;
   void RunModalLoop() override;
   WindowHandle Handle() const override { return reinterpret_cast<WindowHandle>(hwnd()); }
+  bool TakesInput() const override { return IsWindowEnabled(hwnd()) != FALSE; }
 
   // PeerHost.
   HWND ParentWindow() const override { return hwnd(); }

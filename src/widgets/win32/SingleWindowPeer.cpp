@@ -98,6 +98,15 @@ LRESULT SingleWindowPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lPar
       control_.UserMouseDown(PressedButton(message));
       return Default(message, wParam, lParam);
     case WM_SETFOCUS:
+      if (!control_.TakesFocus()) {
+        // Handed straight back, before the control shows a focus of its own: to the control
+        // that had it, or to the form when it came from elsewhere.
+        const auto from = reinterpret_cast<HWND>(wParam);
+        const HWND form = host_.ParentWindow();
+        SetFocus(from && IsWindow(from) && IsChild(form, from) ? from : form);
+        return 0;
+      }
+      [[fallthrough]];
     case WM_KILLFOCUS: {
       const LRESULT result = Default(message, wParam, lParam);
       if (message == WM_SETFOCUS) {

@@ -15,8 +15,8 @@ void TextEditPeer::CreateWindows(UINT id) {
   style |= look.multiLine ? ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN : ES_AUTOHSCROLL;
   if (look.verticalScrollBar) style |= WS_VSCROLL;
   MakeWindow(id, Class::System, L"EDIT", style, edit_.Text());
-  // No length limit beyond the control's own maximum.
-  SendMessageW(hwnd(), EM_SETLIMITTEXT, 0, 0);
+  // Typing and pasting stop at the model's limit; without one, at the control's own maximum.
+  SendMessageW(hwnd(), EM_SETLIMITTEXT, edit_.MaxLength(), 0);
 }
 
 void TextEditPeer::ShowCaption() {
@@ -66,6 +66,13 @@ LRESULT TextEditPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_MOUSELEAVE:
       FollowPointer(message, true);
       return Default(message, wParam, lParam);
+    case WM_SETTEXT: {
+      // A text sent by another program (automation, accessibility tools) is the field's
+      // content as much as a typed one; a multi-line field reports no EN_CHANGE for it.
+      const LRESULT result = Default(message, wParam, lParam);
+      if (!applying_) edit_.UserEdited(WindowText(hwnd()));
+      return result;
+    }
     default:
       return SingleWindowPeer::HandleMessage(message, wParam, lParam);
   }
