@@ -18,6 +18,13 @@ class Button : public Control {
     Color bottomLine;
   };
 
+  // No face at all: the window behind shows through and the caption is centred and
+  // word-wrapped on it. While the pointer is over it the caption takes `hotFont` and a thin
+  // raised frame is drawn, sunken while held; at rest there is no frame.
+  struct Transparent {
+    Font hotFont;
+  };
+
   struct Args {
     Rect bounds{};
     std::wstring caption{};
@@ -31,6 +38,7 @@ class Button : public Control {
     Color disabled = colors::Default;  // Default: the system's disabled look
     bool handCursor = false;
     std::optional<Gradient> gradient{};
+    std::optional<Transparent> transparent{};
   };
 
   Button(Form& owner, std::string name, Args args);
@@ -42,6 +50,7 @@ class Button : public Control {
   Color DisabledColor() const { return args_.disabled; }
   bool HandCursor() const { return args_.handCursor; }
   const std::optional<Gradient>& GradientFace() const { return args_.gradient; }
+  const std::optional<Transparent>& TransparentFace() const { return args_.transparent; }
 
   Event<> OnClick;
 

@@ -18,6 +18,7 @@ class TForm1 : public widgets::Form {
   // Frame strips and header bars, in painting order.
   widgets::Strip& JvOutlookSplitter3;  // top
   widgets::HeaderBar& JvNavPanelHeader4;
+  widgets::Button& cxButton3;          // "-": hides the program to the notification area
   widgets::Button& cxButton4;          // "x": the exit command
   widgets::Strip& JvOutlookSplitter1;  // left
   widgets::Strip& JvOutlookSplitter5;  // right
@@ -29,6 +30,7 @@ class TForm1 : public widgets::Form {
   widgets::ComboBox& cxComboBox1;      // the task list
   widgets::Button& cxButton1;          // start: arms and disarms
   widgets::Button& cxButton5;          // opens the options window
+  widgets::Button& JvTransparentButton1;  // opens the donation page
   widgets::Strip& JvOutlookSplitter4;  // bottom
 
   // The tray icon's menu, items in their order. Both "İşlemler" submenus show until a language
@@ -73,6 +75,9 @@ class TForm1 : public widgets::Form {
   // The options window, modal; refused with an error while it is already shown.
   void cxButton5Click();
   void DisarmIfArmed();
+
+  // The donation page in the user's browser.
+  void JvTransparentButton1Click();
 
   void JvClock1Alarm();
 

@@ -7,7 +7,6 @@
 
 #include "widgets/Form.h"
 #include "widgets/win32/FocusNavigator.h"
-#include "widgets/win32/HintWindow.h"
 #include "widgets/win32/Peer.h"
 #include "widgets/win32/Window.h"
 
@@ -40,7 +39,7 @@ class FormWindow : public Window, public FormPeer, public PeerHost {
 
   // PeerHost.
   HWND ParentWindow() const override { return hwnd(); }
-  HintWindow& Hints() override { return hints_; }
+  HintWindow& Hints() override;
   GdiCache& Gdi() override;
   void ControlFocused(Control& control) override;
   void ControlLostFocus(HWND newFocus) override;
@@ -63,7 +62,6 @@ class FormWindow : public Window, public FormPeer, public PeerHost {
 
   FormHost& host_;
   Form& form_;
-  HintWindow hints_;
   FocusNavigator focus_;
   UINT nextId_ = 100;
   struct Child {
