@@ -18,7 +18,7 @@ alarm=$(date -d "@$(($(date +%s) + lead))" +%H:%M)
 drive set-text Form1 "class:Edit" "$alarm" >/dev/null
 assert_eq "task" "Bilgisayarı Kapat" "$(drive text Form1 "class:ComboBox")"
 nf_xclick Form1 "Başlat"
-drive wait-text Form1 "class:Button#1" "İptal" 20000 >/dev/null || nf_fail "not armed"
+drive wait-text Form1 "$NF_START" "İptal" 20000 >/dev/null || nf_fail "not armed"
 nf_log "armed for $alarm"
 
 nf_wait_exit $((lead + 30))

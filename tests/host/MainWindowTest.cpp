@@ -2,9 +2,9 @@
 
 #include "fake/AppFixture.h"
 #include "fake/HandleOnlyPeer.h"
-#include "ui/Links.h"
 #include "ui/AboutWindow.h"
 #include "ui/LanguageChooser.h"
+#include "ui/Links.h"
 #include "ui/ReminderWindow.h"
 
 namespace nf::test {

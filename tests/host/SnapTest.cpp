@@ -66,9 +66,8 @@ TEST(Snap, EachEdgeSnapsFlushBelowTheDistanceAndStaysFromItOn) {
 }
 
 TEST(Snap, CornerSnapsOnBothAxesAndTheLeftOrTopEdgeWinsInANarrowArea) {
-  const Rect corner = widgets::SnapToWorkArea({kArea.right() - kWidth + 4, kArea.top - 7, kWidth,
-                                               kHeight},
-                                              kArea, kDistance);
+  const Rect corner = widgets::SnapToWorkArea(
+      {kArea.right() - kWidth + 4, kArea.top - 7, kWidth, kHeight}, kArea, kDistance);
   EXPECT_EQ(kArea.right() - kWidth, corner.left);
   EXPECT_EQ(kArea.top, corner.top);
 
@@ -91,12 +90,18 @@ TEST(Snap, TheWorkAreaIsTheMonitorTheWindowIsMostlyOn) {
   const Case cases[] = {
       // Right edge 4 px short of the first monitor's right edge: flush against it, not
       // carried over to the second monitor.
-      {"first, near the shared edge", {1280 - kWidth - 4, 300, kWidth, kHeight}, areas[0],
-       1280 - kWidth, 300},
+      {"first, near the shared edge",
+       {1280 - kWidth - 4, 300, kWidth, kHeight},
+       areas[0],
+       1280 - kWidth,
+       300},
       // Most of it on the second monitor: its left edge is the shared edge.
       {"straddling, mostly second", {1275, 300, kWidth, kHeight}, areas[1], 1280, 300},
-      {"straddling, mostly first", {1280 - kWidth + 20, 300, kWidth, kHeight}, areas[0],
-       1280 - kWidth + 20, 300},
+      {"straddling, mostly first",
+       {1280 - kWidth + 20, 300, kWidth, kHeight},
+       areas[0],
+       1280 - kWidth + 20,
+       300},
       // The second monitor's top is above the first one's: 6 px below it snaps up to -200.
       {"second, near its top", {2000, -194, kWidth, kHeight}, areas[1], 2000, -200},
       // Off every monitor: the nearest one counts.

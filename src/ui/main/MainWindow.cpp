@@ -21,6 +21,12 @@ constexpr Color kTitleFrom = colors::Black;
 MenuItem& AddItem(MenuItem& menu, const texts::TextRow& row) {
   return menu.Add(std::string(row.control), std::wstring(*row.design));
 }
+// The main window's "-" and "x" show their hints, unlike the other windows' "x".
+Button::Args WithHint(Button::Args args) {
+  args.showHint = true;
+  return args;
+}
+
 MenuItem& AddSeparator(MenuItem& menu, const char* name) {
   return menu.Add(name, std::wstring(*texts::kTrayMenu.separator.design));
 }
@@ -48,9 +54,10 @@ TForm1::TForm1(widgets::Application& app)
                           .to = colors::HotLight})),
       cxButton3(Add<Button>(
           "cxButton3",
-          look::FlatButton({152, 48, 33, 17}, std::wstring(*texts::kMainWindow.cxButton3Caption.design),
-                           Font{L"MS Sans Serif", 19, true, false, colors::WindowText}, true))),
-      cxButton4(Add<Button>("cxButton4", look::XButton({184, 48, 41, 17}))),
+          WithHint(look::FlatButton(
+              {152, 48, 33, 17}, std::wstring(*texts::kMainWindow.cxButton3Caption.design),
+              Font{L"MS Sans Serif", 19, true, false, colors::WindowText}, true)))),
+      cxButton4(Add<Button>("cxButton4", WithHint(look::XButton({184, 48, 41, 17})))),
       JvOutlookSplitter1(Add<Strip>("JvOutlookSplitter1", look::SideStrip({0, 41, 7, 381}))),
       JvOutlookSplitter5(Add<Strip>("JvOutlookSplitter5", look::SideStrip({237, 41, 7, 381}))),
       JvNavPanelHeader1(
@@ -97,9 +104,8 @@ TForm1::TForm1(widgets::Application& app)
               .font = Font{L"Comic Sans MS", 13, true, true, colors::Red, true},
               .showHint = true,
               .handCursor = true,
-              .transparent =
-                  Button::Transparent{
-                      .hotFont = Font{L"Comic Sans MS", 13, true, false, colors::Aqua, true}}})),
+              .transparent = Button::Transparent{.hotFont = Font{L"Comic Sans MS", 13, true, false,
+                                                                 colors::Aqua, true}}})),
       JvOutlookSplitter4(Add<Strip>("JvOutlookSplitter4", look::EdgeStrip({0, 422, 244, 7}))),
       Nightfold1(AddItem(PopupMenu1, texts::kTrayMenu.Nightfold1)),
       N3(AddSeparator(PopupMenu1, "N3")),

@@ -27,11 +27,11 @@ class TForm1 : public widgets::Form {
   widgets::HeaderBar& JvNavPanelHeader2;
   widgets::TimeEdit& cxTimeEdit1;
   widgets::HeaderBar& JvNavPanelHeader3;
-  widgets::ComboBox& cxComboBox1;      // the task list
-  widgets::Button& cxButton1;          // start: arms and disarms
-  widgets::Button& cxButton5;          // opens the options window
+  widgets::ComboBox& cxComboBox1;         // the task list
+  widgets::Button& cxButton1;             // start: arms and disarms
+  widgets::Button& cxButton5;             // opens the options window
   widgets::Button& JvTransparentButton1;  // opens the donation page
-  widgets::Strip& JvOutlookSplitter4;  // bottom
+  widgets::Strip& JvOutlookSplitter4;     // bottom
 
   // The tray icon's menu, items in their order. Both "İşlemler" submenus show until a language
   // is applied, which keeps only the one of the running family.
