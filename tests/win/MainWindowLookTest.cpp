@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,13 @@
 #include "widgets/win32/HintWindow.h"
 #include "widgets/win32/WindowProps.h"
 #include "win/LayerFixture.h"
+
+namespace nf::widgets {
+// Readable in a failure.
+void PrintTo(const Rect& r, std::ostream* os) {
+  *os << r.left << "," << r.top << " " << r.width << "x" << r.height;
+}
+}  // namespace nf::widgets
 
 namespace nf::widgets::win32 {
 namespace {
@@ -350,6 +358,44 @@ TEST_F(MainWindowLook, TaskListShowsItsFocusedLookAndTheLanguageListItsMaroonBor
   SetFocus(H(nf::Form2->cxButton4));
   EXPECT_TRUE(PumpUntil([&] { return Snapshot(language).At(100, 0) == Sys(COLOR_BTNSHADOW); }));
   nf::Form2->Close();
+}
+
+TEST_F(MainWindowLook, MovingSnapsWhereThePointerWouldPutTheWindowNearAWorkAreaEdge) {
+  const HWND form = H(F());
+  RECT work{};
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+  SetWindowPos(form, nullptr, 300, 200, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const POINT grip{360, 220};
+  SetCursorPos(grip.x, grip.y);
+  SendMessageW(form, WM_ENTERSIZEMOVE, 0, 0);
+  struct Case {
+    const char* name;
+    int left, top;                  // where the pointer would put the window
+    int expectedLeft, expectedTop;  // where it goes
+  };
+  const int right = work.right - 244;
+  const int bottom = work.bottom - 429;
+  const Case cases[] = {
+      {"left 5, top 12", work.left + 5, work.top + 12, work.left, work.top + 12},
+      // Out of the snap by small steps, though the rectangle handed in is the snapped one.
+      {"left 9", work.left + 9, work.top + 12, work.left, work.top + 12},
+      {"left 10", work.left + 10, work.top + 12, work.left + 10, work.top + 12},
+      {"right 12, bottom 5", right - 12, bottom - 5, right - 12, bottom},
+      {"right 0, bottom 9", right, bottom - 9, right, bottom},
+      {"right -5 (beyond), bottom 10", right + 5, bottom - 10, right, bottom - 10},
+  };
+  RECT handedIn{};
+  GetWindowRect(form, &handedIn);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetCursorPos(grip.x + c.left - 300, grip.y + c.top - 200);
+    RECT r = handedIn;
+    SendMessageW(form, WM_MOVING, WMSZ_TOP, reinterpret_cast<LPARAM>(&r));
+    EXPECT_EQ((Rect{c.expectedLeft, c.expectedTop, 244, 429}),
+              (Rect{r.left, r.top, r.right - r.left, r.bottom - r.top}));
+    handedIn = r;
+  }
+  SendMessageW(form, WM_EXITSIZEMOVE, 0, 0);
 }
 
 TEST_F(MainWindowLook, HintsAreBalloonsWithTheInfoIconFromOneTooltipForAllWindows) {

@@ -218,10 +218,24 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ENDSESSION:
       if (wParam) form_.UserEndSession();
       return 0;
+    case WM_ENTERSIZEMOVE:
+      GetWindowRect(hwnd(), &moveStart_);
+      moving_ = GetCursorPos(&pointerAtMoveStart_) != FALSE;
+      return Default(message, wParam, lParam);
+    case WM_EXITSIZEMOVE:
+      moving_ = false;
+      return Default(message, wParam, lParam);
     case WM_MOVING: {
       const int distance = form_.SnapDistance();
       if (distance <= 0) return Default(message, wParam, lParam);
       auto* proposed = reinterpret_cast<RECT*>(lParam);
+      // Some move loops add each pointer step to the rectangle they got back last time, so a
+      // snapped window would never leave the edge by small steps: start from the pointer.
+      POINT pointer{};
+      if (moving_ && GetCursorPos(&pointer)) {
+        *proposed = moveStart_;
+        OffsetRect(proposed, pointer.x - pointerAtMoveStart_.x, pointer.y - pointerAtMoveStart_.y);
+      }
       const Rect moving{proposed->left, proposed->top, proposed->right - proposed->left,
                         proposed->bottom - proposed->top};
       const std::vector<Rect> areas = WorkAreas();

@@ -72,6 +72,11 @@ class FormWindow : public Window, public FormPeer, public PeerHost {
   std::vector<ControlPeerPtr> peers_;
   // The window that was active when the form was shown, activated again when it hides.
   HWND activeBeforeShow_ = nullptr;
+  // Where a move by the user started, window and pointer: snapping works on where the pointer
+  // would put the window, not on a place that an earlier snap already changed.
+  RECT moveStart_{};
+  POINT pointerAtMoveStart_{};
+  bool moving_ = false;
 };
 
 }  // namespace nf::widgets::win32
