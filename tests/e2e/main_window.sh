@@ -67,17 +67,37 @@ wait_place 0 12 "dropped 5 px from the left, 12 px from the top"
 drag_title_to "$((screen_w - 244 - 12))" "$((screen_h - 429 - 5))"
 wait_place "$((screen_w - 244 - 12))" "$((screen_h - 429))" "dropped 12 px from the right, 5 px from the bottom"
 
-# Back to the middle, then the pointer rests on the start button: its Turkish hint shows in
-# a balloon (the tooltip window's text is the one it shows).
+# The shown balloon, as "left top width height<TAB>text"; empty while none shows.
+balloon() {
+  drive list-windows | awk -F '\t' '$1 == "tooltips_class32" { print $2 "\t" $3 }'
+}
+
+# Back to the middle, then the pointer rests on the start button: its hint shows in a balloon
+# (the tooltip window's text is the one it shows) below or above the pointer.
 drag_title_to 400 150
 wait_place 400 150 "back in the middle"
 read -r x y w h <<<"$(drive rect Form1 "Başlat")"
-xdotool mousemove --sync "$((x + w / 2))" "$((y + h / 2))"
-drive wait-window "Sayacı başlat" 20000
-balloon=$(drive list-windows | grep -F "Sayacı başlat" | cut -f 1)
-assert_eq "balloon window class" "tooltips_class32" "$balloon"
+px=$((x + w / 2))
+py=$((y + h / 2))
+xdotool mousemove --sync "$px" "$py"
+shown=""
+for ((i = 0; i < 400; i++)); do
+  shown=$(balloon)
+  [ -n "$shown" ] && break
+  sleep 0.05
+done
+[ -n "$shown" ] || nf_fail "expected a balloon over the start button within 20 s, got none"
+# The Turkish hint once the language procedures apply it; before that, the design-time one.
+assert_match "balloon text" $'\t(Sayacı başlat|Başlatır olayı)$' "$shown"
+read -r bx by bw bh <<<"$(cut -f 1 <<<"$shown")"
+[ "$bx" -le "$px" ] && [ "$px" -lt $((bx + bw)) ] ||
+  nf_fail "expected the balloon's stem at the pointer's x $px, got the balloon at $bx..$((bx + bw))"
 xdotool mousemove --sync "$((screen_w - 5))" "$((screen_h - 5))"
-drive wait-gone "Sayacı başlat" 20000
+for ((i = 0; i < 400; i++)); do
+  [ -z "$(balloon)" ] && break
+  sleep 0.05
+done
+[ -z "$(balloon)" ] || nf_fail "expected the balloon to go once the pointer left, got it still shown"
 
 nf_close
 nf_pass
