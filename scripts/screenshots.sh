@@ -67,10 +67,11 @@ check() {
   probe_failures=$((probe_failures + 1))
 }
 check_pixel() { check "$(basename "$1") $2 at $3,$4" "$5" "$(pixel "$1" "$3" "$4")"; }
+# check_more <file> <what> <area> <colour> <min>: more than min pixels of that colour there.
 check_more() {
   local n
-  n=$(count_colour "$1" "$3")
-  [ "$n" -gt "$4" ] || check "$(basename "$1") $2" "more than $4 pixels" "$n"
+  n=$(count_colour "$1" "$3" "$4")
+  [ "$n" -gt "$5" ] || check "$(basename "$1") $2" "more than $5 pixels" "$n"
 }
 
 sky=166,202,240

@@ -77,13 +77,15 @@ struct FontSeen {
   std::wstring face;
   int height;
   bool bold, underline;
+  bool turkish = false;  // requested with the Turkish character set
 };
 
 std::optional<FontSeen> FontOf(HWND hwnd) {
   const auto font = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
   LOGFONTW lf{};
   if (!font || !GetObjectW(font, sizeof lf, &lf)) return std::nullopt;
-  return FontSeen{lf.lfFaceName, -lf.lfHeight, lf.lfWeight >= FW_BOLD, lf.lfUnderline != 0};
+  return FontSeen{lf.lfFaceName, -lf.lfHeight, lf.lfWeight >= FW_BOLD, lf.lfUnderline != 0,
+                  lf.lfCharSet == TURKISH_CHARSET};
 }
 
 TEST_F(MainWindowLook, EveryControlInItsPlaceWithItsFontAndColours) {
@@ -119,7 +121,7 @@ TEST_F(MainWindowLook, EveryControlInItsPlaceWithItsFontAndColours) {
        Ref(colors::Maroon)},
       {F().cxTimeEdit1,
        {16, 184, 209, 42},
-       {L"Arial", 29, true, false},
+       {L"Arial", 29, true, false, true},
        Sys(COLOR_WINDOW),
        Sys(COLOR_WINDOWTEXT)},
       {F().cxComboBox1,
@@ -129,7 +131,7 @@ TEST_F(MainWindowLook, EveryControlInItsPlaceWithItsFontAndColours) {
        Sys(COLOR_WINDOWTEXT)},
       {F().cxButton1,
        {16, 312, 209, 41},
-       {L"Arial Black", 24, true, false},
+       {L"Arial Black", 24, true, false, true},
        Ref(colors::SkyBlue),
        Sys(COLOR_WINDOWTEXT)},
       {F().cxButton5,
@@ -139,7 +141,7 @@ TEST_F(MainWindowLook, EveryControlInItsPlaceWithItsFontAndColours) {
        Sys(COLOR_WINDOW)},
       {F().JvTransparentButton1,
        {0, 375, 242, 50},
-       {L"Comic Sans MS", 13, true, true},
+       {L"Comic Sans MS", 13, true, true, true},
        std::nullopt,
        Ref(colors::Red)},
   };
@@ -154,23 +156,23 @@ TEST_F(MainWindowLook, EveryControlInItsPlaceWithItsFontAndColours) {
     EXPECT_EQ(w.bounds, (Rect{r.left, r.top, r.right - r.left, r.bottom - r.top}));
     EXPECT_TRUE(IsWindowEnabled(hwnd));
     EXPECT_TRUE(IsWindowVisible(hwnd));
-    if (w.control.kind() == Kind::TimeEdit) {
-      const auto field = FindWindowExW(hwnd, nullptr, L"Edit", nullptr);
-      const auto font = FontOf(field);
-      ASSERT_TRUE(font);
-      EXPECT_EQ(w.font.face, font->face);
-      EXPECT_EQ(w.font.height, font->height);
-    } else if (w.font.height > 0) {
-      const auto font = FontOf(hwnd);
+    if (w.font.height > 0) {
+      // The time field's font is its edit's, where the digits are.
+      const HWND shown = w.control.kind() == Kind::TimeEdit
+                             ? FindWindowExW(hwnd, nullptr, L"Edit", nullptr)
+                             : hwnd;
+      const auto font = FontOf(shown);
       ASSERT_TRUE(font);
       EXPECT_EQ(w.font.face, font->face);
       EXPECT_EQ(w.font.height, font->height);
       EXPECT_EQ(w.font.bold, font->bold);
       EXPECT_EQ(w.font.underline, font->underline);
+      EXPECT_EQ(w.font.turkish, font->turkish);
     } else {
       // The clock fits its font to its face: only the face and the weight are fixed.
       EXPECT_EQ(w.font.face, w.control.GetFont().face);
       EXPECT_TRUE(w.control.GetFont().bold);
+      EXPECT_TRUE(w.control.GetFont().turkishCharset);
     }
     const Snapshot shot(hwnd);
     if (w.face) {
