@@ -18,6 +18,13 @@ class Button : public Control {
     Color bottomLine;
   };
 
+  // No face at all: the window behind shows through and the caption is centred and
+  // word-wrapped on it. While the pointer is over it the caption takes `hotFont` and a thin
+  // raised frame is drawn, sunken while held; at rest there is no frame.
+  struct Transparent {
+    Font hotFont;
+  };
+
   struct Args {
     Rect bounds{};
     std::wstring caption{};
@@ -33,6 +40,7 @@ class Button : public Control {
     std::optional<Gradient> gradient{};
     // A click leaves the focus where it is (see Control::TakesFocus).
     bool takesFocus = true;
+    std::optional<Transparent> transparent{};
   };
 
   Button(Form& owner, std::string name, Args args);
@@ -45,6 +53,7 @@ class Button : public Control {
   bool HandCursor() const { return args_.handCursor; }
   const std::optional<Gradient>& GradientFace() const { return args_.gradient; }
   bool TakesFocus() const override { return args_.takesFocus; }
+  const std::optional<Transparent>& TransparentFace() const { return args_.transparent; }
 
   Event<> OnClick;
 

@@ -40,6 +40,9 @@ class Form {
     Color color = colors::White;
     Font font{};
     bool stayOnTop = false;
+    // While the user moves the window, an edge closer than this to the matching edge of the
+    // work area snaps flush to it; 0: no snapping.
+    int snapDistance = 0;
   };
 
   Form(widgets::Application& app, Args args);
@@ -52,6 +55,7 @@ class Form {
   Color GetColor() const { return args_.color; }
   const Font& GetFont() const { return args_.font; }
   bool StayOnTop() const { return args_.stayOnTop; }
+  int SnapDistance() const { return args_.snapDistance; }
 
   const Rect& Bounds() const { return bounds_; }
   void MoveTo(int left, int top);

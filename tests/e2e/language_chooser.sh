@@ -54,14 +54,14 @@ assert_eq "stored language" "1" "$(nf_ini_get Language)"
 
 # Next start: English from the file, no chooser. Armed for a time far away, then Turkish.
 nf_start
-drive wait-text Form1 class:Button#1 Start 20000 >/dev/null
+drive wait-text Form1 "$NF_START" Start 20000 >/dev/null
 drive set-text Form1 class:Edit "$(date -d '+3 hours' +%H:%M)" >/dev/null
 nf_xclick Form1 Start
-drive wait-text Form1 class:Button#1 Abort 20000 >/dev/null
+drive wait-text Form1 "$NF_START" Abort 20000 >/dev/null
 nf_xclick Form1 Options
 drive wait-window Form2 20000
 drive select Form2 class:ComboBox 0 >/dev/null
-drive wait-text Form1 class:Button#1 "İptal" 20000 >/dev/null
+drive wait-text Form1 "$NF_START" "İptal" 20000 >/dev/null
 drive find-child Form2 Tamam >/dev/null
 assert_eq "time field enabled while armed" "0" "$(nf_child_field Form1 class:Edit 4)"
 assert_eq "task list enabled while armed" "0" "$(nf_child_field Form1 class:ComboBox 4)"

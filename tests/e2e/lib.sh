@@ -65,6 +65,7 @@
 #   tray_pick <n>                 click the n-th entry of the open menu, separators counted
 #   tray_pick_sub <n>             the same in the NT commands' submenu (after tray_pick 2)
 #
+# $NF_START names the start button, whatever its caption.
 # Window specifiers for nfdrive: the window text ("Form1", "&Yes" or "Yes"), class:NAME or
 # class:NAME#K (K-th of that class, from 0), #N (N-th child), id:N (control id).
 # Times for nfdrive are in milliseconds; the nf_* waits take seconds.
@@ -92,6 +93,9 @@ NF_WORK=""
 NF_PID=""
 NF_EXIT_CODE=""
 NF_MAIN="Form1"
+# The start button, whose caption changes: the third button of the main window, after "-"
+# and "x".
+NF_START="class:Button#2"
 _nf_passed=0
 
 nf_log() { echo "e2e.$NF_SCENARIO: $*" >&2; }
@@ -309,7 +313,7 @@ nf_arm_next_minute() {
   drive set-text "$NF_MAIN" "class:Edit" "$NF_ALARM" >/dev/null
   # A real click: the focus leaves the time field, which then takes the typed time.
   nf_xclick "$NF_MAIN" "Başlat"
-  drive wait-text "$NF_MAIN" "class:Button#1" "İptal" 20000 >/dev/null || nf_fail "not armed"
+  drive wait-text "$NF_MAIN" "$NF_START" "İptal" 20000 >/dev/null || nf_fail "not armed"
   nf_log "armed row $1 for $NF_ALARM"
 }
 

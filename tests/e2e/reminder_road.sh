@@ -46,7 +46,7 @@ sleep 0.3
 stopped=$(nf_size "$NF_SOUND")
 sleep 1
 assert_eq "sound captured a second after Tamam" "$stopped" "$(nf_size "$NF_SOUND")"
-drive wait-text Form1 "class:Button#1" "Başlat" 20000 >/dev/null
+drive wait-text Form1 "$NF_START" "Başlat" 20000 >/dev/null
 assert_eq "main window enabled again" 1 "$(drive enabled Form1 "")"
 
 nf_close

@@ -29,6 +29,6 @@ assert_eq "reminder still shown" 1 "$(drive visible Form3 "")"
 
 nf_xclick Form3 "Tamam"
 drive wait-gone Form3 20000 >/dev/null
-drive wait-text Form1 "class:Button#1" "Başlat" 20000 >/dev/null
+drive wait-text Form1 "$NF_START" "Başlat" 20000 >/dev/null
 nf_close
 nf_pass

@@ -10,7 +10,7 @@ time_text=$(drive text Form1 "class:Edit")
 assert_match "time field shows HH:MM" '^[0-2][0-9]:[0-5][0-9]$' "$time_text"
 
 nf_xclick Form1 "Başlat"
-drive wait-text Form1 "class:Button#1" "İptal" 20000 >/dev/null ||
+drive wait-text Form1 "$NF_START" "İptal" 20000 >/dev/null ||
   nf_fail "start button did not turn into İptal"
 assert_eq "time field enabled while armed" "0" "$(nf_child_field Form1 "class:Edit" 4)"
 assert_eq "task list enabled while armed" "0" "$(nf_child_field Form1 "class:ComboBox" 4)"
@@ -23,7 +23,7 @@ nf_running || nf_fail "answering No ended the program"
 assert_eq "still armed" "0" "$(nf_child_field Form1 "class:Edit" 4)"
 
 nf_xclick Form1 "İptal"
-drive wait-text Form1 "class:Button#1" "Başlat" 20000 >/dev/null ||
+drive wait-text Form1 "$NF_START" "Başlat" 20000 >/dev/null ||
   nf_fail "start button did not go back to Başlat"
 assert_eq "time field enabled again" "1" "$(nf_child_field Form1 "class:Edit" 4)"
 

@@ -11,7 +11,7 @@ nf_start
 # A setting changed while the program runs: the options window's language list, which puts
 # English on at once.
 drive select Form2 "class:ComboBox" 1 >/dev/null
-drive wait-text Form1 "class:Button#1" "Start" 20000 >/dev/null
+drive wait-text Form1 "$NF_START" "Start" 20000 >/dev/null
 
 # The next whole minute, with room for the steps before arming.
 lead=60
@@ -20,7 +20,7 @@ alarm=$(date -d "@$(($(date +%s) + lead))" +%H:%M)
 drive set-text Form1 "class:Edit" "$alarm" >/dev/null
 assert_eq "task" "Shutdown Computer" "$(drive text Form1 "class:ComboBox")"
 nf_xclick Form1 "Start"
-drive wait-text Form1 "class:Button#1" "Abort" 20000 >/dev/null || nf_fail "not armed"
+drive wait-text Form1 "$NF_START" "Abort" 20000 >/dev/null || nf_fail "not armed"
 nf_log "armed for $alarm"
 
 nf_wait_exit $((lead + 30))

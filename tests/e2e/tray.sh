@@ -14,7 +14,7 @@ alarm=$(date -d '+2 hours' +%H:%M)
 drive select Form1 "class:ComboBox" 6 >/dev/null
 drive set-text Form1 "class:Edit" "$alarm" >/dev/null
 nf_xclick Form1 "Başlat"
-drive wait-text Form1 "class:Button#1" "İptal" 20000 >/dev/null || nf_fail "not armed"
+drive wait-text Form1 "$NF_START" "İptal" 20000 >/dev/null || nf_fail "not armed"
 
 t0=$(date +%s%3N)
 tray_click 1
@@ -26,7 +26,7 @@ nf_log "hidden after $waited ms"
 
 tray_click 1
 drive wait-window Form1 20000 || nf_fail "a second click did not restore the program"
-assert_eq "start button" "İptal" "$(drive text Form1 "class:Button#1")"
+assert_eq "start button" "İptal" "$(drive text Form1 "$NF_START")"
 assert_eq "task" "Hatırlatıcı" "$(drive text Form1 "class:ComboBox")"
 assert_eq "time field" "$alarm" "$(drive text Form1 "class:Edit")"
 drive enabled Form1 "class:Edit" 0 >/dev/null
@@ -53,7 +53,7 @@ tray_pick 2
 tray_pick_sub 3
 assert_eq "warning" "Sisteminiz bu işlemi desteklemiyor." "$(drive msgbox-text Nightfold 20000)"
 drive click-msgbox Nightfold OK >/dev/null
-drive wait-text Form1 "class:Button#1" "İptal" 20000 >/dev/null || nf_fail "stand-by disarmed"
+drive wait-text Form1 "$NF_START" "İptal" 20000 >/dev/null || nf_fail "stand-by disarmed"
 drive enabled Form1 "class:Edit" 0 >/dev/null
 
 nf_close

@@ -434,7 +434,7 @@ std::intptr_t FakePlatform::ShellExecuteW(WindowHandle owner, const std::wstring
   calls.push_back("ShellExecuteW(" + Hex(owner) + ", " + Narrow(operation) + ", " + Narrow(file) +
                   ", " + Narrow(parameters) + ", " + Narrow(directory) + ", " +
                   std::to_string(showCommand) + ")");
-  return 42;  // any value above 32 means success
+  return shellExecuteResult;
 }
 
 bool FakePlatform::MessageBeep(unsigned type) {

@@ -173,6 +173,7 @@ class FakePlatform : public Platform {
     friend bool operator==(const ShellExecuteCall&, const ShellExecuteCall&) = default;
   };
   std::vector<ShellExecuteCall> shellExecutes;
+  std::intptr_t shellExecuteResult = 42;  // any value above 32 means success
   OpenFileResult GetOpenFileNameW(const OpenFileName& ofn) override;
   std::intptr_t ShellExecuteW(WindowHandle owner, const std::wstring& operation,
                               const std::wstring& file, const std::wstring& parameters,

@@ -24,11 +24,6 @@ using texts::TextRow;
 
 const std::wstring kIni = L"C:\\Tools\\Nightfold.ini";
 
-// Controls that the main window does not have yet; their rows are skipped.
-bool NotYetOnTheMainWindow(std::string_view control) {
-  return control == "cxButton3" || control == "JvTransparentButton1";
-}
-
 widgets::MenuItem* FindItem(const widgets::MenuItem& menu, std::string_view name,
                             const widgets::MenuItem** parent = nullptr) {
   for (const auto& item : menu.Items()) {
@@ -182,7 +177,6 @@ TEST_F(Languages, EveryControlAndPropertyOfTheWindowsAfterEachRoad) {
         widgets::Form& form = *w.form;
         for (const TextRow* row : w.rows) {
           SCOPED_TRACE(form.Name() + "." + std::string(row->control));
-          if (&form == Form1 && NotYetOnTheMainWindow(row->control)) continue;
           const widgets::Control* control = form.Find(std::string(row->control));
           ASSERT_NE(control, nullptr);
           switch (row->property) {

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "fake/AppFixture.h"
+#include "fake/HandleOnlyPeer.h"
 #include "ui/AboutWindow.h"
 #include "ui/LanguageChooser.h"
+#include "ui/Links.h"
 #include "ui/ReminderWindow.h"
 
 namespace nf::test {
@@ -165,8 +167,13 @@ TEST_F(MainWindow, DraggingStartsFromBackgroundStripsHeadersAndClockOnly) {
       {12, 305, true},    // background
       {100, 425, true},   // bottom strip
       {200, 55, false},   // "x" button
+      {160, 55, false},   // "-" button
       {100, 330, false},  // start button
+      {100, 365, false},  // options button
       {100, 200, false},  // time field
+      {100, 280, false},  // task list
+      {100, 400, false},  // donate button
+      {3, 400, false},    // donate button over the left strip
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
@@ -174,7 +181,9 @@ TEST_F(MainWindow, DraggingStartsFromBackgroundStripsHeadersAndClockOnly) {
     // Windowed controls get their presses natively; the form only sees presses outside them.
     widgets::Control* hit = nullptr;
     for (const auto& control : Form1->Controls())
-      if (!control->IsPainted() && control->Bounds().Contains(c.x, c.y)) hit = control.get();
+      if (!hit && !control->IsPainted() && control->Bounds().Contains(c.x, c.y))
+        hit = control.get();
+    // The later of two overlapping windows lies below: the first one found takes the press.
     if (hit)
       hit->UserMouseDown(2);
     else
@@ -187,6 +196,27 @@ TEST_F(MainWindow, DraggingStartsFromBackgroundStripsHeadersAndClockOnly) {
       EXPECT_TRUE(platform.calls.empty());
     }
   }
+}
+
+TEST_F(MainWindow, DonateButtonOpensTheDonationPageMaximizedOwnedByTheMainWindow) {
+  constexpr WindowHandle kMainWindow = 0x1001;
+  HandleOnlyPeer peer{kMainWindow};
+  Form1->AttachPeer(&peer);
+  ShowMain();
+  platform.calls.clear();
+  Form1->JvTransparentButton1.UserMouseDown(1);
+  Form1->JvTransparentButton1.UserClick();
+  platform.shellExecuteResult = 2;  // "file not found": nothing is shown for it
+  Form1->JvTransparentButton1.UserClick();
+  const std::wstring address = std::wstring(L"https://") + links::kDonationHost +
+                               L"/cgi-bin/webscr?cmd=_s-xclick&hosted_button_id=" +
+                               links::kDonationButtonId;
+  const FakePlatform::ShellExecuteCall call{kMainWindow, L"open", address, L"", L"", 3};
+  EXPECT_EQ((std::vector<FakePlatform::ShellExecuteCall>{call, call}), platform.shellExecutes);
+  EXPECT_TRUE(platform.CallsOf({"MessageBoxW", "SendMessageW", "ReleaseCapture"}).empty())
+      << "no message and no window move";
+  EXPECT_TRUE(Form1->Visible());
+  Form1->AttachPeer(nullptr);
 }
 
 }  // namespace

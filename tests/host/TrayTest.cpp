@@ -204,8 +204,11 @@ TEST_F(Tray, HideAndRestoreKeepTheArmedReminderAndItRuns) {
   EXPECT_EQ(Form1->cxComboBox1.ItemIndex(), 6);
   EXPECT_TRUE(Form1->JvClock1.AlarmEnabled());
 
-  // Hidden at the alarm minute: the reminder runs, nothing powers off.
-  Form1->HideToTray();
+  // Hidden by "-" at the alarm minute: the reminder runs, nothing powers off.
+  shell.log.clear();
+  Form1->cxButton3.UserClick();
+  EXPECT_EQ(shell.log, (Lines{"Minimize", "ShowTaskbarButton(0)"}));
+  EXPECT_TRUE(Form1->JvClock1.AlarmEnabled());
   bool reminded = false;
   Form3->HeadlessModal = [&](widgets::Form& f) {
     reminded = true;

@@ -60,7 +60,8 @@ void MainWindowCaptions(TForm1& f, Language language) {
   Captions({{f.cxButton5, t.cxButton5Caption},
             {f.JvNavPanelHeader3, t.JvNavPanelHeader3Caption},
             {f.JvNavPanelHeader2, t.JvNavPanelHeader2Caption},
-            {f.JvNavPanelHeader1, t.JvNavPanelHeader1Caption}},
+            {f.JvNavPanelHeader1, t.JvNavPanelHeader1Caption},
+            {f.JvTransparentButton1, t.JvTransparentButton1Caption}},
            language);
 }
 
@@ -70,7 +71,9 @@ void AllHints(TForm1& f, Language language) {
          {f.cxComboBox1, t.cxComboBox1Hint},
          {f.cxButton1, t.cxButton1Hint},
          {f.cxButton5, t.cxButton5Hint},
-         {f.cxButton4, t.cxButton4Hint}},
+         {f.cxButton3, t.cxButton3Hint},
+         {f.cxButton4, t.cxButton4Hint},
+         {f.JvTransparentButton1, t.JvTransparentButton1Hint}},
         language);
   const texts::OptionsWindowTexts& o = texts::kOptionsWindow;
   Hints({{Form2->cxComboBox1, o.cxComboBox1Hint},

@@ -21,6 +21,12 @@ constexpr Color kTitleFrom = colors::Black;
 MenuItem& AddItem(MenuItem& menu, const texts::TextRow& row) {
   return menu.Add(std::string(row.control), std::wstring(*row.design));
 }
+// The main window's "-" and "x" show their hints, unlike the other windows' "x".
+Button::Args WithHint(Button::Args args) {
+  args.showHint = true;
+  return args;
+}
+
 MenuItem& AddSeparator(MenuItem& menu, const char* name) {
   return menu.Add(name, std::wstring(*texts::kTrayMenu.separator.design));
 }
@@ -32,7 +38,8 @@ TForm1::TForm1(widgets::Application& app)
                      .width = 244,
                      .height = 429,
                      .color = colors::White,
-                     .font = Font{L"MS Sans Serif", 11}}),
+                     .font = Font{L"MS Sans Serif", 11},
+                     .snapDistance = 10}),
       JvOutlookSplitter3(
           Add<Strip>("JvOutlookSplitter3", Strip::Args{.bounds = {0, 0, 244, 41},
                                                        .from = colors::Maroon,
@@ -45,7 +52,12 @@ TForm1::TForm1(widgets::Application& app)
                           .font = Font{L"Comic Sans MS", 21, true, false, colors::White, true},
                           .from = kTitleFrom,
                           .to = colors::HotLight})),
-      cxButton4(Add<Button>("cxButton4", look::XButton({184, 48, 41, 17}))),
+      cxButton3(Add<Button>(
+          "cxButton3",
+          WithHint(look::FlatButton(
+              {152, 48, 33, 17}, std::wstring(*texts::kMainWindow.cxButton3Caption.design),
+              Font{L"MS Sans Serif", 19, true, false, colors::WindowText}, true)))),
+      cxButton4(Add<Button>("cxButton4", WithHint(look::XButton({184, 48, 41, 17})))),
       JvOutlookSplitter1(Add<Strip>("JvOutlookSplitter1", look::SideStrip({0, 41, 7, 381}))),
       JvOutlookSplitter5(Add<Strip>("JvOutlookSplitter5", look::SideStrip({237, 41, 7, 381}))),
       JvNavPanelHeader1(
@@ -84,6 +96,16 @@ TForm1::TForm1(widgets::Application& app)
                                     .font = Font{L"MS Sans Serif", 11, true, false, colors::Window},
                                     .showHint = true,
                                     .focused = colors::SkyBlue})),
+      JvTransparentButton1(Add<Button>(
+          "JvTransparentButton1",
+          Button::Args{
+              .bounds = {0, 375, 242, 50},
+              .caption = std::wstring(*texts::kMainWindow.JvTransparentButton1Caption.design),
+              .font = Font{L"Comic Sans MS", 13, true, true, colors::Red, true},
+              .showHint = true,
+              .handCursor = true,
+              .transparent = Button::Transparent{.hotFont = Font{L"Comic Sans MS", 13, true, false,
+                                                                 colors::Aqua, true}}})),
       JvOutlookSplitter4(Add<Strip>("JvOutlookSplitter4", look::EdgeStrip({0, 422, 244, 7}))),
       Nightfold1(AddItem(PopupMenu1, texts::kTrayMenu.Nightfold1)),
       N3(AddSeparator(PopupMenu1, "N3")),
@@ -107,9 +129,11 @@ TForm1::TForm1(widgets::Application& app)
       Hakknda1(AddItem(PopupMenu1, texts::kTrayMenu.Hakknda1)),
       N1(AddSeparator(PopupMenu1, "N1")),
       Kapat1(AddItem(PopupMenu1, texts::kTrayMenu.Kapat1)) {
-  SetTabOrder({&cxComboBox1, &cxTimeEdit1, &cxButton4, &cxButton1, &cxButton5});
+  SetTabOrder({&cxComboBox1, &cxTimeEdit1, &cxButton3, &cxButton4, &cxButton1, &cxButton5});
 
+  cxButton3.OnClick = [this] { cxButton3Click(); };
   cxButton4.OnClick = [this] { cxButton4Click(); };
+  JvTransparentButton1.OnClick = [this] { JvTransparentButton1Click(); };
   Kapat1.OnClick = [this] { cxButton4Click(); };
   Nightfold1.OnClick = [this] { Nightfold1Click(); };
   Seenekler1.OnClick = [this] { Seenekler1Click(); };

@@ -19,6 +19,7 @@ class TForm1 : public widgets::Form {
   // Frame strips and header bars, in painting order.
   widgets::Strip& JvOutlookSplitter3;  // top
   widgets::HeaderBar& JvNavPanelHeader4;
+  widgets::Button& cxButton3;          // "-": hides the program to the notification area
   widgets::Button& cxButton4;          // "x": the exit command
   widgets::Strip& JvOutlookSplitter1;  // left
   widgets::Strip& JvOutlookSplitter5;  // right
@@ -27,10 +28,11 @@ class TForm1 : public widgets::Form {
   widgets::HeaderBar& JvNavPanelHeader2;
   widgets::TimeEdit& cxTimeEdit1;
   widgets::HeaderBar& JvNavPanelHeader3;
-  widgets::ComboBox& cxComboBox1;      // the task list
-  widgets::Button& cxButton1;          // start: arms and disarms
-  widgets::Button& cxButton5;          // opens the options window
-  widgets::Strip& JvOutlookSplitter4;  // bottom
+  widgets::ComboBox& cxComboBox1;         // the task list
+  widgets::Button& cxButton1;             // start: arms and disarms
+  widgets::Button& cxButton5;             // opens the options window
+  widgets::Button& JvTransparentButton1;  // opens the donation page
+  widgets::Strip& JvOutlookSplitter4;     // bottom
 
   // The tray icon's menu, items in their order. Both "İşlemler" submenus show until a language
   // is applied, which keeps only the one of the running family.
@@ -95,6 +97,11 @@ class TForm1 : public widgets::Form {
   // The options window, modal; refused with an error while it is already shown.
   void cxButton5Click();
   void DisarmIfArmed();
+
+  // "-": to the notification area; an armed schedule stays armed.
+  void cxButton3Click();
+  // The donation page in the user's browser.
+  void JvTransparentButton1Click();
 
   void JvClock1Alarm();
 

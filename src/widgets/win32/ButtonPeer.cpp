@@ -1,5 +1,6 @@
 #include "widgets/win32/ButtonPeer.h"
 
+#include "widgets/win32/GdiCache.h"
 #include "widgets/win32/Paint.h"
 #include "widgets/win32/WindowProps.h"
 
@@ -9,7 +10,8 @@ ButtonPeer::ButtonPeer(Button& button, PeerHost& host)
     : SingleWindowPeer(button, host, Painting::OwnerDrawn), button_(button) {}
 
 void ButtonPeer::CreateWindows(UINT id) {
-  MakeWindow(id, Class::System, L"BUTTON", WS_TABSTOP | BS_OWNERDRAW, button_.Caption());
+  const DWORD clip = button_.TransparentFace() ? WS_CLIPSIBLINGS : 0;
+  MakeWindow(id, Class::System, L"BUTTON", WS_TABSTOP | BS_OWNERDRAW | clip, button_.Caption());
 }
 
 COLORREF ButtonPeer::FaceColor(bool disabled, bool pressed, bool focused) const {
@@ -44,7 +46,48 @@ void ButtonPeer::PaintGradientFace(HDC dc, const RECT& area, const Button::Gradi
   FillSolid(dc, line, Resolve(gradient.bottomLine, 0));
 }
 
+void ButtonPeer::DrawTransparent(const DRAWITEMSTRUCT& item, const Button::Transparent& look) {
+  const bool pressed = (item.itemState & ODS_SELECTED) != 0;
+  const bool hot = hover_.Hot() || pressed;
+  BufferedDc buffer(item.hDC, item.rcItem);
+  const HDC dc = buffer.get();
+
+  // What the form paints under us (its background and strips), in our coordinates.
+  const HWND parent = GetParent(hwnd());
+  POINT origin{0, 0};
+  MapWindowPoints(hwnd(), parent, &origin, 1);
+  POINT old{};
+  OffsetViewportOrgEx(dc, -origin.x, -origin.y, &old);
+  SendMessageW(parent, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  SetViewportOrgEx(dc, old.x, old.y, nullptr);
+
+  RECT area = item.rcItem;
+  if (pressed) {
+    DrawEdge(dc, &area, BDR_SUNKENOUTER, BF_RECT);
+  } else if (hot) {
+    DrawEdge(dc, &area, BDR_RAISEDINNER, BF_RECT);
+  }
+  const Font& font = hot ? look.hotFont : button_.GetFont();
+  const HFONT handle = host_.Gdi().Font(font);
+  const std::wstring caption = WindowText(hwnd());
+  constexpr UINT kFormat = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
+  // Word-wrapped text cannot be centred vertically by DrawText: measure it first.
+  RECT measured = area;
+  {
+    SelectObjectScope select(dc, handle);
+    DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &measured,
+              kFormat | DT_CALCRECT);
+  }
+  const int spare = (area.bottom - area.top) - (measured.bottom - measured.top);
+  if (spare > 0) area.top += spare / 2;
+  DrawCaption(dc, caption, area, handle, Resolve(font.color, GetSysColor(COLOR_BTNTEXT)), kFormat);
+}
+
 void ButtonPeer::DrawItem(const DRAWITEMSTRUCT& item) {
+  if (const auto& transparent = button_.TransparentFace()) {
+    DrawTransparent(item, *transparent);
+    return;
+  }
   const bool disabled = (item.itemState & ODS_DISABLED) != 0;
   const bool pressed = (item.itemState & ODS_SELECTED) != 0;
   const bool focused = (item.itemState & ODS_FOCUS) != 0;

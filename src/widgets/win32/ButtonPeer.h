@@ -9,7 +9,8 @@ namespace nf::widgets::win32 {
 
 // A flat button: a real BUTTON window (so that BM_CLICK and screen readers work) drawn by us
 // in one colour or one gradient per state, never in the system theme. Its text is the
-// caption.
+// caption. A transparent button shows the form's painting behind it; it clips the sibling
+// windows above it, so that it never paints over a button it overlaps.
 class ButtonPeer : public SingleWindowPeer {
  public:
   ButtonPeer(Button& button, PeerHost& host);
@@ -25,6 +26,7 @@ class ButtonPeer : public SingleWindowPeer {
   COLORREF FaceColor(bool disabled, bool pressed, bool focused) const;
   static void PaintGradientFace(HDC dc, const RECT& area, const Button::Gradient& gradient,
                                 bool pressed, bool hot);
+  void DrawTransparent(const DRAWITEMSTRUCT& item, const Button::Transparent& look);
 
   Button& button_;
 };

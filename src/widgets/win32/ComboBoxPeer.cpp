@@ -1,5 +1,8 @@
 #include "widgets/win32/ComboBoxPeer.h"
 
+#include <algorithm>
+
+#include "widgets/win32/GdiCache.h"
 #include "widgets/win32/Paint.h"
 #include "widgets/win32/WindowProps.h"
 
@@ -13,7 +16,7 @@ constexpr int kFieldFrame = 6;
 }  // namespace
 
 ComboBoxPeer::ComboBoxPeer(ComboBox& combo, PeerHost& host)
-    : SingleWindowPeer(combo, host), combo_(combo) {}
+    : SingleWindowPeer(combo, host, Painting::Own), combo_(combo) {}
 
 void ComboBoxPeer::MeasureRows() {
   TakeModelFont();
@@ -94,34 +97,91 @@ void ComboBoxPeer::ShowLook() {
   Invalidate();
 }
 
-void ComboBoxPeer::DrawItem(const DRAWITEMSTRUCT& item) {
-  const bool field = (item.itemState & ODS_COMBOBOXEDIT) != 0;
-  const bool selected = (item.itemState & ODS_SELECTED) != 0;
-  const bool disabled = (item.itemState & ODS_DISABLED) != 0;
+std::wstring ComboBoxPeer::Row(int index) const {
+  if (index < 0) return {};
+  const LRESULT length = SendMessageW(hwnd(), CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+  if (length <= 0) return {};
+  std::wstring row(static_cast<size_t>(length) + 1, L'\0');
+  SendMessageW(hwnd(), CB_GETLBTEXT, static_cast<WPARAM>(index),
+               reinterpret_cast<LPARAM>(row.data()));
+  row.resize(static_cast<size_t>(length));
+  return row;
+}
+
+void ComboBoxPeer::Paint(HDC target, const RECT&) {
+  RECT client{};
+  GetClientRect(hwnd(), &client);
+  BufferedDc buffer(target, client);
+  const HDC dc = buffer.get();
   const auto& look = combo_.Look();
+  const bool focused = GetFocus() == hwnd();
+  const bool enabled = IsWindowEnabled(hwnd()) != FALSE;
+  const bool dropped = SendMessageW(hwnd(), CB_GETDROPPEDSTATE, 0, 0) != 0;
+
+  // The field never shows the list's selection colours: it is hot or focused or plain.
+  COLORREF back = GetSysColor(COLOR_WINDOW);
+  if (hover_.Hot() && enabled) back = Resolve(look.hotBackground, back);
+  COLORREF text = Resolve(combo_.GetFont().color, GetSysColor(COLOR_WINDOWTEXT));
+  if (focused) text = Resolve(look.focusedText, text);
+  if (!enabled) text = GetSysColor(COLOR_GRAYTEXT);
+  FillSolid(dc, client, back);
+
+  RECT inner = client;
+  const Color border = focused ? look.focusedBorder : Color{colors::Default};
+  if (!focused || border != colors::Default) {
+    const HBRUSH frame = host_.Gdi().Brush(Resolve(border, GetSysColor(COLOR_BTNSHADOW)));
+    FrameRect(dc, &client, frame);
+    InflateRect(&inner, -1, -1);
+  }
+
+  RECT button = inner;
+  button.left = std::max(inner.left, inner.right - GetSystemMetrics(SM_CXVSCROLL));
+  FillSolid(dc, button, GetSysColor(COLOR_BTNFACE));
+  if (dropped) {
+    DrawEdge(dc, &button, BDR_SUNKENOUTER, BF_RECT);
+  } else if (!focused) {
+    DrawEdge(dc, &button, EDGE_RAISED, BF_RECT);
+  }
+  // A small filled triangle pointing down.
+  const COLORREF arrow = GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+  const int cx = (button.left + button.right) / 2 + (dropped ? 1 : 0);
+  const int top = (button.top + button.bottom) / 2 - 1 + (dropped ? 1 : 0);
+  constexpr int kRows = 4;
+  for (int i = 0; i < kRows; ++i) {
+    const RECT row{cx - (kRows - 1 - i), top + i - 1, cx + (kRows - i), top + i};
+    FillSolid(dc, row, arrow);
+  }
+
+  RECT field = inner;
+  field.right = button.left;
+  DrawCaption(dc, Row(combo_.ItemIndex()), field, font_, text,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+}
+
+void ComboBoxPeer::DrawItem(const DRAWITEMSTRUCT& item) {
+  if (item.itemState & ODS_COMBOBOXEDIT) {
+    // The control asks for its field outside WM_PAINT too (focus and selection changes): the
+    // whole closed field is ours to draw, border and button included.
+    Invalidate();
+    return;
+  }
+  const bool selected = (item.itemState & ODS_SELECTED) != 0;
   COLORREF back = GetSysColor(COLOR_WINDOW);
   COLORREF text = Resolve(combo_.GetFont().color, GetSysColor(COLOR_WINDOWTEXT));
-  if (field) {
-    // The field never shows the list's selection colours: it is hot or focused or plain.
-    if (hover_.Hot()) back = Resolve(look.hotBackground, back);
-    if (GetFocus() == hwnd()) text = Resolve(look.focusedText, text);
-  } else if (selected) {
+  if (selected) {
     back = GetSysColor(COLOR_HIGHLIGHT);
     text = GetSysColor(COLOR_HIGHLIGHTTEXT);
   }
-  if (disabled) text = GetSysColor(COLOR_GRAYTEXT);
-
   BufferedDc buffer(item.hDC, item.rcItem);
   const HDC dc = buffer.get();
   FillSolid(dc, item.rcItem, back);
-  if (static_cast<int>(item.itemID) < 0) return;
-  const LRESULT length = SendMessageW(hwnd(), CB_GETLBTEXTLEN, item.itemID, 0);
-  if (length <= 0) return;
-  std::wstring row(static_cast<size_t>(length) + 1, L'\0');
-  SendMessageW(hwnd(), CB_GETLBTEXT, item.itemID, reinterpret_cast<LPARAM>(row.data()));
-  row.resize(static_cast<size_t>(length));
-  DrawCaption(dc, row, item.rcItem, font_, text,
+  DrawCaption(dc, Row(static_cast<int>(item.itemID)), item.rcItem, font_, text,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+}
+
+void ComboBoxPeer::ShowEnabled() {
+  SingleWindowPeer::ShowEnabled();
+  Invalidate();
 }
 
 bool ComboBoxPeer::OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

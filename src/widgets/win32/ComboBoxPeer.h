@@ -8,8 +8,9 @@
 namespace nf::widgets::win32 {
 
 // A pick-only drop-down list: a real COMBOBOX (CBS_DROPDOWNLIST), so its window text is the
-// selected row's text, which the control shows by itself. Drawn by us to centre the rows and
-// colour the hot state.
+// selected row's text. Drawn by us, never in the system theme: the closed field with a flat
+// thin border and a raised drop button, or, while it has the focus, the model's focused
+// border (none by default) and a flat drop button; the rows centred, the hot state coloured.
 class ComboBoxPeer : public SingleWindowPeer {
  public:
   ComboBoxPeer(ComboBox& combo, PeerHost& host);
@@ -23,9 +24,11 @@ class ComboBoxPeer : public SingleWindowPeer {
   void ShowCaption() override {}
   void ShowBounds() override;
   void ShowLook() override;
+  void ShowEnabled() override;
   void ShowOwn(Prop what) override;
   void DrawItem(const DRAWITEMSTRUCT& item) override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void Paint(HDC dc, const RECT& area) override;
 
  private:
   static constexpr int kDroppedRows = 8;
@@ -34,6 +37,7 @@ class ComboBoxPeer : public SingleWindowPeer {
   void ApplyItems();
   void ApplyIndex();
   void FitHeight();
+  std::wstring Row(int index) const;
 
   ComboBox& combo_;
   int rowHeight_ = 16;

@@ -6,8 +6,11 @@
 
 #include "platform/Error.h"
 #include "widgets/Application.h"
+#include "widgets/Snap.h"
 #include "widgets/win32/FormHost.h"
+#include "widgets/win32/HintWindow.h"
 #include "widgets/win32/MessageLoop.h"
+#include "widgets/win32/Paint.h"
 #include "widgets/win32/PaintedControls.h"
 #include "widgets/win32/WindowProps.h"
 
@@ -17,10 +20,28 @@ namespace {
 
 std::wstring Widen(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
 
+BOOL CALLBACK AddWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (GetMonitorInfoW(monitor, &info)) {
+    const RECT& w = info.rcWork;
+    reinterpret_cast<std::vector<Rect>*>(areas)->push_back(
+        Rect{w.left, w.top, w.right - w.left, w.bottom - w.top});
+  }
+  return TRUE;
+}
+
+// The work areas of all monitors; the window snaps within the one it is on.
+std::vector<Rect> WorkAreas() {
+  std::vector<Rect> areas;
+  EnumDisplayMonitors(nullptr, nullptr, &AddWorkArea, reinterpret_cast<LPARAM>(&areas));
+  return areas;
+}
+
 }  // namespace
 
 FormWindow::FormWindow(FormHost& host, Form& form, HWND owner)
-    : Window(form.App(), Painting::Own), host_(host), form_(form), hints_(nullptr), focus_(form) {
+    : Window(form.App(), Painting::Own), host_(host), form_(form), focus_(form) {
   // Named after the form, as the classic framework does, so that a window can be told from
   // outside by its class as well as by its text.
   const std::wstring className = L"T" + Widen(form.Name());
@@ -32,13 +53,11 @@ FormWindow::FormWindow(FormHost& host, Form& form, HWND owner)
   if (!Create(exStyle, className.c_str(), Widen(form.Name()).c_str(), style, b.left, b.top, b.width,
               b.height, owner, nullptr))
     throw Error(L"Cannot create the window " + Widen(form.Name()));
-  hints_ = HintWindow(hwnd());
   focus_.SetWindow(hwnd());
 }
 
 FormWindow::~FormWindow() {
   DetachAll();
-  hints_.Destroy();
   while (!peers_.empty()) peers_.pop_back();
 }
 
@@ -76,6 +95,7 @@ ChildPeer* FormWindow::PeerOf(UINT id) const {
 }
 
 GdiCache& FormWindow::Gdi() { return host_.Gdi(); }
+HintWindow& FormWindow::Hints() { return host_.Hints(); }
 
 void FormWindow::ControlFocused(Control& control) { form_.UserFocusChanged(&control); }
 
@@ -86,7 +106,7 @@ void FormWindow::ControlLostFocus(HWND newFocus) {
 }
 
 bool FormWindow::PreTranslate(const MSG& msg) {
-  hints_.Relay(msg);
+  Hints().Relay(msg);
   return focus_.PreTranslate(msg);
 }
 
@@ -198,6 +218,31 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ENDSESSION:
       if (wParam) form_.UserEndSession();
       return 0;
+    case WM_ENTERSIZEMOVE:
+      GetWindowRect(hwnd(), &moveStart_);
+      moving_ = GetCursorPos(&pointerAtMoveStart_) != FALSE;
+      return Default(message, wParam, lParam);
+    case WM_EXITSIZEMOVE:
+      moving_ = false;
+      return Default(message, wParam, lParam);
+    case WM_MOVING: {
+      const int distance = form_.SnapDistance();
+      if (distance <= 0) return Default(message, wParam, lParam);
+      auto* proposed = reinterpret_cast<RECT*>(lParam);
+      // Some move loops add each pointer step to the rectangle they got back last time, so a
+      // snapped window would never leave the edge by small steps: start from the pointer.
+      POINT pointer{};
+      if (moving_ && GetCursorPos(&pointer)) {
+        *proposed = moveStart_;
+        OffsetRect(proposed, pointer.x - pointerAtMoveStart_.x, pointer.y - pointerAtMoveStart_.y);
+      }
+      const Rect moving{proposed->left, proposed->top, proposed->right - proposed->left,
+                        proposed->bottom - proposed->top};
+      const std::vector<Rect> areas = WorkAreas();
+      if (!areas.empty())
+        *proposed = ToRect(SnapToWorkArea(moving, WorkAreaOf(moving, areas), distance));
+      return TRUE;
+    }
     case WM_WINDOWPOSCHANGED: {
       const auto* wp = reinterpret_cast<const WINDOWPOS*>(lParam);
       if (!(wp->flags & SWP_NOMOVE)) {

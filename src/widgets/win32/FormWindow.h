@@ -7,7 +7,6 @@
 
 #include "widgets/Form.h"
 #include "widgets/win32/FocusNavigator.h"
-#include "widgets/win32/HintWindow.h"
 #include "widgets/win32/Peer.h"
 #include "widgets/win32/Window.h"
 
@@ -41,7 +40,7 @@ class FormWindow : public Window, public FormPeer, public PeerHost {
 
   // PeerHost.
   HWND ParentWindow() const override { return hwnd(); }
-  HintWindow& Hints() override { return hints_; }
+  HintWindow& Hints() override;
   GdiCache& Gdi() override;
   void ControlFocused(Control& control) override;
   void ControlLostFocus(HWND newFocus) override;
@@ -64,7 +63,6 @@ class FormWindow : public Window, public FormPeer, public PeerHost {
 
   FormHost& host_;
   Form& form_;
-  HintWindow hints_;
   FocusNavigator focus_;
   UINT nextId_ = 100;
   struct Child {
@@ -75,6 +73,11 @@ class FormWindow : public Window, public FormPeer, public PeerHost {
   std::vector<ControlPeerPtr> peers_;
   // The window that was active when the form was shown, activated again when it hides.
   HWND activeBeforeShow_ = nullptr;
+  // Where a move by the user started, window and pointer: snapping works on where the pointer
+  // would put the window, not on a place that an earlier snap already changed.
+  RECT moveStart_{};
+  POINT pointerAtMoveStart_{};
+  bool moving_ = false;
 };
 
 }  // namespace nf::widgets::win32

@@ -8,13 +8,14 @@ namespace nf::widgets::win32 {
 
 namespace {
 
-TOOLINFOW ToolFor(HWND owner, HWND tool) {
+// The tool's form receives the tooltip's notifications.
+TOOLINFOW ToolFor(HWND tool) {
   TOOLINFOW ti{};
   // The size without the field that only version 6 knows, so any common-controls version
   // takes it.
   ti.cbSize = TTTOOLINFOW_V2_SIZE;
   ti.uFlags = TTF_IDISHWND;
-  ti.hwnd = owner;
+  ti.hwnd = GetAncestor(tool, GA_ROOT);
   ti.uId = reinterpret_cast<UINT_PTR>(tool);
   return ti;
 }
@@ -37,13 +38,13 @@ void HintWindow::Set(HWND tool, const std::wstring& text) {
   const bool known = std::find(tools_.begin(), tools_.end(), tool) != tools_.end();
   if (text.empty()) {
     if (!known) return;
-    TOOLINFOW ti = ToolFor(owner_, tool);
+    TOOLINFOW ti = ToolFor(tool);
     SendMessageW(tip_.get(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
     tools_.erase(std::find(tools_.begin(), tools_.end(), tool));
     return;
   }
   if (!Ensure()) return;
-  TOOLINFOW ti = ToolFor(owner_, tool);
+  TOOLINFOW ti = ToolFor(tool);
   ti.lpszText = const_cast<wchar_t*>(text.c_str());
   if (known) {
     SendMessageW(tip_.get(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&ti));

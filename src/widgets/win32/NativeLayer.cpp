@@ -91,6 +91,7 @@ Win32NativeLayer::~Win32NativeLayer() {
   for (auto& form : forms_) form->DetachAll();
   if (appWindow_) appWindow_->Detach();
   while (!forms_.empty()) forms_.pop_back();
+  hints_.Destroy();
   appWindow_.reset();
 }
 
@@ -113,7 +114,10 @@ FormWindow* Win32NativeLayer::FormOfWindow(HWND hwnd) const {
 }
 
 void Win32NativeLayer::Realize(Form& form) {
-  if (!appWindow_) appWindow_ = std::make_unique<AppWindow>(*this, form.App());
+  if (!appWindow_) {
+    appWindow_ = std::make_unique<AppWindow>(*this, form.App());
+    hints_ = HintWindow(appWindow_->hwnd());
+  }
   ApplyText(appWindow_->hwnd(), form.App().Title());
 
   forms_.push_back(std::make_unique<FormWindow>(*this, form, appWindow_->hwnd()));

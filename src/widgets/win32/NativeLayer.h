@@ -9,6 +9,7 @@
 #include "widgets/win32/FormHost.h"
 #include "widgets/win32/FormWindow.h"
 #include "widgets/win32/GdiCache.h"
+#include "widgets/win32/HintWindow.h"
 #include "widgets/win32/Window.h"
 
 namespace nf::widgets::win32 {
@@ -38,6 +39,7 @@ class Win32NativeLayer : public widgets::NativeLayer, public FormHost {
 
   // FormHost.
   GdiCache& Gdi() override { return gdi_; }
+  HintWindow& Hints() override { return hints_; }
   void Dispatch(MSG& msg) override;
   void FormShowing(FormWindow& form) override;
   void FormHidden(FormWindow& form, HWND activateLater) override;
@@ -52,6 +54,8 @@ class Win32NativeLayer : public widgets::NativeLayer, public FormHost {
   // Before the windows: they hold its fonts and brushes until they are gone.
   GdiCache gdi_;
   std::unique_ptr<AppWindow> appWindow_;
+  // Owned by the application window, so it lives as long as the forms do.
+  HintWindow hints_;
   std::vector<std::unique_ptr<FormWindow>> forms_;
   FormWindow* lastActive_ = nullptr;
 };

@@ -169,11 +169,18 @@ void TimeEditPeer::Paint(HDC target, const RECT&) {
                 DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   }
   const bool solid = time_.GetButtonTransparency() == TimeEdit::ButtonTransparency::None;
+  // Raised at rest, flat while the pointer is over the field, sunk while held.
+  const bool flat = hover_.Hot() && enabled;
   for (int which = 0; which < 2; ++which) {
     RECT r = SpinRect(which);
     InflateRect(&r, 0, -1);
     if (solid) {
-      FillSolid(dc, r, GetSysColor(pressedSpin_ == which ? COLOR_BTNSHADOW : COLOR_BTNFACE));
+      const bool pressed = pressedSpin_ == which;
+      FillSolid(dc, r, GetSysColor(pressed ? COLOR_BTNSHADOW : COLOR_BTNFACE));
+      if (!pressed && !flat) {
+        RECT edge = r;
+        DrawEdge(dc, &edge, BDR_RAISEDINNER, BF_RECT);
+      }
     }
     DrawArrow(dc, r, which == 0, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
   }
