@@ -1,6 +1,6 @@
-// The options, reminder and about windows as the window system has them: where each control
-// is, its font, the colours it owns, its state, the tab order and whether the window stays on
-// top. Read from the real windows, so that a value changed anywhere on the way shows.
+// The options, reminder, language and about windows as the window system has them: where each
+// control is, its font, the colours it owns, its state, the tab order and whether the window stays
+// on top. Read from the real windows, so that a value changed anywhere on the way shows.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -11,6 +11,7 @@
 #include "fake/FakePlatform.h"
 #include "ui/AboutWindow.h"
 #include "ui/Forms.h"
+#include "ui/LanguageChooser.h"
 #include "ui/OptionsWindow.h"
 #include "ui/ReminderWindow.h"
 #include "ui/main/MainWindow.h"
@@ -68,6 +69,7 @@ struct WindowPins {
   int width, height;
   std::vector<Pin> controls;
   std::vector<const char*> tabOrder;
+  bool topmost = true;
 };
 
 Pin Strip(const char* name, Rect at, bool vertical) {
@@ -189,6 +191,25 @@ std::vector<WindowPins> AllPins() {
          .styleOff = WS_BORDER},
         FlatButton("cxButton2", {176, 92, 105, 29})},
        {"cxMemo1", "cxButton2", "cxButton4"}},
+      {"Form4",
+       398,
+       138,
+       {Strip("JvOutlookSplitter4", {0, 0, 398, 33}, true),
+        Strip("JvOutlookSplitter2", {0, 33, 7, 98}, false),
+        Strip("JvOutlookSplitter1", {391, 33, 7, 98}, false),
+        Strip("JvOutlookSplitter3", {0, 131, 398, 7}, true),
+        Painted("Label1", {8, 0, 85, 14}),
+        XButton({350, 0, 41, 17}),
+        Header("JvNavPanelHeader1", {7, 17, 384, 33}),
+        {.name = "s1", .at = {88, 64, 113, 17}, .face = L"MS Sans Serif", .size = 11, .bold = true},
+        {.name = "s2",
+         .at = {232, 64, 113, 17},
+         .face = L"MS Sans Serif",
+         .size = 11,
+         .bold = true},
+        FlatButton("cxButton3", {152, 96, 97, 23})},
+       {"s1", "s2", "cxButton3", "cxButton4"},
+       /*topmost=*/false},
       {"Form5",
        380,
        296,
@@ -205,6 +226,7 @@ std::vector<WindowPins> AllPins() {
 Form& FormNamed(const std::string& name) {
   if (name == "Form2") return *nf::Form2;
   if (name == "Form3") return *nf::Form3;
+  if (name == "Form4") return *nf::Form4;
   return *nf::Form5;
 }
 
@@ -226,6 +248,9 @@ class WindowLayout : public LayerTest {
   void SetUp() override {
     app.SetTitle(L"Nightfold");
     app::CreateForms(app);
+    // The windows as designed: no settings read and no language chosen (the chooser would
+    // otherwise open modally here).
+    nf::Form1->OnShow = [] {};
     nf::Form1->Show();
   }
   void TearDown() override {
@@ -325,7 +350,7 @@ class WindowLayout : public LayerTest {
   }
 };
 
-TEST_F(WindowLayout, OptionsReminderAndAboutWindowsAreAsDesigned) {
+TEST_F(WindowLayout, SecondaryWindowsAreAsDesigned) {
   for (const WindowPins& w : AllPins()) {
     SCOPED_TRACE(w.form);
     Form& form = FormNamed(w.form);
@@ -341,7 +366,8 @@ TEST_F(WindowLayout, OptionsReminderAndAboutWindowsAreAsDesigned) {
     GetWindowRect(H(form), &r);
     EXPECT_EQ(w.width, r.right - r.left);
     EXPECT_EQ(w.height, r.bottom - r.top);
-    EXPECT_TRUE(GetWindowLongPtrW(H(form), GWL_EXSTYLE) & WS_EX_TOPMOST) << "stays on top";
+    EXPECT_EQ(w.topmost, (GetWindowLongPtrW(H(form), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0)
+        << "stays on top";
     EXPECT_TRUE(IsWindowEnabled(H(form)));
 
     for (const Pin& pin : w.controls) CheckControl(pin, form);
