@@ -42,7 +42,7 @@ nf_log "sound captured: $first bytes, then more"
 
 nf_xclick Form3 "Tamam"
 drive wait-gone Form3 20000 >/dev/null
-sleep 0.3
+sleep 1 # the device may still take the last period and its padding
 stopped=$(nf_size "$NF_SOUND")
 sleep 1
 assert_eq "sound captured a second after Tamam" "$stopped" "$(nf_size "$NF_SOUND")"

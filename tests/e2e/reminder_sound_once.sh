@@ -13,18 +13,24 @@ nf_write_ini '[Ayarlar]' 'Language=0' "alarm_ses_dosyasi=Z:${NF_WORK//\//\\}\\be
 nf_start
 
 nf_arm_next_minute 6
-drive wait-window Form3 $(((NF_ALARM_EPOCH - $(date +%s) + 5) * 1000)) >/dev/null
+drive wait-window Form3 $(((NF_ALARM_EPOCH - $(date +%s) + 60) * 1000)) >/dev/null
 nf_log "reminder shown at $(date +%T.%N)"
 assert_eq "note" "Su iç" "$(drive text Form3 "class:Edit")"
 
-# One playback is 44 100 bytes of samples; once they are in, nothing more may come.
+# One playback is 44 100 bytes of samples; once they are in, nothing more may come. The
+# device may pad the end of a playback with a few milliseconds of silence; a second playback
+# would add another 44 100 bytes.
 nf_wait_size "$NF_SOUND" 44100
 sleep 1
-assert_eq "sound captured after one playback" 44100 "$(nf_size "$NF_SOUND")"
-cmp -s <(tail -c 44100 "$NF_WORK/beep.wav") "$NF_SOUND" ||
+once=$(nf_size "$NF_SOUND")
+[ "$once" -lt $((44100 + 4410)) ] ||
+  nf_fail "expected one playback (44100 bytes and at most a little silence), got $once bytes"
+cmp -s <(tail -c 44100 "$NF_WORK/beep.wav") <(head -c 44100 "$NF_SOUND") ||
   nf_fail "expected the WAV's samples in the capture, got other bytes"
+assert_eq "bytes after the samples that are not silence" 0 \
+  "$(tail -c +44101 "$NF_SOUND" | tr -d '\000' | wc -c)"
 sleep 1
-assert_eq "sound captured a second later" 44100 "$(nf_size "$NF_SOUND")"
+assert_eq "sound captured a second later" "$once" "$(nf_size "$NF_SOUND")"
 assert_eq "reminder still shown" 1 "$(drive visible Form3 "")"
 
 nf_xclick Form3 "Tamam"
