@@ -52,6 +52,25 @@ startup_ms() {
   printf '%s\n' "${samples[@]}" | median | awk '{ printf "%.1f", $1 / 1000 }'
 }
 
+# timeline <exe>: the median time of each start-up phase over the runs, in ms after the
+# launch. Read from the markers the driver and Nightfold pass to OutputDebugStringW, which
+# Wine's seh channel writes to stderr with a timestamp when asked to.
+timeline() {
+  local exe=$1 i
+  for ((i = 0; i < runs; i++)); do
+    NF_WINEDEBUG=+timestamp,warn+seh "$wine" "$drive" startup-time "$exe" Form1 20000 2>&1 >/dev/null |
+      sed -nE 's/^([0-9.]+):[0-9a-f]+:warn:seh:OutputDebugStringA "([^"]*)".*/\1 \2/p' |
+      awk -v run="$i" '$2 == "nfdrive:" && $3 == "launch" { t0 = $1 }
+        t0 { $1 = sprintf("%.0f", ($1 - t0) * 1000); print run, $0 }'
+  done | awk '{ phase = $3; for (i = 4; i <= NF; i++) phase = phase " " $i
+      if (!(phase in n)) order[++count] = phase
+      v[phase, ++n[phase]] = $2 }
+    END { for (k = 1; k <= count; k++) { p = order[k]; m = n[p]
+        for (i = 1; i <= m; i++) for (j = i + 1; j <= m; j++)
+          if (v[p, j] < v[p, i]) { t = v[p, i]; v[p, i] = v[p, j]; v[p, j] = t }
+        printf "  %6d ms  %s (%d runs)\n", (m % 2) ? v[p, (m + 1) / 2] : (v[p, m / 2] + v[p, m / 2 + 1]) / 2, p, m } }'
+}
+
 # idle <dir> <exe>: prints "cpu_ms vmhwm_kb" for the program left alone for idle_s seconds.
 idle() {
   local dir=$1 exe=$2 hz before after
@@ -80,6 +99,11 @@ size_min=$(stat -c %s "$bin/tests/e2e/minimal.exe")
 echo "== start-up: median of $runs runs, process start to main window shown"
 start_nf=$(startup_ms "$work/nightfold/Nightfold.exe")
 start_min=$(startup_ms "$work/minimal/minimal.exe")
+echo "== start-up phases: median over $runs runs, ms after the launch"
+echo "Nightfold.exe:"
+timeline "$work/nightfold/Nightfold.exe"
+echo "minimal.exe:"
+timeline "$work/minimal/minimal.exe"
 echo "== idle: CPU time over $idle_s s, peak resident memory (VmHWM)"
 read -r cpu_nf hwm_nf <<<"$(idle "$work/nightfold" Nightfold.exe)"
 read -r cpu_min hwm_min <<<"$(idle "$work/minimal" minimal.exe)"

@@ -35,9 +35,4 @@ void ForgetForms() {
   Form5 = nullptr;
 }
 
-void RunNightfold(widgets::Application& app) {
-  CreateForms(app);
-  app.Run();
-}
-
 }  // namespace nf::app

@@ -9,10 +9,12 @@
 #include "platform/win32/Win32Platform.h"
 #include "settings/Settings.h"
 #include "widgets/Application.h"
+#include "widgets/win32/Milestone.h"
 #include "widgets/win32/NativeLayer.h"
 #include "widgets/win32/TrayIconPeer.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  nf::widgets::win32::Milestone(L"entry");
   nf::platform::Win32Platform platform;
   nf::app::win32::SingleInstance instance(nf::app::InstanceKey(nf::settings::IniPath(platform)));
   if (!instance.IsFirst()) {
@@ -24,7 +26,11 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   auto shell = std::make_unique<nf::widgets::win32::Win32Shell>(*native, app);
   app.AttachShell(shell.get());
   instance.Listen([&app] { app.Guard([] { nf::app::BringForward(); }); });
-  app.Guard([&] { nf::app::RunNightfold(app); });
+  app.Guard([&] {
+    nf::app::CreateForms(app);
+    nf::widgets::win32::Milestone(L"forms built");
+    app.Run();
+  });
   // The shell lets go of the application window while that window still exists.
   app.AttachShell(nullptr);
   shell.reset();

@@ -119,6 +119,9 @@ void ClockPeer::HandleTick() {
 
 void ClockPeer::ShowCaption() {
   ApplyText(hwnd(), clock_.Caption());
+  // A face no one can see is not drawn: hidden (to the tray, too) or minimised, the window is
+  // painted whole when it shows again, with the text of that moment.
+  if (!IsWindowVisible(hwnd()) || IsIconic(GetAncestor(hwnd(), GA_ROOT))) return;
   InvalidateCells(clock_.ChangedCells());
   // The face is drawn as the first step of the tick, before the alarm check.
   UpdateWindow(hwnd());

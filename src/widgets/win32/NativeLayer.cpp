@@ -16,6 +16,7 @@
 #include "widgets/win32/ImagePeer.h"
 #include "widgets/win32/LabelPeer.h"
 #include "widgets/win32/MessageLoop.h"
+#include "widgets/win32/Milestone.h"
 #include "widgets/win32/TextEditPeer.h"
 #include "widgets/win32/TimeEditPeer.h"
 #include "widgets/win32/WindowProps.h"
@@ -168,6 +169,7 @@ void Win32NativeLayer::Dispatch(MSG& msg) {
 }
 
 void Win32NativeLayer::RunMessageLoop() {
+  Milestone(L"message loop");
   RunMessages(
       *this, [] { return false; }, false);
 }

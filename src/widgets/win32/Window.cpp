@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "widgets/Application.h"
+#include "widgets/win32/Milestone.h"
 
 namespace nf::widgets::win32 {
 
@@ -96,6 +97,7 @@ bool Window::HandlePainting(UINT message, WPARAM wParam, LRESULT& result) {
       PAINTSTRUCT ps{};
       if (const HDC dc = BeginPaint(hwnd_, &ps)) Paint(dc, ps.rcPaint);
       EndPaint(hwnd_, &ps);
+      FirstPaintMilestone();
       result = 0;
       return true;
     }

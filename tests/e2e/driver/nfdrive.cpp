@@ -484,6 +484,8 @@ const Command kCommands[] = {
        PROCESS_INFORMATION pi{};
        LARGE_INTEGER freq, t0, t1;
        QueryPerformanceFrequency(&freq);
+       // Markers for a debugger (the bench's phase timeline): the program's own follow.
+       OutputDebugStringW(L"nfdrive: launch");
        QueryPerformanceCounter(&t0);
        if (!CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
                            dir.empty() ? nullptr : dir.c_str(), &si, &pi)) {
@@ -506,6 +508,7 @@ const Command kCommands[] = {
            },
            2);
        QueryPerformanceCounter(&t1);
+       if (ok) OutputDebugStringW(L"nfdrive: shown");
        if (ok) PostMessageW(shown, WM_CLOSE, 0, 0);
        if (!ok || WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0) {
          TerminateProcess(pi.hProcess, 1);
