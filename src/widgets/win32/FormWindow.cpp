@@ -10,6 +10,7 @@
 #include "widgets/win32/FormHost.h"
 #include "widgets/win32/HintWindow.h"
 #include "widgets/win32/MessageLoop.h"
+#include "widgets/win32/Milestone.h"
 #include "widgets/win32/Paint.h"
 #include "widgets/win32/PaintedControls.h"
 #include "widgets/win32/WindowProps.h"
@@ -193,7 +194,11 @@ bool FormWindow::RouteToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
   return peer && peer->OnParentMessage(message, wParam, lParam, result);
 }
 
-void FormWindow::Paint(HDC dc, const RECT& area) { PaintForm(dc, area, form_, Gdi()); }
+void FormWindow::Paint(HDC dc, const RECT& area) {
+  PaintForm(dc, area, form_, Gdi());
+  if (!painted_ && &form_ == App().MainForm()) Milestone(L"first paint");
+  painted_ = true;
+}
 
 LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   LRESULT routed = 0;

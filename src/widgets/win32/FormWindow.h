@@ -78,6 +78,7 @@ class FormWindow : public Window, public FormPeer, public PeerHost {
   RECT moveStart_{};
   POINT pointerAtMoveStart_{};
   bool moving_ = false;
+  bool painted_ = false;  // the main window's first paint is a start-up milestone
 };
 
 }  // namespace nf::widgets::win32

@@ -9,12 +9,4 @@ void Milestone(const wchar_t* name) {
   OutputDebugStringW(text.c_str());
 }
 
-void FirstPaintMilestone() {
-  // Painting happens on the user-interface thread only.
-  static bool painted = false;
-  if (painted) return;
-  painted = true;
-  Milestone(L"first paint");
-}
-
 }  // namespace nf::widgets::win32

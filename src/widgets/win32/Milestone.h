@@ -9,7 +9,4 @@ namespace nf::widgets::win32 {
 // debugger listening it costs a few microseconds and changes nothing.
 void Milestone(const wchar_t* name);
 
-// Milestone for the first window painted by the program; later paints say nothing.
-void FirstPaintMilestone();
-
 }  // namespace nf::widgets::win32

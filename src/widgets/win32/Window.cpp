@@ -3,7 +3,6 @@
 #include <commctrl.h>
 
 #include "widgets/Application.h"
-#include "widgets/win32/Milestone.h"
 
 namespace nf::widgets::win32 {
 
@@ -97,7 +96,6 @@ bool Window::HandlePainting(UINT message, WPARAM wParam, LRESULT& result) {
       PAINTSTRUCT ps{};
       if (const HDC dc = BeginPaint(hwnd_, &ps)) Paint(dc, ps.rcPaint);
       EndPaint(hwnd_, &ps);
-      FirstPaintMilestone();
       result = 0;
       return true;
     }
