@@ -34,6 +34,13 @@ inline std::string Hex(COLORREF c) {
 }
 #define EXPECT_COLOR(expected, got) EXPECT_EQ(::nf::test::Hex(expected), ::nf::test::Hex(got))
 
+// Within `tolerance` on each channel: gradients and anti-aliasing shift colours by a few units.
+inline bool Near(COLORREF expected, COLORREF got, int tolerance) {
+  const auto close = [tolerance](int a, int b) { return a - b <= tolerance && b - a <= tolerance; };
+  return close(GetRValue(expected), GetRValue(got)) && close(GetGValue(expected), GetGValue(got)) &&
+         close(GetBValue(expected), GetBValue(got));
+}
+
 inline COLORREF Ref(widgets::Color c) { return widgets::win32::Resolve(c, 0); }
 
 // A window's client area as it paints itself into a 32-bit bitmap (WM_PRINTCLIENT).

@@ -35,11 +35,7 @@ using test::Ref;
 using test::Snapshot;
 
 // Within one band of a gradient.
-bool Near(COLORREF expected, COLORREF got) {
-  const auto close = [](int a, int b) { return a - b <= 10 && b - a <= 10; };
-  return close(GetRValue(expected), GetRValue(got)) && close(GetGValue(expected), GetGValue(got)) &&
-         close(GetBValue(expected), GetBValue(got));
-}
+bool Near(COLORREF expected, COLORREF got) { return test::Near(expected, got, 10); }
 
 COLORREF Sys(int index) { return GetSysColor(index); }
 

@@ -31,11 +31,7 @@ using test::Ref;
 using test::Snapshot;
 
 // Within one band of a gradient: a band is a few units from its neighbours.
-bool Near(COLORREF expected, COLORREF got) {
-  const auto close = [](int a, int b) { return a - b <= 8 && b - a <= 8; };
-  return close(GetRValue(expected), GetRValue(got)) && close(GetGValue(expected), GetGValue(got)) &&
-         close(GetBValue(expected), GetBValue(got));
-}
+bool Near(COLORREF expected, COLORREF got) { return test::Near(expected, got, 8); }
 
 // One picture shown whole, cut, and with room to spare, plus an image that drags.
 class PictureForm : public Form {

@@ -36,11 +36,7 @@ const COLORREF kStripFrom = RGB(118, 134, 183);
 const COLORREF kStripTo = RGB(9, 61, 160);
 COLORREF Sys(int index) { return GetSysColor(index); }
 
-bool Near(COLORREF a, COLORREF b) {
-  const auto close = [](int x, int y) { return x - y <= 12 && y - x <= 12; };
-  return close(GetRValue(a), GetRValue(b)) && close(GetGValue(a), GetGValue(b)) &&
-         close(GetBValue(a), GetBValue(b));
-}
+bool Near(COLORREF a, COLORREF b) { return test::Near(a, b, 12); }
 
 // How a control's colours are read.
 enum class Colours {
