@@ -78,7 +78,8 @@ void TForm4::cxButton3Click() {
 void TForm4::cxButton4Click() { Close(); }
 
 void TForm4::PlaceForFirstShow() {
-  const widgets::Rect r = CentredOnDesktop(App().platform(), Bounds().width, Bounds().height);
+  const widgets::Rect r =
+      CentredOnDesktop(App().platform(), ScreenBounds().width, ScreenBounds().height);
   SetPosition(r.left, r.top);
 }
 

@@ -12,6 +12,12 @@ Form::Form(widgets::Application& app, Args args)
 
 Form::~Form() = default;
 
+Rect Form::ScreenBounds() const {
+  const int dpi = peer_ ? peer_->Dpi() : kDesignDpi;
+  return Rect{bounds_.left, bounds_.top, ScaleToDpi(bounds_.width, dpi),
+              ScaleToDpi(bounds_.height, dpi)};
+}
+
 void Form::MoveTo(int left, int top) {
   placed_ = true;
   SetPosition(left, top);
@@ -33,7 +39,8 @@ void Form::SetEnabled(bool enabled) {
 void Form::PlaceForFirstShow() {
   const Form* main = app_.MainForm();
   if (!main || main == this) return;
-  const Rect r = CentredOver(main->Bounds(), bounds_.width, bounds_.height);
+  const Rect own = ScreenBounds();
+  const Rect r = CentredOver(main->ScreenBounds(), own.width, own.height);
   SetPosition(r.left, r.top);
 }
 

@@ -27,6 +27,8 @@ class FormPeer {
   // Whether the window takes input now. A system message box owned by it disables it without
   // the model's knowing.
   virtual bool TakesInput() const = 0;
+  // Dots per inch of the display the window is on; its sizes are the form's scaled to it.
+  virtual int Dpi() const { return kDesignDpi; }
 };
 
 // A borderless top-level window and its controls. The form owns its controls; they live as
@@ -57,7 +59,10 @@ class Form {
   bool StayOnTop() const { return args_.stayOnTop; }
   int SnapDistance() const { return args_.snapDistance; }
 
+  // Where the form is on the screen (the system's coordinates) and its size at 96 DPI.
   const Rect& Bounds() const { return bounds_; }
+  // The same place with the size the window has on its display.
+  Rect ScreenBounds() const;
   void MoveTo(int left, int top);
 
   bool Visible() const { return visible_; }

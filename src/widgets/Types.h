@@ -17,6 +17,19 @@ struct Rect {
   friend bool operator==(const Rect&, const Rect&) = default;
 };
 
+// Sizes in the models are pixels at 96 DPI; a window on a display of another scale shows each
+// at `value * dpi / 96` pixels, rounded to the nearest as the system's MulDiv does, so that a
+// size and the same size worked out by the system agree.
+inline constexpr int kDesignDpi = 96;
+constexpr int MulDivRounded(int value, int numerator, int denominator) {
+  const long long product = static_cast<long long>(value) * numerator;
+  const long long half = denominator / 2;
+  return static_cast<int>(product >= 0 ? (product + half) / denominator
+                                       : -((-product + half) / denominator));
+}
+constexpr int ScaleToDpi(int value, int dpi) { return MulDivRounded(value, dpi, kDesignDpi); }
+constexpr int ScaleFromDpi(int value, int dpi) { return MulDivRounded(value, kDesignDpi, dpi); }
+
 // 0x00BBGGRR for an RGB colour, 0xFF0000nn for the system colour with index nn: the same
 // encoding the system uses for COLORREF plus a marker for "ask GetSysColor at paint time", so
 // a colour scheme change shows without the model knowing.

@@ -90,6 +90,18 @@ TEST_F(MainWindow, FirstShowCentresOnTheDesktopFocusesTheTimeFieldAndSelectsTheF
   EXPECT_EQ(changes, 1);
 }
 
+// At 192 DPI the window is 488 x 858 on the screen and is centred as such.
+TEST_F(MainWindow, FirstShowOnAScaledDisplayCentresTheScaledWindow) {
+  platform.screenWidth = 1280;
+  platform.screenHeight = 1000;
+  HandleOnlyPeer peer(0x1100, 192);
+  Form1->AttachPeer(&peer);
+  ShowMain();
+  EXPECT_EQ(Form1->Bounds(), (widgets::Rect{396, 71, 244, 429}));
+  EXPECT_EQ(Form1->ScreenBounds(), (widgets::Rect{396, 71, 488, 858}));
+  Form1->AttachPeer(nullptr);
+}
+
 TEST_F(MainWindow, DesktopSmallerThanTheWindowClampsToZero) {
   platform.screenWidth = 200;
   platform.screenHeight = 300;

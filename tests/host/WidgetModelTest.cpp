@@ -252,6 +252,39 @@ TEST_F(Widgets, FirstShowCentresOverTheMainFormLaterShowsKeepThePlace) {
   EXPECT_EQ(other().Bounds(), (Rect{400, 300, 330, 300}));
 }
 
+// On a scaled display the windows' outer sizes are the scaled ones; the model keeps its 96-DPI
+// size and the window's place is in the screen's pixels.
+TEST_F(Widgets, FirstShowCentresWithTheSizesTheWindowsHaveOnTheirDisplays) {
+  struct Case {
+    int mainDpi, otherDpi;
+    Rect expected;
+  };
+  // main 244 x 429 at (100, 50); other 330 x 300.
+  const Case cases[] = {
+      {144, 144, Rect{100 + (366 - 495) / 2, 50 + (644 - 450) / 2, 330, 300}},
+      {192, 192, Rect{100 + (488 - 660) / 2, 50 + (858 - 600) / 2, 330, 300}},
+      // A main window at 96 DPI and the other on a 150 % display (not yet moved there).
+      {96, 144, Rect{100 + (244 - 495) / 2, 50 + (429 - 450) / 2, 330, 300}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.mainDpi << "/" << c.otherDpi);
+    widgets::Application scaled{platform};
+    SizedForm<244, 429>* mainOne = nullptr;
+    SizedForm<330, 300>* otherOne = nullptr;
+    scaled.CreateForm(mainOne);
+    scaled.CreateForm(otherOne);
+    HandleOnlyPeer mainPeer(0x1100, c.mainDpi), otherPeer(0x1200, c.otherDpi);
+    mainOne->AttachPeer(&mainPeer);
+    otherOne->AttachPeer(&otherPeer);
+    mainOne->MoveTo(100, 50);
+    otherOne->Show();
+    EXPECT_EQ(otherOne->Bounds(), c.expected);
+    EXPECT_EQ(otherOne->ScreenBounds(), (Rect{c.expected.left, c.expected.top,
+                                              c.otherDpi * 330 / 96, c.otherDpi * 300 / 96}));
+    otherOne->Hide();
+  }
+}
+
 TEST_F(Widgets, CentringClampsAtZero) {
   main().MoveTo(10, -100);
   other().Show();

@@ -1,6 +1,7 @@
 // checkversion: reads an executable's version resource the way Explorer's Properties does
 // (GetFileVersionInfoW, then the strings under the language and code page that "Translation"
-// names) and compares it with the version the build was configured with.
+// names) and compares it with the version the build was configured with; so does the
+// application manifest's own version, and the manifest declares the display-scale awareness.
 //
 // Usage: checkversion <exe> <product name> <version> <original file name>
 // <version> is the CMake project version (1 to 4 numbers); the binary file and product
@@ -44,6 +45,33 @@ bool ParseVersion(const std::wstring& text, WORD parts[4]) {
     start = dot + 1;
   }
   return false;  // a fifth part
+}
+
+// The exe's application manifest (resource 1 of type RT_MANIFEST) as text; empty when absent.
+std::string ManifestOf(const std::wstring& exe) {
+  const HMODULE module = LoadLibraryExW(exe.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
+  if (!module) return {};
+  std::string text;
+  if (const HRSRC info = FindResourceW(module, MAKEINTRESOURCEW(1), RT_MANIFEST)) {
+    if (const HGLOBAL loaded = LoadResource(module, info)) {
+      text.assign(static_cast<const char*>(LockResource(loaded)), SizeofResource(module, info));
+    }
+  }
+  FreeLibrary(module);
+  return text;
+}
+
+// The value of `attribute` in the element that starts with `element`.
+std::wstring AttributeOf(const std::string& xml, const std::string& element,
+                         const std::string& attribute) {
+  const size_t at = xml.find(element);
+  if (at == std::string::npos) return L"(no element)";
+  const size_t end = xml.find('>', at);
+  const size_t name = xml.find(" " + attribute + "=\"", at);
+  if (name == std::string::npos || name > end) return L"(no attribute)";
+  const size_t start = name + attribute.size() + 3;
+  const std::string value = xml.substr(start, xml.find('"', start) - start);
+  return std::wstring(value.begin(), value.end());
 }
 
 std::wstring Quad(DWORD ms, DWORD ls) {
@@ -139,6 +167,20 @@ int wmain(int argc, wchar_t** argv) {
                                description != nullptr && len > 1;
   Report(has_description, description_path.c_str(), L"(any text)",
          has_description ? std::wstring(description) : L"(missing)");
+
+  // One version number: the manifest's assembly identity carries the same one.
+  const std::string manifest = ManifestOf(exe);
+  const std::wstring assembly =
+      AttributeOf(manifest, "<assemblyIdentity type=\"win32\" name=\"Nightfold.", "version");
+  Report(assembly == Quad(want_ms, want_ls), L"manifest assembly version", Quad(want_ms, want_ls),
+         assembly);
+  // Drawn at each monitor's scale by the program itself, never stretched by the system.
+  for (const wchar_t* declaration : {L"<dpiAware>true/pm</dpiAware>",
+                                     L"<dpiAwareness>PerMonitorV2, PerMonitor</dpiAwareness>"}) {
+    const std::wstring wide(declaration);
+    const bool found = manifest.find(std::string(wide.begin(), wide.end())) != std::string::npos;
+    Report(found, L"manifest", wide, found ? wide : L"(missing)");
+  }
 
   return g_failures == 0 ? 0 : 1;
 }

@@ -168,7 +168,7 @@ TForm1::TForm1(widgets::Application& app)
 void TForm1::cxButton5Click() { Form2->ShowModal(); }
 
 void TForm1::PlaceForFirstShow() {
-  const Rect r = CentredOnDesktop(App().platform(), Bounds().width, Bounds().height);
+  const Rect r = CentredOnDesktop(App().platform(), ScreenBounds().width, ScreenBounds().height);
   SetPosition(r.left, r.top);
 }
 

@@ -42,7 +42,7 @@ void ButtonPeer::PaintGradientFace(HDC dc, const RECT& area, const Button::Gradi
   }
   FillSteps(dc, area, Resolve(from, 0), Resolve(to, 0), kBands, true);
   RECT line = area;
-  line.top = line.bottom - 1;
+  line.top = line.bottom - GetScale().Line();
   FillSolid(dc, line, Resolve(gradient.bottomLine, 0));
 }
 
@@ -68,7 +68,7 @@ void ButtonPeer::DrawTransparent(const DRAWITEMSTRUCT& item, const Button::Trans
     DrawEdge(dc, &area, BDR_RAISEDINNER, BF_RECT);
   }
   const Font& font = hot ? look.hotFont : button_.GetFont();
-  const HFONT handle = host_.Gdi().Font(font);
+  const HFONT handle = host_.Gdi().Font(font, GetScale().Dpi());
   const std::wstring caption = WindowText(hwnd());
   constexpr UINT kFormat = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
   // Word-wrapped text cannot be centred vertically by DrawText: measure it first.
@@ -97,8 +97,8 @@ void ButtonPeer::DrawItem(const DRAWITEMSTRUCT& item) {
   UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
   if (const auto& gradient = button_.GradientFace()) {
     PaintGradientFace(dc, item.rcItem, *gradient, !disabled && pressed, !disabled && hover_.Hot());
-    constexpr int kInset = 4;
-    InflateRect(&textArea, -kInset, -kInset);
+    const int inset = GetScale()(4);
+    InflateRect(&textArea, -inset, -inset);
     format = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
   } else {
     FillSolid(dc, item.rcItem, FaceColor(disabled, pressed, focused));

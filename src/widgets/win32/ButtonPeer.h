@@ -24,8 +24,8 @@ class ButtonPeer : public SingleWindowPeer {
 
  private:
   COLORREF FaceColor(bool disabled, bool pressed, bool focused) const;
-  static void PaintGradientFace(HDC dc, const RECT& area, const Button::Gradient& gradient,
-                                bool pressed, bool hot);
+  void PaintGradientFace(HDC dc, const RECT& area, const Button::Gradient& gradient, bool pressed,
+                         bool hot);
   void DrawTransparent(const DRAWITEMSTRUCT& item, const Button::Transparent& look);
 
   Button& button_;

@@ -54,8 +54,9 @@ void ClockPeer::FitFont() {
   };
   fontHeight_ = FitFaceFontHeight(client.right, client.bottom, measure);
   font.height = fontHeight_;
-  // The model's font at the height that fits the window.
-  font_ = host_.Gdi().Font(font);
+  // The model's font at the height that fits the window; that height is in the window's
+  // pixels already, whatever the scale.
+  font_ = host_.Gdi().Font(font, kDesignDpi);
 
   const SelectObjectScope selected(dc.get(), font_);
   cell_ = SIZE{};

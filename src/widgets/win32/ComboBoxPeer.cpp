@@ -10,7 +10,7 @@ namespace nf::widgets::win32 {
 
 namespace {
 
-// What the field needs besides the text row: the combo box's own edge.
+// What the field needs besides the text row: the combo box's own edge, at 96 DPI.
 constexpr int kFieldFrame = 6;
 
 }  // namespace
@@ -24,13 +24,15 @@ void ComboBoxPeer::MeasureRows() {
   SelectObjectScope select(screen.get(), font_);
   TEXTMETRICW tm{};
   GetTextMetricsW(screen.get(), &tm);
-  rowHeight_ = tm.tmHeight + 2;
+  rowHeight_ = tm.tmHeight + GetScale().Line(2);
 }
 
 Rect ComboBoxPeer::WindowBounds() const {
-  const Rect& b = combo_.Bounds();
-  return Rect{b.left, b.top, b.width, b.height + kDroppedRows * rowHeight_ + 2};
+  const Rect b = GetScale()(combo_.Bounds());
+  return Rect{b.left, b.top, b.width, b.height + kDroppedRows * rowHeight_ + GetScale().Line(2)};
 }
+
+int ComboBoxPeer::FieldHeight() const { return GetScale()(combo_.Bounds()).height; }
 
 void ComboBoxPeer::CreateWindows(UINT id) {
   MeasureRows();
@@ -42,8 +44,8 @@ void ComboBoxPeer::CreateWindows(UINT id) {
 
 void ComboBoxPeer::FitHeight() {
   SendMessageW(hwnd(), CB_SETITEMHEIGHT, 0, rowHeight_);
-  const int wanted = combo_.Bounds().height;
-  int field = wanted - kFieldFrame;
+  const int wanted = FieldHeight();
+  int field = wanted - GetScale()(kFieldFrame);
   SendMessageW(hwnd(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
   // The frame differs between versions of the control: measure it and correct once.
   RECT r{};
@@ -130,12 +132,16 @@ void ComboBoxPeer::Paint(HDC target, const RECT&) {
   const Color border = focused ? look.focusedBorder : Color{colors::Default};
   if (!focused || border != colors::Default) {
     const HBRUSH frame = host_.Gdi().Brush(Resolve(border, GetSysColor(COLOR_BTNSHADOW)));
-    FrameRect(dc, &client, frame);
-    InflateRect(&inner, -1, -1);
+    const int width = GetScale().Line();
+    for (int i = 0; i < width; ++i) {
+      FrameRect(dc, &inner, frame);
+      InflateRect(&inner, -1, -1);
+    }
   }
 
   RECT button = inner;
-  button.left = std::max(inner.left, inner.right - GetSystemMetrics(SM_CXVSCROLL));
+  button.left =
+      std::max(inner.left, inner.right - SystemMetricForDpi(SM_CXVSCROLL, GetScale().Dpi()));
   FillSolid(dc, button, GetSysColor(COLOR_BTNFACE));
   if (dropped) {
     DrawEdge(dc, &button, BDR_SUNKENOUTER, BF_RECT);
@@ -144,11 +150,12 @@ void ComboBoxPeer::Paint(HDC target, const RECT&) {
   }
   // A small filled triangle pointing down.
   const COLORREF arrow = GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
-  const int cx = (button.left + button.right) / 2 + (dropped ? 1 : 0);
-  const int top = (button.top + button.bottom) / 2 - 1 + (dropped ? 1 : 0);
-  constexpr int kRows = 4;
-  for (int i = 0; i < kRows; ++i) {
-    const RECT row{cx - (kRows - 1 - i), top + i - 1, cx + (kRows - i), top + i};
+  const int shift = dropped ? GetScale().Line() : 0;
+  const int cx = (button.left + button.right) / 2 + shift;
+  const int top = (button.top + button.bottom) / 2 - 1 + shift;
+  const int rows = GetScale()(4);
+  for (int i = 0; i < rows; ++i) {
+    const RECT row{cx - (rows - 1 - i), top + i - 1, cx + (rows - i), top + i};
     FillSolid(dc, row, arrow);
   }
 
@@ -194,7 +201,7 @@ bool ComboBoxPeer::OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam, L
     case WM_MEASUREITEM: {
       auto* measure = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
       measure->itemHeight = static_cast<int>(measure->itemID) < 0
-                                ? static_cast<UINT>(combo_.Bounds().height - kFieldFrame)
+                                ? static_cast<UINT>(FieldHeight() - GetScale()(kFieldFrame))
                                 : static_cast<UINT>(rowHeight_);
       result = TRUE;
       return true;

@@ -37,6 +37,8 @@ class ComboBoxPeer : public SingleWindowPeer {
   void ApplyItems();
   void ApplyIndex();
   void FitHeight();
+  // The closed field's height in the form's pixels.
+  int FieldHeight() const;
   std::wstring Row(int index) const;
 
   ComboBox& combo_;

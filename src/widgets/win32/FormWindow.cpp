@@ -55,6 +55,9 @@ FormWindow::FormWindow(FormHost& host, Form& form, HWND owner)
               b.height, owner, nullptr))
     throw Error(L"Cannot create the window " + Widen(form.Name()));
   focus_.SetWindow(hwnd());
+  // Made at the 96-DPI size: only the window knows the scale of the display it is on.
+  scale_ = Scale(WindowDpi(hwnd()));
+  ApplyBounds();
 }
 
 FormWindow::~FormWindow() {
@@ -77,7 +80,7 @@ void FormWindow::Adopt(Control& control, std::unique_ptr<ChildPeer> peer) {
 }
 
 void FormWindow::AdoptPainted(Control& control) {
-  auto peer = std::make_unique<PaintedPeer>(control, hwnd());
+  auto peer = std::make_unique<PaintedPeer>(control, *this);
   control.AttachPeer(peer.get());
   peers_.push_back(std::move(peer));
 }
@@ -132,13 +135,24 @@ void FormWindow::Changed(FormProp what) {
 }
 
 void FormWindow::ApplyBounds() {
-  const Rect& b = form_.Bounds();
+  const Rect b = form_.ScreenBounds();
   RECT r{};
   GetWindowRect(hwnd(), &r);
   if (r.left == b.left && r.top == b.top && r.right - r.left == b.width &&
       r.bottom - r.top == b.height)
     return;
   SetWindowPos(hwnd(), nullptr, b.left, b.top, b.width, b.height, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::ChangeScale(int dpi, const RECT& suggested) {
+  scale_ = Scale(dpi);
+  // Nothing is drawn until every control has its new size and font, then all at once.
+  SendMessageW(hwnd(), WM_SETREDRAW, FALSE, 0);
+  SetWindowPos(hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+               suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  for (const Child& c : children_) c.peer->ScaleChanged();
+  SendMessageW(hwnd(), WM_SETREDRAW, TRUE, 0);
+  RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
 
 void FormWindow::ApplyVisible() {
@@ -195,7 +209,7 @@ bool FormWindow::RouteToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
 }
 
 void FormWindow::Paint(HDC dc, const RECT& area) {
-  PaintForm(dc, area, form_, Gdi());
+  PaintForm(dc, area, form_, Gdi(), scale_);
   if (!painted_ && &form_ == App().MainForm()) Milestone(L"first paint");
   painted_ = true;
 }
@@ -208,7 +222,9 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
-      form_.UserMouseDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), PressedButton(message));
+      // The model hit-tests in its 96-DPI units.
+      form_.UserMouseDown(scale_.Back(GET_X_LPARAM(lParam)), scale_.Back(GET_Y_LPARAM(lParam)),
+                          PressedButton(message));
       return 0;
     case WM_CLOSE:
       // The model decides; the window itself is only ever hidden. An error abandons the
@@ -231,7 +247,7 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       moving_ = false;
       return Default(message, wParam, lParam);
     case WM_MOVING: {
-      const int distance = form_.SnapDistance();
+      const int distance = scale_(form_.SnapDistance());
       if (distance <= 0) return Default(message, wParam, lParam);
       auto* proposed = reinterpret_cast<RECT*>(lParam);
       // Some move loops add each pointer step to the rectangle they got back last time, so a
@@ -248,6 +264,9 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         *proposed = ToRect(SnapToWorkArea(moving, WorkAreaOf(moving, areas), distance));
       return TRUE;
     }
+    case WM_DPICHANGED:
+      ChangeScale(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case WM_WINDOWPOSCHANGED: {
       const auto* wp = reinterpret_cast<const WINDOWPOS*>(lParam);
       if (!(wp->flags & SWP_NOMOVE)) {

@@ -37,6 +37,7 @@ class FormWindow : public Window, public FormPeer, public PeerHost {
   void RunModalLoop() override;
   WindowHandle Handle() const override { return reinterpret_cast<WindowHandle>(hwnd()); }
   bool TakesInput() const override { return IsWindowEnabled(hwnd()) != FALSE; }
+  int Dpi() const override { return scale_.Dpi(); }
 
   // PeerHost.
   HWND ParentWindow() const override { return hwnd(); }
@@ -45,6 +46,7 @@ class FormWindow : public Window, public FormPeer, public PeerHost {
   void ControlFocused(Control& control) override;
   void ControlLostFocus(HWND newFocus) override;
   void FocusChild(HWND child) override { focus_.FocusChild(child); }
+  Scale GetScale() const override { return scale_; }
 
   // Runs before a message of this form's windows is translated and dispatched; true when it
   // was used up (Tab moved the focus).
@@ -57,6 +59,9 @@ class FormWindow : public Window, public FormPeer, public PeerHost {
  private:
   void ApplyVisible();
   void ApplyBounds();
+  // WM_DPICHANGED: the window takes the system's rectangle for the new scale, and the
+  // controls follow before anything is drawn.
+  void ChangeScale(int dpi, const RECT& suggested);
   ChildPeer* PeerOf(HWND hwnd) const;
   ChildPeer* PeerOf(UINT id) const;
   bool RouteToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
@@ -64,6 +69,7 @@ class FormWindow : public Window, public FormPeer, public PeerHost {
   FormHost& host_;
   Form& form_;
   FocusNavigator focus_;
+  Scale scale_;
   UINT nextId_ = 100;
   struct Child {
     UINT id;

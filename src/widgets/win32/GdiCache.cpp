@@ -6,9 +6,10 @@
 
 namespace nf::widgets::win32 {
 
-HFONT GdiCache::Font(const widgets::Font& font) {
-  // LogFontFor starts from a zeroed structure, so equal descriptions are equal bytes.
-  const LOGFONTW description = LogFontFor(font);
+HFONT GdiCache::Font(const widgets::Font& font, int dpi) {
+  // LogFontFor starts from a zeroed structure, so equal descriptions are equal bytes; the
+  // height in it is the scaled one, so each scale has its own font.
+  const LOGFONTW description = LogFontFor(font, dpi);
   for (const FontEntry& e : fonts_)
     if (std::memcmp(&e.description, &description, sizeof description) == 0) return e.handle.get();
   fonts_.push_back(FontEntry{description, UniqueFont(CreateFontIndirectW(&description))});

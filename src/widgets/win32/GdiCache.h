@@ -9,8 +9,8 @@
 
 namespace nf::widgets::win32 {
 
-// The fonts and solid brushes of all windows: one font per distinct description (colour
-// aside, which is no part of a font) and one brush per colour, made on first use and kept
+// The fonts and solid brushes of all windows: one font per distinct description at its scale
+// (colour aside, which is no part of a font) and one brush per colour, made on first use and kept
 // until the cache goes. The handles it gives out stay valid as long as it lives, so a window
 // may keep one without owning it.
 class GdiCache {
@@ -19,7 +19,8 @@ class GdiCache {
   GdiCache(const GdiCache&) = delete;
   GdiCache& operator=(const GdiCache&) = delete;
 
-  HFONT Font(const widgets::Font& font);
+  // The font at the character height it has at `dpi`.
+  HFONT Font(const widgets::Font& font, int dpi);
   HBRUSH Brush(COLORREF color);
 
  private:

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "widgets/win32/Dpi.h"
+
 namespace nf::widgets::win32 {
 
 namespace {
@@ -29,7 +31,8 @@ bool HintWindow::Ensure() {
                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner_, nullptr,
                              GetModuleHandleW(nullptr), nullptr));
   if (!tip_) return false;
-  SendMessageW(tip_.get(), TTM_SETMAXTIPWIDTH, 0, 300);
+  // 300 pixels at 96 DPI, at the scale of the display the balloons show on.
+  SendMessageW(tip_.get(), TTM_SETMAXTIPWIDTH, 0, ScaleToDpi(300, WindowDpi(tip_.get())));
   SendMessageW(tip_.get(), TTM_SETTITLEW, TTI_INFO, reinterpret_cast<LPARAM>(L""));
   return true;
 }

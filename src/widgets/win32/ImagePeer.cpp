@@ -22,22 +22,34 @@ void ImagePeer::CreateWindows(UINT id) {
   SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+void ImagePeer::ScaleChanged() {
+  // Drawn again at the new scale, not stretched.
+  picture_.reset();
+  SingleWindowPeer::ScaleChanged();
+}
+
 void ImagePeer::Render(HDC compatible) {
   const Picture& picture = image_.GetPicture();
+  const Scale scale = GetScale();
+  const int width = scale(picture.width);
+  const int height = scale(picture.height);
   UniqueMemoryDc memory(CreateCompatibleDC(compatible));
-  UniqueBitmap bitmap(CreateCompatibleBitmap(compatible, picture.width, picture.height));
+  UniqueBitmap bitmap(CreateCompatibleBitmap(compatible, width, height));
   if (!memory || !bitmap) return;
   const HGDIOBJ oldBitmap = SelectObject(memory.get(), bitmap.get());
   const HDC dc = memory.get();
-  const RECT all{0, 0, picture.width, picture.height};
-  FillSteps(dc, all, Resolve(picture.from, 0), Resolve(picture.to, 0), picture.height, true);
+  const RECT all{0, 0, width, height};
+  FillSteps(dc, all, Resolve(picture.from, 0), Resolve(picture.to, 0), height, true);
 
   for (const Picture::Shape& shape : picture.shapes) {
-    const RECT r = ToRect(shape.bounds);
+    const RECT r = scale.ToRECT(shape.bounds);
     const HGDIOBJ brush = shape.fill == colors::Default ? GetStockObject(NULL_BRUSH)
                                                         : host_.Gdi().Brush(Resolve(shape.fill, 0));
-    UniquePen pen(shape.frame == colors::Default ? nullptr
-                                                 : CreatePen(PS_SOLID, 1, Resolve(shape.frame, 0)));
+    // An inside frame keeps a thick pen within the shape, as the thin one is.
+    UniquePen pen(shape.frame == colors::Default
+                      ? nullptr
+                      : CreatePen(scale.Line() > 1 ? PS_INSIDEFRAME : PS_SOLID, scale.Line(),
+                                  Resolve(shape.frame, 0)));
     SelectObjectScope selectBrush(dc, brush);
     SelectObjectScope selectPen(dc, pen ? pen.get() : GetStockObject(NULL_PEN));
     // Without a pen the filled shape is one pixel smaller on the right and bottom.
@@ -50,7 +62,7 @@ void ImagePeer::Render(HDC compatible) {
   }
 
   for (const Picture::Text& text : picture.texts)
-    DrawCaption(dc, text.text, ToRect(text.bounds), host_.Gdi().Font(text.font),
+    DrawCaption(dc, text.text, scale.ToRECT(text.bounds), host_.Gdi().Font(text.font, scale.Dpi()),
                 Resolve(text.font.color, GetSysColor(COLOR_WINDOWTEXT)),
                 (text.centred ? DT_CENTER : DT_LEFT) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX |
                     DT_END_ELLIPSIS);
@@ -66,7 +78,9 @@ void ImagePeer::Paint(HDC target, const RECT&) {
   GetClientRect(hwnd(), &client);
   BufferedDc buffer(target, client);
   const HDC dc = buffer.get();
-  if (picture.width < client.right || picture.height < client.bottom) {
+  const int width = GetScale()(picture.width);
+  const int height = GetScale()(picture.height);
+  if (width < client.right || height < client.bottom) {
     // The form's painting beneath the part the picture leaves open.
     POINT origin{0, 0};
     MapWindowPoints(hwnd(), GetParent(hwnd()), &origin, 1);
@@ -79,8 +93,8 @@ void ImagePeer::Paint(HDC target, const RECT&) {
   UniqueMemoryDc memory(CreateCompatibleDC(dc));
   if (!memory) return;
   const HGDIOBJ oldBitmap = SelectObject(memory.get(), picture_.get());
-  BitBlt(dc, 0, 0, std::min<int>(picture.width, client.right),
-         std::min<int>(picture.height, client.bottom), memory.get(), 0, 0, SRCCOPY);
+  BitBlt(dc, 0, 0, std::min<int>(width, client.right), std::min<int>(height, client.bottom),
+         memory.get(), 0, 0, SRCCOPY);
   SelectObject(memory.get(), oldBitmap);
 }
 

@@ -8,7 +8,8 @@
 namespace nf::widgets::win32 {
 
 // An image: a child window of our own class that draws the model's picture, drawn once into
-// a bitmap of the picture's size, unscaled from its top-left corner. Where the picture does
+// a bitmap of the picture's size at the form's scale (drawn at that scale, never stretched),
+// from its top-left corner. Where the picture does
 // not reach, the form's own painting shows. Without a picture the window draws nothing and
 // only takes the pointer: images are not clipped by their siblings, so one beneath it paints
 // that area.
@@ -19,6 +20,7 @@ class ImagePeer : public SingleWindowPeer {
   void CreateWindows(UINT id) override;
   // An image never takes the keyboard focus.
   void Focus() override {}
+  void ScaleChanged() override;
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

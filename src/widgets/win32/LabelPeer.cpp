@@ -22,7 +22,8 @@ void LabelPeer::DrawItem(const DRAWITEMSTRUCT& item) {
   const UINT format = DT_LEFT | DT_TOP | DT_EXPANDTABS | (label_.NoPrefix() ? DT_NOPREFIX : 0);
   if (label_.Shadow() != colors::Default) {
     RECT shadow = item.rcItem;
-    OffsetRect(&shadow, 1, 1);
+    const int offset = GetScale().Line();
+    OffsetRect(&shadow, offset, offset);
     DrawCaption(dc, text, shadow, font_, Resolve(label_.Shadow(), 0), format);
   }
   const bool disabled = (item.itemState & ODS_DISABLED) != 0;

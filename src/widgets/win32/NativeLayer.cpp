@@ -32,11 +32,17 @@ class Win32NativeLayer::AppWindow : public Window {
     if (!Create(0, L"TApplication", app.Title().c_str(), WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, 0,
                 0, 0, 0, nullptr, nullptr))
       throw Error(L"Cannot create the application window");
+    // Each at the size the display's scale asks for, picked from the icon's own images.
     const HINSTANCE instance = GetModuleHandleW(nullptr);
-    if (HICON icon = LoadIconW(instance, L"MAINICON")) {
-      SendMessageW(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
-      SendMessageW(hwnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
-    }
+    const auto load = [instance](int width, int height) {
+      return reinterpret_cast<LPARAM>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
+                                                 GetSystemMetrics(width), GetSystemMetrics(height),
+                                                 LR_SHARED));
+    };
+    if (const LPARAM big = load(SM_CXICON, SM_CYICON))
+      SendMessageW(hwnd(), WM_SETICON, ICON_BIG, big);
+    if (const LPARAM small = load(SM_CXSMICON, SM_CYSMICON))
+      SendMessageW(hwnd(), WM_SETICON, ICON_SMALL, small);
   }
 
  protected:

@@ -8,9 +8,9 @@ COLORREF Resolve(Color color, COLORREF fallback) {
   return static_cast<COLORREF>(color & 0x00FFFFFFu);
 }
 
-LOGFONTW LogFontFor(const Font& font) {
+LOGFONTW LogFontFor(const Font& font, int dpi) {
   LOGFONTW lf{};
-  lf.lfHeight = -font.height;
+  lf.lfHeight = -ScaleToDpi(font.height, dpi);
   lf.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
   lf.lfUnderline = font.underline ? TRUE : FALSE;
   lf.lfCharSet = font.turkishCharset ? TURKISH_CHARSET : DEFAULT_CHARSET;
@@ -23,8 +23,8 @@ LOGFONTW LogFontFor(const Font& font) {
   return lf;
 }
 
-UniqueFont CreateFontFor(const Font& font) {
-  const LOGFONTW lf = LogFontFor(font);
+UniqueFont CreateFontFor(const Font& font, int dpi) {
+  const LOGFONTW lf = LogFontFor(font, dpi);
   return UniqueFont(CreateFontIndirectW(&lf));
 }
 

@@ -14,9 +14,10 @@ namespace nf::widgets::win32 {
 // paint; colors::Default gives `fallback`.
 COLORREF Resolve(Color color, COLORREF fallback);
 
-// Font heights are character heights at 96 DPI, so the height goes in as a negative value.
-LOGFONTW LogFontFor(const Font& font);
-UniqueFont CreateFontFor(const Font& font);
+// Font heights are character heights at 96 DPI, so the height goes in as a negative value,
+// scaled to `dpi`.
+LOGFONTW LogFontFor(const Font& font, int dpi = kDesignDpi);
+UniqueFont CreateFontFor(const Font& font, int dpi = kDesignDpi);
 
 void FillSolid(HDC dc, const RECT& area, COLORREF color);
 // `steps` bands of equal size whose colours run evenly from `from` (first band) to `to` (last

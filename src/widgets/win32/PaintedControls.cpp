@@ -7,28 +7,28 @@ namespace nf::widgets::win32 {
 
 namespace {
 
-void PaintStrip(HDC dc, const Strip& strip) {
-  const RECT r = ToRect(strip.Bounds());
+void PaintStrip(HDC dc, const Strip& strip, Scale scale) {
+  const RECT r = scale.ToRECT(strip.Bounds());
   const int extent = strip.Vertical() ? r.bottom - r.top : r.right - r.left;
   FillSteps(dc, r, Resolve(strip.From(), Resolve(colors::StripFrom, 0)),
             Resolve(strip.To(), Resolve(colors::StripTo, 0)), extent, strip.Vertical());
 }
 
-void PaintHeaderBar(HDC dc, const HeaderBar& header, HFONT font) {
+void PaintHeaderBar(HDC dc, const HeaderBar& header, HFONT font, Scale scale) {
   constexpr int kBands = 32;
-  constexpr int kInset = 4;
-  const RECT r = ToRect(header.Bounds());
+  const int inset = scale(4);
+  const RECT r = scale.ToRECT(header.Bounds());
   FillSteps(dc, r, Resolve(header.From(), GetSysColor(COLOR_HOTLIGHT)),
             Resolve(header.To(), Resolve(colors::SkyBlue, 0)), kBands, true);
   RECT text = r;
-  InflateRect(&text, -kInset, -kInset);
+  InflateRect(&text, -inset, -inset);
   DrawCaption(dc, header.Caption(), text, font,
               Resolve(header.GetFont().color, GetSysColor(COLOR_WINDOWTEXT)),
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
 }
 
-void PaintText(HDC dc, const PaintedText& text, HFONT font) {
-  DrawCaption(dc, text.Caption(), ToRect(text.Bounds()), font,
+void PaintText(HDC dc, const PaintedText& text, HFONT font, Scale scale) {
+  DrawCaption(dc, text.Caption(), scale.ToRECT(text.Bounds()), font,
               Resolve(text.GetFont().color, GetSysColor(COLOR_WINDOWTEXT)),
               DT_LEFT | DT_TOP | DT_NOPREFIX);
 }
@@ -41,8 +41,8 @@ void PaintedPeer::Changed(Prop what) {
     case Prop::Look:
     case Prop::Visible:
     case Prop::Bounds: {
-      const RECT r = ToRect(control_.Bounds());
-      InvalidateRect(form_, &r, FALSE);
+      const RECT r = form_.GetScale().ToRECT(control_.Bounds());
+      InvalidateRect(form_.ParentWindow(), &r, FALSE);
       break;
     }
     default:
@@ -50,24 +50,26 @@ void PaintedPeer::Changed(Prop what) {
   }
 }
 
-void PaintForm(HDC dc, const RECT& area, const Form& form, GdiCache& gdi) {
+void PaintForm(HDC dc, const RECT& area, const Form& form, GdiCache& gdi, Scale scale) {
   BufferedDc buffer(dc, area);
   const HDC target = buffer.get();
   FillSolid(target, area, Resolve(form.GetColor(), GetSysColor(COLOR_BTNFACE)));
   for (const auto& c : form.Controls()) {
     if (!c->IsPainted() || !c->Visible()) continue;
-    RECT r = ToRect(c->Bounds());
+    RECT r = scale.ToRECT(c->Bounds());
     RECT overlap{};
     if (!IntersectRect(&overlap, &r, &area)) continue;
     switch (c->kind()) {
       case Kind::Strip:
-        PaintStrip(target, static_cast<const Strip&>(*c));
+        PaintStrip(target, static_cast<const Strip&>(*c), scale);
         break;
       case Kind::HeaderBar:
-        PaintHeaderBar(target, static_cast<const HeaderBar&>(*c), gdi.Font(c->GetFont()));
+        PaintHeaderBar(target, static_cast<const HeaderBar&>(*c),
+                       gdi.Font(c->GetFont(), scale.Dpi()), scale);
         break;
       case Kind::PaintedText:
-        PaintText(target, static_cast<const PaintedText&>(*c), gdi.Font(c->GetFont()));
+        PaintText(target, static_cast<const PaintedText&>(*c), gdi.Font(c->GetFont(), scale.Dpi()),
+                  scale);
         break;
       default:
         break;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "widgets/Control.h"
+#include "widgets/win32/Dpi.h"
 
 namespace nf::widgets::win32 {
 
@@ -23,6 +24,8 @@ class ChildPeer : public ControlPeer {
   virtual bool OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
   // Stops routing messages of its windows to the peer and the model.
   virtual void DetachWindows() = 0;
+  // The form went to a display of another scale: sizes, fonts and drawing follow it.
+  virtual void ScaleChanged() = 0;
 };
 
 // What a control peer needs from the window of its form.
@@ -39,6 +42,8 @@ class PeerHost {
   // Keyboard focus from code: applied now while the form is on the screen, otherwise when it
   // is shown.
   virtual void FocusChild(HWND child) = 0;
+  // The scale of the form's display.
+  virtual Scale GetScale() const { return Scale(); }
 
  protected:
   ~PeerHost() = default;

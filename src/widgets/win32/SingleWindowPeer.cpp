@@ -88,7 +88,16 @@ void SingleWindowPeer::ShowLook() {
   SendMessageW(hwnd(), WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
 }
 
-void SingleWindowPeer::TakeModelFont() { font_ = host_.Gdi().Font(control_.GetFont()); }
+void SingleWindowPeer::TakeModelFont() {
+  font_ = host_.Gdi().Font(control_.GetFont(), GetScale().Dpi());
+}
+
+void SingleWindowPeer::ScaleChanged() {
+  // The font first: a control that fits itself to its font (rows, field) does so at the new size.
+  ShowLook();
+  ShowBounds();
+  Invalidate();
+}
 
 LRESULT SingleWindowPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {

@@ -21,6 +21,7 @@ class SingleWindowPeer : public Window, public ChildPeer {
   // Owner drawing goes to DrawItem.
   bool OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   void DetachWindows() override { Detach(); }
+  void ScaleChanged() override;
   void Changed(Prop what) final;
   void Focus() override { host_.FocusChild(hwnd()); }
   WindowHandle Handle() const override { return reinterpret_cast<WindowHandle>(hwnd()); }
@@ -34,7 +35,9 @@ class SingleWindowPeer : public Window, public ChildPeer {
   void MakeWindow(UINT id, Class kind, const wchar_t* className, DWORD style,
                   const std::wstring& text);
 
-  virtual Rect WindowBounds() const { return control_.Bounds(); }
+  // Where the window goes in the form, in the form's pixels.
+  virtual Rect WindowBounds() const { return GetScale()(control_.Bounds()); }
+  Scale GetScale() const { return host_.GetScale(); }
   // Each shows its property of the model in the window. By default: the caption is the
   // window text, the font is the model's, the hint shows when the model says so; an
   // owner-drawn window is drawn again when its text or enabled state changes, since not every

@@ -17,13 +17,12 @@ namespace {
 constexpr UINT kFirstRepeatMs = 400;
 constexpr UINT kRepeatMs = 80;
 
-// A small filled triangle, pointing up or down, centred in `area`.
-void DrawArrow(HDC dc, const RECT& area, bool up, COLORREF color) {
+// A small filled triangle of `rows` rows, pointing up or down, centred in `area`.
+void DrawArrow(HDC dc, const RECT& area, bool up, COLORREF color, int rows) {
   const int cx = (area.left + area.right) / 2;
   const int cy = (area.top + area.bottom) / 2;
-  constexpr int kRows = 4;
-  for (int i = 0; i < kRows; ++i) {
-    const int y = up ? cy - kRows / 2 + i : cy + kRows / 2 - 1 - i;
+  for (int i = 0; i < rows; ++i) {
+    const int y = up ? cy - rows / 2 + i : cy + rows / 2 - 1 - i;
     const RECT row{cx - i, y, cx + i + 1, y + 1};
     FillSolid(dc, row, color);
   }
@@ -52,7 +51,7 @@ RECT TimeEditPeer::SpinRect(int which) const {
   RECT client{};
   GetClientRect(hwnd(), &client);
   const int middle = client.bottom / 2;
-  RECT r{client.right - kSpinWidth, client.top, client.right, client.bottom};
+  RECT r{client.right - SpinWidth(), client.top, client.right, client.bottom};
   if (which == 0) {
     r.bottom = middle;
   } else {
@@ -69,7 +68,7 @@ void TimeEditPeer::Layout() {
   TEXTMETRICW tm{};
   GetTextMetricsW(screen.get(), &tm);
   const int height = std::min<int>(tm.tmHeight, client.bottom);
-  const int width = std::max<int>(0, client.right - kSpinWidth);
+  const int width = std::max<int>(0, client.right - SpinWidth());
   SetWindowPos(field_.hwnd(), nullptr, 0, (client.bottom - height) / 2, width, height,
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
@@ -164,7 +163,7 @@ void TimeEditPeer::Paint(HDC target, const RECT&) {
   if (!enabled) {
     const std::wstring& text = time_.Caption();
     RECT area = client;
-    area.right -= kSpinWidth;
+    area.right -= SpinWidth();
     DrawCaption(dc, text, area, font_, TextColor(),
                 DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   }
@@ -173,7 +172,7 @@ void TimeEditPeer::Paint(HDC target, const RECT&) {
   const bool flat = hover_.Hot() && enabled;
   for (int which = 0; which < 2; ++which) {
     RECT r = SpinRect(which);
-    InflateRect(&r, 0, -1);
+    InflateRect(&r, 0, -GetScale().Line());
     if (solid) {
       const bool pressed = pressedSpin_ == which;
       FillSolid(dc, r, GetSysColor(pressed ? COLOR_BTNSHADOW : COLOR_BTNFACE));
@@ -182,7 +181,8 @@ void TimeEditPeer::Paint(HDC target, const RECT&) {
         DrawEdge(dc, &edge, BDR_RAISEDINNER, BF_RECT);
       }
     }
-    DrawArrow(dc, r, which == 0, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT));
+    DrawArrow(dc, r, which == 0, GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT),
+              GetScale()(4));
   }
 }
 

@@ -56,11 +56,12 @@ class TimeEditPeer : public SingleWindowPeer {
     TimeEditPeer& owner_;
   };
 
-  static constexpr int kSpinWidth = 15;
+  static constexpr int kSpinWidth = 15;  // at 96 DPI
   static constexpr UINT_PTR kRepeatTimer = 1;
 
   LRESULT FieldMessage(UINT message, WPARAM wParam, LPARAM lParam);
   void Layout();
+  int SpinWidth() const { return GetScale()(kSpinWidth); }
   void Spin(int steps);
   bool HourPart() const;
   COLORREF Background() const;

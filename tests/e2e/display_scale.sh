@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The real program on a display of 150 % and of 200 %: the main window opens at its scaled
+# size, centred with that size, and closing it still writes the settings file. Wine takes the
+# display's scale from the prefix's LogPixels when its server starts, so the scenario has a
+# prefix of its own and restarts the server with each value.
+. "$(dirname "$0")/lib.sh"
+
+nf_own_prefix
+for case in "144 366 644" "192 488 858"; do
+  read -r dpi width height <<<"$case"
+  nf_log "LogPixels $dpi"
+  "$NF_WINE" --stop-server
+  "$NF_WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
+    >"$NF_WORK/reg.log" 2>&1 || nf_fail "could not set LogPixels: $(cat "$NF_WORK/reg.log")"
+  # Stopped again so that the value is on disk and the next server starts with it.
+  "$NF_WINE" --stop-server
+  "$NF_WINE" --start-server >>"$NF_WORK/prefix-start.log" 2>&1 ||
+    nf_fail "could not restart the scenario's Wine server"
+
+  rm -f "$NF_WORK/Nightfold.ini"
+  nf_start
+  read -r left top w h <<<"$(drive rect Form1)"
+  assert_eq "main window's size at $dpi DPI" "${width}x${height}" "${w}x${h}"
+  # Centred on the 1280 x 800 screen with the scaled size, clamped at the top-left corner.
+  cx=$(((1280 - width) / 2)) cy=$(((800 - height) / 2))
+  [ "$cy" -ge 0 ] || cy=0
+  assert_eq "main window's place at $dpi DPI" "$cx,$cy" "$left,$top"
+  # A control keeps its place relative to the window at the scale: the start button.
+  read -r bx by bw bh <<<"$(drive rect Form1 "$NF_START")"
+  nf_log "start button at $((bx - left)),$((by - top)) ${bw}x${bh}"
+  nf_close
+  [ -f "$NF_WORK/Nightfold.ini" ] || nf_fail "expected a settings file after the close, got none"
+  assert_eq "language stored at the close" "-1" "$(nf_ini_get Language)"
+done
+nf_pass
