@@ -259,12 +259,12 @@ TEST_F(Widgets, FirstShowCentresWithTheSizesTheWindowsHaveOnTheirDisplays) {
     int mainDpi, otherDpi;
     Rect expected;
   };
-  // main 244 x 429 at (100, 50); other 330 x 300.
+  // main 244 x 429 at (300, 200); other 330 x 300.
   const Case cases[] = {
-      {144, 144, Rect{100 + (366 - 495) / 2, 50 + (644 - 450) / 2, 330, 300}},
-      {192, 192, Rect{100 + (488 - 660) / 2, 50 + (858 - 600) / 2, 330, 300}},
+      {144, 144, Rect{300 + (366 - 495) / 2, 200 + (644 - 450) / 2, 330, 300}},
+      {192, 192, Rect{300 + (488 - 660) / 2, 200 + (858 - 600) / 2, 330, 300}},
       // A main window at 96 DPI and the other on a 150 % display (not yet moved there).
-      {96, 144, Rect{100 + (244 - 495) / 2, 50 + (429 - 450) / 2, 330, 300}},
+      {96, 144, Rect{300 + (244 - 495) / 2, 200 + (429 - 450) / 2, 330, 300}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.mainDpi << "/" << c.otherDpi);
@@ -276,7 +276,7 @@ TEST_F(Widgets, FirstShowCentresWithTheSizesTheWindowsHaveOnTheirDisplays) {
     HandleOnlyPeer mainPeer(0x1100, c.mainDpi), otherPeer(0x1200, c.otherDpi);
     mainOne->AttachPeer(&mainPeer);
     otherOne->AttachPeer(&otherPeer);
-    mainOne->MoveTo(100, 50);
+    mainOne->MoveTo(300, 200);
     otherOne->Show();
     EXPECT_EQ(otherOne->Bounds(), c.expected);
     EXPECT_EQ(otherOne->ScreenBounds(), (Rect{c.expected.left, c.expected.top,
