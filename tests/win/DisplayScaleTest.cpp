@@ -256,22 +256,29 @@ TEST_F(DisplayScale, DpiChangeTakesTheSuggestedRectangleReLaysTheControlsAndMake
   }
 }
 
-// A press on the form's background at 192 DPI reaches the painted control under it in the
-// model's 96-DPI units: the strip at the scaled place starts a window drag.
+// A press on the form at 192 DPI reaches the painted control under it, found in the model's
+// 96-DPI units: each header bar gets the press at its scaled centre, the form none.
 TEST_F(DisplayScale, PressesOnTheScaledFormHitThePaintedControlsUnderThem) {
   ui::TForm1& main = *nf::Form1;
   MoveToDisplay(main, 192);
-  int presses = 0;
-  main.OnMouseDown = [&](int) { ++presses; };
-  // Right of every child window, on the right-hand strip: a background press.
-  const Control* strip = nullptr;
-  for (const auto& c : main.Controls())
-    if (c->kind() == Kind::Strip && c->Bounds().left > 200) strip = c.get();
-  ASSERT_NE(nullptr, strip);
-  const Rect at = Scaled(strip->Bounds(), 192);
-  const int x = at.left + at.width / 2, y = at.top + at.height / 2;
-  SendMessageW(H(main), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
-  EXPECT_EQ(1, presses) << "a press at " << x << "," << y;
+  int formPresses = 0;
+  main.OnMouseDown = [&](int) { ++formPresses; };
+  int headers = 0;
+  for (const auto& c : main.Controls()) {
+    if (c->kind() != Kind::HeaderBar) continue;
+    SCOPED_TRACE(c->Name());
+    ++headers;
+    int presses = 0;
+    c->OnMouseDown = [&](int) { ++presses; };
+    const Rect at = Scaled(c->Bounds(), 192);
+    const int x = at.left + at.width / 2, y = at.top + at.height / 2;
+    SendMessageW(H(main), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageW(H(main), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    EXPECT_EQ(1, presses) << "a press at " << x << "," << y;
+    c->OnMouseDown = [](int) {};
+  }
+  EXPECT_GT(headers, 0);
+  EXPECT_EQ(0, formPresses);
 }
 
 // Where the caption's ink falls when drawn as the control draws it into `area` but without
