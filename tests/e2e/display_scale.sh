@@ -6,8 +6,10 @@
 . "$(dirname "$0")/lib.sh"
 
 nf_own_prefix
-for case in "144 366 644" "192 488 858"; do
-  read -r dpi width height <<<"$case"
+# Scale, window size, and the start button's place in the window (16,312 209x41 at 96 DPI,
+# scaled by its edges).
+for case in "144 366 644 24,468 314x62" "192 488 858 32,624 418x82"; do
+  read -r dpi width height button_at button_size <<<"$case"
   nf_log "LogPixels $dpi"
   "$NF_WINE" --stop-server
   "$NF_WINE" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f \
@@ -25,9 +27,10 @@ for case in "144 366 644" "192 488 858"; do
   cx=$(((1280 - width) / 2)) cy=$(((800 - height) / 2))
   [ "$cy" -ge 0 ] || cy=0
   assert_eq "main window's place at $dpi DPI" "$cx,$cy" "$left,$top"
-  # A control keeps its place relative to the window at the scale: the start button.
   read -r bx by bw bh <<<"$(drive rect Form1 "$NF_START")"
-  nf_log "start button at $((bx - left)),$((by - top)) ${bw}x${bh}"
+  assert_eq "start button at $dpi DPI" "$button_at $button_size" \
+    "$((bx - left)),$((by - top)) ${bw}x${bh}"
+  nf_screenshot "$NF_WORK/main-$dpi.png" Form1
   nf_close
   [ -f "$NF_WORK/Nightfold.ini" ] || nf_fail "expected a settings file after the close, got none"
   assert_eq "language stored at the close" "-1" "$(nf_ini_get Language)"
