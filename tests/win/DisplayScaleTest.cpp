@@ -118,7 +118,11 @@ TEST_F(DisplayScale, EveryWindowControlAndFontScalesWithTheDisplay) {
   for (const WindowSize& w : kWindowSizes) {
     SCOPED_TRACE(std::string(w.form) + " at " + std::to_string(w.dpi));
     Form& form = FormNamed(w.form);
+    const bool shown = IsWindowVisible(H(form)) != FALSE;
     MoveToDisplay(form, w.dpi);
+    // A hidden window stays hidden (the main window alone is shown here).
+    EXPECT_EQ(form.Visible(), shown);
+    EXPECT_EQ(shown, IsWindowVisible(H(form)) != FALSE);
     RECT r{};
     GetWindowRect(H(form), &r);
     EXPECT_EQ(w.width, r.right - r.left);

@@ -146,11 +146,15 @@ void FormWindow::ApplyBounds() {
 
 void FormWindow::ChangeScale(int dpi, const RECT& suggested) {
   scale_ = Scale(dpi);
-  // Nothing is drawn until every control has its new size and font, then all at once.
-  SendMessageW(hwnd(), WM_SETREDRAW, FALSE, 0);
+  // Nothing is drawn until every control has its new size and font, then all at once. Only
+  // while shown: turning drawing back on marks a window visible, and a hidden form must stay
+  // hidden.
+  const bool shown = IsWindowVisible(hwnd()) != FALSE;
+  if (shown) SendMessageW(hwnd(), WM_SETREDRAW, FALSE, 0);
   SetWindowPos(hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
   for (const Child& c : children_) c.peer->ScaleChanged();
+  if (!shown) return;
   SendMessageW(hwnd(), WM_SETREDRAW, TRUE, 0);
   RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
 }
