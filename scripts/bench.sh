@@ -78,7 +78,7 @@ server_pid() {
   local p prefix
   prefix=$(sed -n "s/^WINEPREFIX='\(.*\)'$/\1/p" <("$wine" --env))
   for p in $(pgrep -x 'wineserver|wineserver64'); do
-    if tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$prefix"; then
+    if { tr "\0" "\n" <"/proc/$p/environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$prefix"; then
       echo "$p"
       return 0
     fi
@@ -94,6 +94,9 @@ cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 measure() {
   local hz app0 srv0 app1 srv1
   hz=$(getconf CLK_TCK)
+  # The pointer away from the windows: resting on a control it would show that control's
+  # hint, and a shown hint watches the pointer on a timer.
+  xdotool mousemove --sync 1279 799
   sleep 1 # let the last step's work settle before measuring
   app0=$(cpu_ticks "$app_pid")
   srv0=$(cpu_ticks "$srv_pid")
