@@ -132,6 +132,8 @@ LRESULT TrayIconWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         icon_.TimerElapsed(TrayTimer::Click);
       } else if (wParam == TimerId(TrayTimer::RetryAdd)) {
         icon_.TimerElapsed(TrayTimer::RetryAdd);
+      } else if (wParam == TimerId(TrayTimer::FirstAdd)) {
+        icon_.TimerElapsed(TrayTimer::FirstAdd);
       }
       return 0;
     case WM_QUERYENDSESSION:
