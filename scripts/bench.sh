@@ -77,7 +77,7 @@ timeline() {
 server_pid() {
   local p prefix
   prefix=$(sed -n "s/^WINEPREFIX='\(.*\)'$/\1/p" <("$wine" --env))
-  for p in $(pgrep -x 'wineserver|wineserver64'); do
+  for p in $(pgrep -x wineserver; pgrep -x wineserver64); do
     if { tr "\0" "\n" <"/proc/$p/environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$prefix"; then
       echo "$p"
       return 0
