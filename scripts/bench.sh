@@ -2,13 +2,15 @@
 # Size, start-up time, idle CPU and peak memory of Nightfold.exe under Wine, next to a
 # minimal window program built the same way (tests/e2e/driver/minimal.cpp).
 # Run after scripts/test.sh (or a win64 build); uses its own Xvfb and the build's prefix.
-# NF_BENCH_RUNS (default 7) start-ups per program; NF_BENCH_IDLE_S (default 60) idle window.
+# NF_BENCH_RUNS (default 7) start-ups per program; NF_BENCH_IDLE_S (default 30) seconds of each
+# idle phase: Nightfold shown, armed, and hidden to the notification area; the minimal program
+# shown. NF_BENCH_EXE measures another build of Nightfold.exe against the same baseline.
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 cd "$NF_ROOT"
 
 runs="${NF_BENCH_RUNS:-7}"
-idle_s="${NF_BENCH_IDLE_S:-60}"
+idle_s="${NF_BENCH_IDLE_S:-30}"
 bin=build/win64
 wine="$bin/nfwine"
 drive="$bin/tests/e2e/nfdrive.exe"
@@ -19,7 +21,7 @@ if [ ! -x "$wine" ] || [ ! -f "$bin/Nightfold.exe" ] || [ ! -f "$drive" ] ||
   cmake --preset win64 >/dev/null
   cmake --build --preset win64 --target Nightfold nfdrive minimal
 fi
-nf_install xvfb x11-utils
+nf_install xvfb x11-utils xdotool
 
 cleanup() {
   [ -z "${app_pid:-}" ] || kill -9 "$app_pid" 2>/dev/null || true
@@ -35,7 +37,7 @@ nf_start_xvfb
 work="$NF_ROOT/build/bench"
 rm -rf "$work"
 mkdir -p "$work/nightfold" "$work/minimal"
-cp "$bin/Nightfold.exe" "$work/nightfold/"
+cp "${NF_BENCH_EXE:-$bin/Nightfold.exe}" "$work/nightfold/Nightfold.exe"
 printf '[Ayarlar]\r\nLanguage=0\r\n' >"$work/nightfold/Nightfold.ini"
 cp "$bin/tests/e2e/minimal.exe" "$work/minimal/"
 
@@ -71,31 +73,84 @@ timeline() {
         printf "  %6d ms  %s (%d runs)\n", (m % 2) ? v[p, (m + 1) / 2] : (v[p, m / 2] + v[p, m / 2 + 1]) / 2, p, m } }'
 }
 
-# idle <dir> <exe>: prints "cpu_ms vmhwm_kb" for the program left alone for idle_s seconds.
-idle() {
-  local dir=$1 exe=$2 hz before after
+# The wineserver of this prefix: what the program's idle costs the system shows there.
+server_pid() {
+  local p prefix
+  prefix=$(sed -n "s/^WINEPREFIX='\(.*\)'$/\1/p" <("$wine" --env))
+  for p in $(pgrep -x wineserver; pgrep -x wineserver64); do
+    if { tr "\0" "\n" <"/proc/$p/environ"; } 2>/dev/null | grep -qxF "WINEPREFIX=$prefix"; then
+      echo "$p"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# Fields 14 and 15 of /proc/PID/stat: user and system time in clock ticks.
+cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
+
+# measure <label>: CPU time of the program and of the wineserver over idle_s seconds, in ms;
+# appends "label program_ms server_ms" to $results.
+measure() {
+  local hz app0 srv0 app1 srv1
   hz=$(getconf CLK_TCK)
+  # The pointer away from the windows: resting on a control it would show that control's
+  # hint, and a shown hint watches the pointer on a timer.
+  xdotool mousemove --sync 1279 799
+  sleep 1 # let the last step's work settle before measuring
+  app0=$(cpu_ticks "$app_pid")
+  srv0=$(cpu_ticks "$srv_pid")
+  sleep "$idle_s"
+  app1=$(cpu_ticks "$app_pid")
+  srv1=$(cpu_ticks "$srv_pid")
+  results+=("$1 $(((app1 - app0) * 1000 / hz)) $(((srv1 - srv0) * 1000 / hz))")
+}
+
+# xclick <top> <child>: a real pointer click in the middle of a control.
+xclick() {
+  local x y w h
+  read -r x y w h <<<"$("$wine" "$drive" rect "$1" "$2")"
+  xdotool mousemove --sync $((x + w / 2)) $((y + h / 2)) click 1
+}
+
+# idle <dir> <exe> <phases>: starts the program, measures each phase in turn ("shown",
+# "armed": the reminder two hours ahead, "hidden": then "-" to the notification area) and
+# prints the results, then "peak <VmHWM KiB>".
+idle() {
+  local dir=$1 exe=$2 phase results=() i
   (cd "$dir" && exec "$NF_ROOT/$wine" "./$exe") </dev/null >/dev/null 2>&1 &
   app_pid=$!
   "$wine" "$drive" wait-window Form1 20000 >/dev/null
-  sleep 1 # let start-up work settle before measuring
-  # Fields 14 and 15 of /proc/PID/stat: user and system time in clock ticks.
-  before=$(awk '{ print $14 + $15 }' "/proc/$app_pid/stat")
-  sleep "$idle_s"
-  after=$(awk '{ print $14 + $15 }' "/proc/$app_pid/stat")
-  local hwm
-  hwm=$(awk '/^VmHWM:/ { print $2 }' "/proc/$app_pid/status")
-  "$wine" "$drive" close Form1 >/dev/null
-  local i
-  for ((i = 0; i < 200; i++)); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
+  srv_pid=$(server_pid) || nf_die "no wineserver found for the bench's prefix"
+  for phase in $3; do
+    case "$phase" in
+      armed)
+        "$wine" "$drive" select Form1 "class:ComboBox" 6 >/dev/null
+        "$wine" "$drive" set-text Form1 "class:Edit" "$(date -d '+2 hours' +%H:%M)" >/dev/null
+        xclick Form1 "Başlat"
+        "$wine" "$drive" wait-text Form1 "class:Button#2" "İptal" 20000 >/dev/null
+        ;;
+      hidden)
+        xclick Form1 "-"
+        "$wine" "$drive" wait-gone Form1 20000 >/dev/null
+        ;;
+    esac
+    measure "$phase"
+  done
+  printf '%s\n' "${results[@]}"
+  echo "peak $(awk '/^VmHWM:/ { print $2 }' "/proc/$app_pid/status")"
+  # Hidden, the program has no window to close: it ends with the prefix's processes.
+  "$wine" "$drive" close Form1 >/dev/null 2>&1 || true
+  for ((i = 0; i < 100; i++)); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
   kill -9 "$app_pid" 2>/dev/null || true
   wait "$app_pid" 2>/dev/null || true
   app_pid=
-  echo "$(((after - before) * 1000 / hz)) $hwm"
 }
 
-size_nf=$(stat -c %s "$bin/Nightfold.exe")
+exe_nf="${NF_BENCH_EXE:-$bin/Nightfold.exe}"
+size_nf=$(stat -c %s "$exe_nf")
 size_min=$(stat -c %s "$bin/tests/e2e/minimal.exe")
+echo "== $exe_nf"
 echo "== start-up: median of $runs runs, process start to main window shown"
 start_nf=$(startup_ms "$work/nightfold/Nightfold.exe")
 start_min=$(startup_ms "$work/minimal/minimal.exe")
@@ -104,12 +159,26 @@ echo "Nightfold.exe:"
 timeline "$work/nightfold/Nightfold.exe"
 echo "minimal.exe:"
 timeline "$work/minimal/minimal.exe"
-echo "== idle: CPU time over $idle_s s, peak resident memory (VmHWM)"
-read -r cpu_nf hwm_nf <<<"$(idle "$work/nightfold" Nightfold.exe)"
-read -r cpu_min hwm_min <<<"$(idle "$work/minimal" minimal.exe)"
+echo "== idle: CPU time over $idle_s s of the program and of the wineserver; peak memory"
+idle_min=$(idle "$work/minimal" minimal.exe "shown")
+idle_nf=$(idle "$work/nightfold" Nightfold.exe "shown armed hidden")
 
-printf '\n%-22s %14s %14s\n' "" "Nightfold.exe" "minimal.exe"
-printf '%-22s %14s %14s\n' "exe size (bytes)" "$size_nf" "$size_min"
-printf '%-22s %14s %14s\n' "start-up (ms)" "$start_nf" "$start_min"
-printf '%-22s %14s %14s\n' "idle CPU (ms/${idle_s}s)" "$cpu_nf" "$cpu_min"
-printf '%-22s %14s %14s\n' "peak memory (KiB)" "$hwm_nf" "$hwm_min"
+field() { awk -v k="$1" -v f="$2" '$1 == k { print $f }' <<<"$3"; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "-" }'; }
+pct() { awk -v ms="$1" -v s="$idle_s" 'BEGIN { printf "%.2f %%", ms / (s * 10) }'; }
+row() { printf '%-30s %14s %14s %8s\n' "$@"; }
+echo
+row "" "Nightfold.exe" "minimal.exe" "ratio"
+row "exe size (bytes)" "$size_nf" "$size_min" "$(ratio "$size_nf" "$size_min")"
+row "start-up (ms)" "$start_nf" "$start_min" "$(ratio "$start_nf" "$start_min")"
+for phase in shown armed hidden; do
+  app=$(field "$phase" 2 "$idle_nf")
+  srv=$(field "$phase" 3 "$idle_nf")
+  row "idle $phase, program (ms/${idle_s}s)" "$app ($(pct "$app"))" \
+    "$(field shown 2 "$idle_min")" ""
+  row "idle $phase, server (ms/${idle_s}s)" "$srv ($(pct "$srv"))" \
+    "$(field shown 3 "$idle_min")" ""
+done
+hwm_nf=$(field peak 2 "$idle_nf")
+hwm_min=$(field peak 2 "$idle_min")
+row "peak memory (KiB)" "$hwm_nf" "$hwm_min" "$(ratio "$hwm_nf" "$hwm_min")"

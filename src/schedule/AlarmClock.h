@@ -10,7 +10,8 @@
 namespace nf::schedule {
 
 // The main window's clock with its alarm: after each tick's face is drawn, the alarm is
-// checked against the time of day.
+// checked against the time of day. The alarm's window opens at a whole second, so the ticks
+// the clock skips within a second (see Clock::Tick) never delay it.
 class AlarmClock : public widgets::Clock {
  public:
   using widgets::Clock::Clock;

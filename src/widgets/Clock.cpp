@@ -42,9 +42,12 @@ void Clock::SettingsChanged() {
   DrawFace(Now(), true);
 }
 
-void Clock::Tick() {
-  DrawFace(Now(), false);
+Millis Clock::Tick() {
+  const Millis now = Now();
+  DrawFace(now, false);
   Ticked();
+  constexpr Millis kSecond = 1000;
+  return kSecond - (now % kSecond + kSecond) % kSecond;
 }
 
 int FitFaceFontHeight(int faceWidth, int faceHeight,

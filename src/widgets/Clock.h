@@ -26,8 +26,10 @@ class Clock : public Control {
 
   Clock(Form& owner, std::string name, Platform& platform, Args args);
 
-  // Draws the face, then lets a derived clock act on the time.
-  void Tick();
+  // Draws the face, then lets a derived clock act on the time. Returns how long after its
+  // reading of the time the face stays as drawn: until the next whole second. A derived clock
+  // acts only when a whole second begins as well, so a tick before then would do nothing.
+  Millis Tick();
 
   // The face: the text last drawn (also the control's caption) and which of its eight cells
   // changed at the last drawing (bit i for cell i), so the native side redraws only those.

@@ -7,7 +7,9 @@ namespace nf::widgets {
 TrayIcon::TrayIcon(Application& app, PopupMenu& menu) : app_(app), menu_(menu) {
   if (ShellPeer* shell = app_.Shell()) peer_ = shell->CreateTrayIconPeer(*this);
   app_.OnMinimizeCommand = [this] { HideToTray(); };
-  Add();
+  if (!peer_) return;
+  addPending_ = true;
+  peer_->SetTimer(TrayTimer::FirstAdd, 0);
 }
 
 TrayIcon::~TrayIcon() {
@@ -76,6 +78,9 @@ void TrayIcon::TimerElapsed(TrayTimer id) {
       clickHeld_ = false;
       Toggle();
       return;
+    case TrayTimer::FirstAdd:
+      if (addPending_) Add();
+      return;
     case TrayTimer::RetryAdd:
       if (!retrying_ || !peer_) return;
       --retriesLeft_;
@@ -91,6 +96,7 @@ void TrayIcon::TimerElapsed(TrayTimer id) {
 }
 
 void TrayIcon::Add() {
+  CancelFirstAdd();
   if (!peer_ || added_) return;
   StopRetrying();
   if (peer_->AddIcon()) {
@@ -104,6 +110,7 @@ void TrayIcon::Add() {
 }
 
 void TrayIcon::Delete() {
+  CancelFirstAdd();
   StopRetrying();
   if (!peer_ || !added_) return;
   added_ = false;
@@ -114,6 +121,11 @@ void TrayIcon::StopRetrying() {
   if (retrying_ && peer_) peer_->KillTimer(TrayTimer::RetryAdd);
   retrying_ = false;
   retriesLeft_ = 0;
+}
+
+void TrayIcon::CancelFirstAdd() {
+  if (addPending_ && peer_) peer_->KillTimer(TrayTimer::FirstAdd);
+  addPending_ = false;
 }
 
 void TrayIcon::ShellRestarted() {

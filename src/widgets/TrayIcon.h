@@ -12,6 +12,9 @@ class Application;
 enum class TrayTimer {
   Click,     // once, after the double-click time: a single click that no second one followed
   RetryAdd,  // every second while the shell keeps refusing the icon
+  // Once, at 0 ms: timers come after the windows' paints, so this runs once the program's
+  // windows have been drawn
+  FirstAdd,
 };
 
 // What the user did to the icon, as the native side reports it.
@@ -48,8 +51,10 @@ class TrayIcon {
   // About half a minute of retries once a second.
   static constexpr int kRetryCount = 30;
 
-  // The icon is added at once. A minimise command to the application hides it into the
-  // notification area before the command's usual handling.
+  // The icon is added once the message loop has drawn the windows shown at start: the shell's
+  // DLL and the call to it would otherwise hold up the first sight of the main window. A
+  // minimise command to the application hides it into the notification area before the
+  // command's usual handling.
   TrayIcon(Application& app, PopupMenu& menu);
   ~TrayIcon();
   TrayIcon(const TrayIcon&) = delete;
@@ -64,6 +69,8 @@ class TrayIcon {
 
   // Whether the shell holds the icon now.
   bool Added() const { return added_; }
+  // The first add is still to come.
+  bool AddPending() const { return addPending_; }
   bool Retrying() const { return retrying_; }
 
   // From the native side.
@@ -83,11 +90,13 @@ class TrayIcon {
   void Add();
   void Delete();
   void StopRetrying();
+  void CancelFirstAdd();
 
   Application& app_;
   PopupMenu& menu_;
   std::unique_ptr<TrayIconPeer> peer_;
   bool added_ = false;
+  bool addPending_ = false;
   bool retrying_ = false;
   int retriesLeft_ = 0;
   bool clickHeld_ = false;

@@ -8,19 +8,24 @@ nf_own_prefix
 nf_write_ini '[Ayarlar]' 'Language=0' 'alarm_ses_dosyasi=' 'Alarm_tekrar=0'
 nf_start
 
-# A setting changed while the program runs: the options window's language list, which puts
-# English on at once.
-drive select Form2 "class:ComboBox" 1 >/dev/null
-drive wait-text Form1 "$NF_START" "Start" 20000 >/dev/null
-
 # The next whole minute, with room for the steps before arming.
 lead=60
 [ "$(date +%-S)" -lt 45 ] || lead=120
 alarm=$(date -d "@$(($(date +%s) + lead))" +%H:%M)
 drive set-text Form1 "class:Edit" "$alarm" >/dev/null
+assert_eq "task" "Bilgisayarı Kapat" "$(drive text Form1 "class:ComboBox")"
+nf_xclick Form1 "Başlat"
+drive wait-text Form1 "$NF_START" "İptal" 20000 >/dev/null || nf_fail "not armed"
+
+# A setting changed while the program runs, as a user does it: the options window's language
+# list, which puts English on at once; closing the window saves nothing.
+nf_xclick Form1 "Seçenekler"
+drive wait-window Form2 20000 >/dev/null
+drive select Form2 "class:ComboBox" 1 >/dev/null
+drive wait-text Form1 "$NF_START" "Abort" 20000 >/dev/null || nf_fail "no English, or disarmed"
 assert_eq "task" "Shutdown Computer" "$(drive text Form1 "class:ComboBox")"
-nf_xclick Form1 "Start"
-drive wait-text Form1 "$NF_START" "Abort" 20000 >/dev/null || nf_fail "not armed"
+nf_xclick Form2 OK
+drive wait-gone Form2 20000 >/dev/null
 nf_log "armed for $alarm"
 
 nf_wait_exit $((lead + 30))

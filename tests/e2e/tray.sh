@@ -7,7 +7,11 @@
 
 nf_write_ini '[Ayarlar]' 'Language=0'
 nf_start
+# The icon is added just after the main window's first paint: it is there as the window is.
+t0=$(date +%s%3N)
 tray_wait_icon
+waited=$(($(date +%s%3N) - t0))
+[ "$waited" -le 2000 ] || nf_fail "the icon came $waited ms after the main window"
 
 # Armed for two hours ahead, with the reminder.
 alarm=$(date -d '+2 hours' +%H:%M)

@@ -67,7 +67,15 @@ class FakeShell : public widgets::ShellPeer {
     unsigned due;
   };
   static const char* Name(widgets::TrayTimer id) {
-    return id == widgets::TrayTimer::Click ? "Click" : "RetryAdd";
+    switch (id) {
+      case widgets::TrayTimer::Click:
+        return "Click";
+      case widgets::TrayTimer::RetryAdd:
+        return "RetryAdd";
+      case widgets::TrayTimer::FirstAdd:
+        return "FirstAdd";
+    }
+    return "?";
   }
 
   class Peer : public widgets::TrayIconPeer {

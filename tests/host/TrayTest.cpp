@@ -16,7 +16,11 @@ using Lines = std::vector<std::string>;
 
 class Tray : public AppFixture {
  protected:
-  void SetUp() override { BuildWithShell(); }
+  // Built, then the message loop's first turn after the start's paints.
+  void SetUp() override {
+    BuildWithShell();
+    shell.Advance(0);
+  }
   void BuildWithShell() {
     IsNT = false;
     app = std::make_unique<widgets::Application>(platform);
@@ -28,12 +32,55 @@ class Tray : public AppFixture {
   FakeShell shell;
 };
 
-TEST_F(Tray, IconIsAddedWhileTheMainWindowIsCreatedAndRemovedAtTheEnd) {
-  EXPECT_EQ(shell.log, (Lines{"AddIcon@0"}));
+// The shell is not called while the windows are made: the icon comes at the first timer,
+// which the loop runs only after the start's paints.
+TEST_F(Tray, IconIsAddedOnceTheStartIsDrawnAndRemovedAtTheEnd) {
+  Destroy();
+  shell.log.clear();
+  BuildWithShell();
+  EXPECT_EQ(shell.log, (Lines{"SetTimer(FirstAdd, 0)"}));
+  EXPECT_FALSE(Icon().Added());
+  EXPECT_TRUE(Icon().AddPending());
+  shell.Advance(0);
+  EXPECT_EQ(shell.log, (Lines{"SetTimer(FirstAdd, 0)", "KillTimer(FirstAdd)", "AddIcon@0"}));
   EXPECT_TRUE(Icon().Added());
+  EXPECT_FALSE(shell.TimerRunning(TrayTimer::FirstAdd));
   EXPECT_FALSE(Form1->Visible());
   Destroy();
-  EXPECT_EQ(shell.log, (Lines{"AddIcon@0", "DeleteIcon"}));
+  EXPECT_EQ(shell.Requests(), (Lines{"AddIcon@0", "DeleteIcon"}));
+}
+
+// What comes before the first add settles it: a restarted shell adds at once, an ending
+// session or the program's end leaves the icon out; none is followed by a second add.
+TEST_F(Tray, EventsBeforeTheFirstAddSettleIt) {
+  struct Case {
+    const char* name;
+    void (*event)(widgets::TrayIcon&);
+    bool added;
+  };
+  const Case cases[] = {
+      {"shell restarted", [](widgets::TrayIcon& icon) { icon.ShellRestarted(); }, true},
+      {"session ending", [](widgets::TrayIcon& icon) { icon.SessionEnding(); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Destroy();
+    BuildWithShell();
+    shell.log.clear();
+    const std::string added = "AddIcon@" + std::to_string(shell.now);
+    c.event(Icon());
+    EXPECT_FALSE(Icon().AddPending());
+    EXPECT_FALSE(shell.TimerRunning(TrayTimer::FirstAdd));
+    shell.Advance(5000);
+    EXPECT_EQ(Icon().Added(), c.added);
+    EXPECT_EQ(shell.Requests(), (c.added ? Lines{"DeleteIcon", added} : Lines{}));
+  }
+  Destroy();
+  shell.log.clear();
+  BuildWithShell();
+  Destroy();
+  EXPECT_EQ(shell.Requests(), Lines{}) << "ended before the first add";
+  EXPECT_FALSE(shell.TimerRunning(TrayTimer::FirstAdd));
 }
 
 // A single click waits out the double-click time before it toggles; a double click cancels
@@ -126,9 +173,11 @@ TEST_F(Tray, RefusedIconIsRetriedOnceASecondThenGivenUpWhileTicksGoOn) {
   shell.addAnswers.assign(100, false);
   BuildWithShell();
   ShowMain();
+  shell.log.clear();
+  shell.Advance(0);
   EXPECT_TRUE(Icon().Retrying());
-  EXPECT_EQ(shell.log[0], "AddIcon@0 refused");
-  EXPECT_EQ(shell.log[1], "SetTimer(RetryAdd, 1000)");
+  EXPECT_EQ(shell.log[1], "AddIcon@0 refused");
+  EXPECT_EQ(shell.log[2], "SetTimer(RetryAdd, 1000)");
 
   // Armed for one second into the retries.
   platform.SetTime(22, 0, 0, 0);

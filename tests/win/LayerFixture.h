@@ -122,6 +122,14 @@ class LayerTest : public ::testing::Test {
   bool PumpUntil(const std::function<bool()>& done, DWORD ms = 2000) {
     return test::PumpUntil(done, ms, Dispatcher());
   }
+  // A form after the main one, with its windows made at once, as a test of its peers needs
+  // them; the program makes them only when the form is first shown.
+  template <class T>
+  T& CreateWithWindows(T*& reference) {
+    T& form = app.CreateForm(reference);
+    layer.WindowOf(form);
+    return form;
+  }
   test::Dispatcher Dispatcher() {
     return [this](MSG& msg) {
       if (msg.message == WM_QUIT)

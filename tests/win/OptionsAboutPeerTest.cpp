@@ -60,8 +60,8 @@ class OptionsAboutPeerTest : public test::LayerTest {
   void SetUp() override {
     app.SetTitle(L"Nightfold");
     app.CreateForm(main);
-    app.CreateForm(nf::Form2);
-    app.CreateForm(nf::Form5);
+    CreateWithWindows(nf::Form2);
+    CreateWithWindows(nf::Form5);
   }
   void TearDown() override {
     LayerTest::TearDown();

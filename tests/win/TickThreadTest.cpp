@@ -128,6 +128,37 @@ TEST(TickThread, SpacingIsThePeriodPlusTheTicksWork) {
   }
 }
 
+// A handler that says nothing changes for a while is not handed the ticks due meanwhile; the
+// next tick comes in the period the skipped ones would have led to, and a long quiet spell is
+// cut short so that the ticks never stop.
+TEST(TickThread, TicksWithinTheQuietSpellAreSkippedOnThePeriodsGrid) {
+  struct Case {
+    ULONGLONG quietMs;  // after the tick's arrival
+    int periods;        // from one tick to the next
+  };
+  const Case cases[] = {
+      {0, 1}, {300, 1}, {600, 2}, {1000, 3}, {60000, 1 + TickThread::kMaxSkipped}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("quiet " + std::to_string(c.quietMs) + " ms");
+    TickWindow window;
+    TickThread ticker(window.hwnd(), WM_NF_TICK, 450);
+    window.onTick = [&] {
+      const TickThread::Handling handling(ticker);
+      handling.QuietUntil(window.ticks.back() + c.quietMs);
+    };
+    const DWORD limit = static_cast<DWORD>(3 * c.periods * 450 + 3000);
+    ASSERT_TRUE(PumpUntil([&] { return window.Ticks() >= 3; }, limit))
+        << "expected 3 ticks within " << limit << " ms, got " << window.Ticks();
+    ticker.Stop();
+    const ULONGLONG expected = static_cast<ULONGLONG>(c.periods) * 450;
+    for (size_t i = 1; i < window.ticks.size(); ++i) {
+      const ULONGLONG gap = window.ticks[i] - window.ticks[i - 1];
+      EXPECT_GE(gap, expected - 50) << "gaps: " << Gaps(window.ticks);
+      EXPECT_LE(gap, expected + 400) << "gaps: " << Gaps(window.ticks);
+    }
+  }
+}
+
 TEST(TickThread, TicksGoOnUnderAMessageBoxOpenedOutsideATick) {
   Watchdog watchdog("message box test", 20000);
   TickWindow window;

@@ -150,6 +150,10 @@ TEST(TrayIconShell, AddModifyDeleteAndCallbacks) {
   std::vector<HWND> buttons;
   {
     TrayIcon icon(app, menu);
+    // Added from the loop, by the peer's timer, not while the windows are being made.
+    EXPECT_TRUE(icon.AddPending());
+    EXPECT_FALSE(icon.Added());
+    test::PumpUntil([&] { return icon.Added(); }, 3000);
     ASSERT_TRUE(icon.Added());
     auto& peer = *static_cast<TrayIconWindow*>(icon.Peer());
     test::PumpUntil([&] { return TrayButtons().size() == before + 1; }, 3000);

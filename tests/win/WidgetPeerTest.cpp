@@ -312,13 +312,13 @@ TEST_F(WidgetPeerTest, FormWindowIsABorderlessOwnedPopupFollowingTheModel) {
 
 TEST_F(WidgetPeerTest, StayOnTopFormIsTopmost) {
   DialogForm* dialog = nullptr;
-  app.CreateForm(dialog);
+  CreateWithWindows(dialog);
   EXPECT_TRUE(GetWindowLongPtrW(H(*dialog), GWL_EXSTYLE) & WS_EX_TOPMOST);
 }
 
 TEST_F(WidgetPeerTest, ShowingAShownFormBringsItToTheFront) {
   DialogForm* dialog = nullptr;
-  app.CreateForm(dialog);
+  CreateWithWindows(dialog);
   ShowForm();
   dialog->Show();
   ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == H(*dialog); }));
@@ -403,9 +403,42 @@ TEST_F(WidgetPeerTest, ControlWindowsMirrorTheModel) {
   }
 }
 
+// A form after the main one gets its windows only when first shown or when its handle is
+// asked for; they then show what the model was given meanwhile.
+TEST_F(WidgetPeerTest, LaterFormsWindowsAreMadeWhenFirstNeeded) {
+  struct Case {
+    const char* name;
+    void (*need)(TextForm&);
+    bool shown;
+  };
+  const Case cases[] = {
+      {"shown", [](TextForm& f) { f.Show(); }, true},
+      {"handle asked for", [](TextForm& f) { (void)f.Handle(); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TextForm* text = nullptr;
+    app.CreateForm(text);
+    EXPECT_EQ(0u, text->label.Handle()) << "windows made before they were needed";
+    text->label.SetCaption(L"Meanwhile");
+    text->MoveTo(10, 20);
+    c.need(*text);
+    const HWND hwnd = H(*text);
+    ASSERT_TRUE(IsWindow(hwnd));
+    EXPECT_EQ(c.shown, IsWindowVisible(hwnd) != FALSE);
+    EXPECT_EQ("Meanwhile", Text(H(text->label)));
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    EXPECT_EQ(10, r.left);
+    EXPECT_EQ(20, r.top);
+    EXPECT_EQ(hwnd, H(*text)) << "made a second time";
+    text->Hide();
+  }
+}
+
 TEST_F(WidgetPeerTest, SystemControlsKeepTheirClassDataAndShareFontsAndBrushes) {
   TextForm* text = nullptr;
-  app.CreateForm(text);
+  CreateWithWindows(text);
   const HWND field = static_cast<TimeEditPeer&>(PeerOf(form->time)).Field();
   // The user data of a system control's window belongs to its class, not to us.
   for (const HWND hwnd : {H(form->start), H(form->combo), field, H(text->label), H(text->line),
@@ -727,7 +760,7 @@ TEST_F(WidgetPeerTest, FocusFollowsTheNativeFocusAndTheTabOrder) {
 
 TEST_F(WidgetPeerTest, ModalShowRunsItsLoopUntilClosedFromInside) {
   DialogForm* dialog = nullptr;
-  app.CreateForm(dialog);
+  CreateWithWindows(dialog);
   ShowForm();
   const HWND main = H(*form);
 
@@ -763,7 +796,7 @@ TEST_F(WidgetPeerTest, ModalShowRunsItsLoopUntilClosedFromInside) {
 
 TEST_F(WidgetPeerTest, ModalLoopLeavesOnQuitAndKeepsTheQuitRequest) {
   DialogForm* dialog = nullptr;
-  app.CreateForm(dialog);
+  CreateWithWindows(dialog);
   ShowForm();
   dialog->OnShow = [] { PostQuitMessage(7); };
   dialog->ShowModal();
@@ -953,7 +986,7 @@ TEST_F(WidgetPeerTest, PointerOverAFieldGivesItTheHotBackground) {
 
 TEST_F(WidgetPeerTest, TextFieldsTakeTypingAndShowCodeTextSilently) {
   TextForm* text = nullptr;
-  app.CreateForm(text);
+  CreateWithWindows(text);
   text->Show();
   ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == H(*text); }));
   EXPECT_EQ("Edit", ClassOf(H(text->line)));
@@ -989,7 +1022,7 @@ TEST_F(WidgetPeerTest, TextFieldsTakeTypingAndShowCodeTextSilently) {
 
 TEST_F(WidgetPeerTest, CheckBoxesShowTheModelsState) {
   TextForm* text = nullptr;
-  app.CreateForm(text);
+  CreateWithWindows(text);
   text->Show();
   ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == H(*text); }));
   std::vector<std::string> clicks;
@@ -1032,7 +1065,7 @@ TEST_F(WidgetPeerTest, CheckBoxesShowTheModelsState) {
 
 TEST_F(WidgetPeerTest, LabelShowsItsCaptionWithAShadowAndKeepsItsPresses) {
   TextForm* text = nullptr;
-  app.CreateForm(text);
+  CreateWithWindows(text);
   EXPECT_EQ("Static", ClassOf(H(text->label)));
   EXPECT_EQ("Note", Text(H(text->label)));
   text->label.SetCaption(L"Hatırlatma Notu");

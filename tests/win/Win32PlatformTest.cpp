@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cwctype>
+#include <string>
+
+#include "platform/win32/SystemLibrary.h"
 #include "platform/win32/Win32Platform.h"
 
 namespace nf::test {
@@ -36,6 +40,48 @@ TEST(Win32Platform, FindsLockWorkStationInUser32AndReleasesIt) {
   EXPECT_EQ(platform.GetProcAddress(user32, "NoSuchFunctionAnywhere"), 0u);
   EXPECT_TRUE(platform.FreeLibrary(user32));
   EXPECT_EQ(platform.LoadLibraryA("no-such-library-here.dll"), 0u);
+}
+
+// The DLLs the program loads on first use: the system's own copy, the same entry points the
+// loader would bind, and a failure the caller can tell from a missing DLL.
+TEST(SystemLibrary, LooksUpFunctionsInTheSystemsCopyOfTheDll) {
+  struct Case {
+    const wchar_t* library;
+    const char* function;
+    DWORD error;  // 0: found
+  };
+  const Case cases[] = {
+      {L"shell32.dll", "Shell_NotifyIconW", 0},
+      {L"shell32.dll", "ShellExecuteW", 0},
+      {L"winmm.dll", "PlaySoundW", 0},
+      {L"comdlg32.dll", "GetOpenFileNameW", 0},
+      {L"powrprof.dll", "SetSuspendState", 0},
+      {L"winmm.dll", "NoSuchFunctionAnywhere", ERROR_PROC_NOT_FOUND},
+      {L"no-such-library-here.dll", "PlaySoundW", ERROR_MOD_NOT_FOUND},
+  };
+  wchar_t folder[MAX_PATH] = {};
+  ASSERT_GT(GetSystemDirectoryW(folder, MAX_PATH), 0u);
+  const auto lower = [](std::wstring text) {
+    for (wchar_t& c : text) c = static_cast<wchar_t>(std::towlower(c));
+    return text;
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.function);
+    SetLastError(0);
+    const FARPROC proc = platform::win32::SystemProc(c.library, c.function);
+    if (c.error) {
+      EXPECT_EQ(proc, nullptr);
+      EXPECT_EQ(GetLastError(), c.error);
+      continue;
+    }
+    ASSERT_NE(proc, nullptr);
+    HMODULE module = GetModuleHandleW(c.library);
+    ASSERT_NE(module, nullptr) << "the DLL was not left loaded";
+    EXPECT_EQ(proc, GetProcAddress(module, c.function));
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(module, path, MAX_PATH);
+    EXPECT_EQ(lower(path), lower(std::wstring(folder) + L"\\" + c.library));
+  }
 }
 
 TEST(Win32Platform, PrivilegeStepEnablesShutdownOnARealToken) {

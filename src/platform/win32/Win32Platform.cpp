@@ -9,10 +9,15 @@
 
 #include <cstring>
 
+#include "platform/win32/SystemLibrary.h"
+
 namespace nf::platform {
 
 namespace {
 HWND AsHwnd(WindowHandle h) { return reinterpret_cast<HWND>(h); }
+
+using win32::SystemFunction;
+constexpr wchar_t kPowrprof[] = L"powrprof.dll";
 }  // namespace
 
 std::uint32_t Win32Platform::GetVersionExA_PlatformId() {
@@ -109,13 +114,23 @@ bool Win32Platform::ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
   return ::ExitWindowsEx(flags, reason) != FALSE;
 }
 
+// The power functions answer as a failed call (no sleep state) when the system lacks them.
 bool Win32Platform::SetSuspendState(bool hibernate, bool force, bool wakeupEventsDisabled) {
-  return ::SetSuspendState(hibernate, force, wakeupEventsDisabled) != FALSE;
+  const auto fn = SystemFunction<decltype(&::SetSuspendState)>(kPowrprof, "SetSuspendState");
+  return fn && fn(hibernate, force, wakeupEventsDisabled) != FALSE;
 }
 
-bool Win32Platform::IsPwrSuspendAllowed() { return ::IsPwrSuspendAllowed() != FALSE; }
+bool Win32Platform::IsPwrSuspendAllowed() {
+  const auto fn =
+      SystemFunction<decltype(&::IsPwrSuspendAllowed)>(kPowrprof, "IsPwrSuspendAllowed");
+  return fn && fn() != FALSE;
+}
 
-bool Win32Platform::IsPwrHibernateAllowed() { return ::IsPwrHibernateAllowed() != FALSE; }
+bool Win32Platform::IsPwrHibernateAllowed() {
+  const auto fn =
+      SystemFunction<decltype(&::IsPwrHibernateAllowed)>(kPowrprof, "IsPwrHibernateAllowed");
+  return fn && fn() != FALSE;
+}
 
 bool Win32Platform::SetSystemPowerState(bool suspend, bool force) {
   return ::SetSystemPowerState(suspend, force) != FALSE;
@@ -287,10 +302,14 @@ std::intptr_t Win32Platform::SendMessageW(WindowHandle window, unsigned message,
 }
 
 bool Win32Platform::PlaySoundW(const wchar_t* name, ModuleHandle module, std::uint32_t flags) {
-  return ::PlaySoundW(name, reinterpret_cast<HMODULE>(module), flags) != FALSE;
+  const auto fn = SystemFunction<decltype(&::PlaySoundW)>(L"winmm.dll", "PlaySoundW");
+  return fn && fn(name, reinterpret_cast<HMODULE>(module), flags) != FALSE;
 }
 
 OpenFileResult Win32Platform::GetOpenFileNameW(const OpenFileName& ofn) {
+  const auto fn =
+      SystemFunction<decltype(&::GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");
+  if (!fn) return OpenFileResult{};
   // Room for the longest path the system takes; a longer starting name is cut to it.
   std::wstring buffer(32768, L'\0');
   ofn.file.copy(buffer.data(), buffer.size() - 1);
@@ -303,7 +322,7 @@ OpenFileResult Win32Platform::GetOpenFileNameW(const OpenFileName& ofn) {
   o.nMaxFile = static_cast<DWORD>(buffer.size());
   o.Flags = ofn.flags;
   OpenFileResult result;
-  result.ok = ::GetOpenFileNameW(&o) != FALSE;
+  result.ok = fn(&o) != FALSE;
   if (result.ok) result.file = buffer.c_str();
   return result;
 }
@@ -314,9 +333,11 @@ std::intptr_t Win32Platform::ShellExecuteW(WindowHandle owner, const std::wstrin
   const auto orNull = [](const std::wstring& text) {
     return text.empty() ? nullptr : text.c_str();
   };
-  return reinterpret_cast<std::intptr_t>(::ShellExecuteW(AsHwnd(owner), orNull(operation),
-                                                         orNull(file), orNull(parameters),
-                                                         orNull(directory), showCommand));
+  const auto fn = SystemFunction<decltype(&::ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
+  // The shell's own answer for a DLL it could not load.
+  if (!fn) return SE_ERR_DLLNOTFOUND;
+  return reinterpret_cast<std::intptr_t>(fn(AsHwnd(owner), orNull(operation), orNull(file),
+                                            orNull(parameters), orNull(directory), showCommand));
 }
 
 bool Win32Platform::MessageBeep(unsigned type) { return ::MessageBeep(type) != FALSE; }

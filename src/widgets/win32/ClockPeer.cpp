@@ -113,9 +113,15 @@ void ClockPeer::HandleTick() {
   const TickThread::Handling handling(*ticker_);
   Application& app = App();
   Clock& clock = clock_;
+  // Read before the clock reads the time, so that the quiet spell ends no later than the
+  // second does; the margin covers the tick count's coarse steps.
+  const ULONGLONG drawnAt = GetTickCount64();
+  Millis steady = 0;
   // An error in the alarm handler is shown and the ticks carry on. The handler may end in this
   // peer's destruction, so nothing of it is used afterwards.
-  app.Guard([&clock] { clock.Tick(); });
+  app.Guard([&clock, &steady] { steady = clock.Tick(); });
+  constexpr Millis kMarginMs = 50;
+  if (steady > kMarginMs) handling.QuietUntil(drawnAt + static_cast<ULONGLONG>(steady - kMarginMs));
 }
 
 void ClockPeer::ShowCaption() {

@@ -77,6 +77,31 @@ class Win32NativeLayer::AppWindow : public Window {
   Win32NativeLayer& layer_;
 };
 
+// The peer of a form whose windows are not made yet: what needs them makes them. Until then
+// the form's changes are only in the model, which the windows take their state from when made.
+class Win32NativeLayer::PendingForm : public FormPeer {
+ public:
+  PendingForm(Win32NativeLayer& layer, Form& form) : layer_(layer), form_(form) {}
+
+  void Changed(FormProp what) override {
+    // Shown, the form needs its window; bounds, enabling and the z-order of a hidden form are
+    // read from the model when the window is made.
+    if (what == FormProp::Visible && form_.Visible()) Made().Changed(what);
+  }
+  void RunModalLoop() override { Made().RunModalLoop(); }
+  WindowHandle Handle() const override { return Made().Handle(); }
+  // No window, so nothing (a message box it owns) can have disabled it.
+  bool TakesInput() const override { return true; }
+
+ private:
+  // Replaces this stand-in as the form's peer, which leaves this object unused but alive,
+  // since one of its own calls may be running.
+  FormWindow& Made() const { return *layer_.WindowOf(form_); }
+
+  Win32NativeLayer& layer_;
+  Form& form_;
+};
+
 namespace {
 
 // Makes the peer of type P for a control whose model is of type M.
@@ -106,9 +131,11 @@ HWND Win32NativeLayer::ApplicationWindow() const {
   return appWindow_ ? appWindow_->hwnd() : nullptr;
 }
 
-FormWindow* Win32NativeLayer::WindowOf(const Form& form) const {
+FormWindow* Win32NativeLayer::WindowOf(const Form& form) {
   for (const auto& w : forms_)
     if (&w->Model() == &form) return w.get();
+  for (const auto& p : pending_)
+    if (p.get() == form.Peer()) return &MakeWindows(const_cast<Form&>(form));
   return nullptr;
 }
 
@@ -126,7 +153,15 @@ void Win32NativeLayer::Realize(Form& form) {
     hints_ = HintWindow(appWindow_->hwnd());
   }
   ApplyText(appWindow_->hwnd(), form.App().Title());
+  if (&form != form.App().MainForm()) {
+    pending_.push_back(std::make_unique<PendingForm>(*this, form));
+    form.AttachPeer(pending_.back().get());
+    return;
+  }
+  MakeWindows(form);
+}
 
+FormWindow& Win32NativeLayer::MakeWindows(Form& form) {
   forms_.push_back(std::make_unique<FormWindow>(*this, form, appWindow_->hwnd()));
   FormWindow& window = *forms_.back();
   form.AttachPeer(&window);
@@ -166,6 +201,7 @@ void Win32NativeLayer::Realize(Form& form) {
         break;
     }
   }
+  return window;
 }
 
 void Win32NativeLayer::Dispatch(MSG& msg) {

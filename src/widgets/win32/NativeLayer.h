@@ -27,6 +27,9 @@ class Win32NativeLayer : public widgets::NativeLayer, public FormHost {
   Win32NativeLayer(const Win32NativeLayer&) = delete;
   Win32NativeLayer& operator=(const Win32NativeLayer&) = delete;
 
+  // The main form's windows are made at once; another form's only when it is first shown or
+  // its handle is first asked for: most starts show none of them, and their windows would
+  // hold up the main window's first sight.
   void Realize(Form& form) override;
   void RunMessageLoop() override;
   void Quit() override;
@@ -35,7 +38,8 @@ class Win32NativeLayer : public widgets::NativeLayer, public FormHost {
   // taskbar shows, so the forms have no taskbar buttons of their own. Null before the first
   // form is realized.
   HWND ApplicationWindow() const;
-  FormWindow* WindowOf(const Form& form) const;
+  // Makes the form's windows if they are still to be made.
+  FormWindow* WindowOf(const Form& form);
 
   // FormHost.
   GdiCache& Gdi() override { return gdi_; }
@@ -47,7 +51,10 @@ class Win32NativeLayer : public widgets::NativeLayer, public FormHost {
 
  private:
   class AppWindow;
+  class PendingForm;
 
+  // Makes the windows of a form and its controls.
+  FormWindow& MakeWindows(Form& form);
   FormWindow* FormOfWindow(HWND hwnd) const;
   void UpdateApplicationWindow();
 
@@ -57,6 +64,8 @@ class Win32NativeLayer : public widgets::NativeLayer, public FormHost {
   // Owned by the application window, so it lives as long as the forms do.
   HintWindow hints_;
   std::vector<std::unique_ptr<FormWindow>> forms_;
+  // Stand-ins for the forms whose windows are still to be made; kept after that, unused.
+  std::vector<std::unique_ptr<PendingForm>> pending_;
   FormWindow* lastActive_ = nullptr;
 };
 

@@ -34,7 +34,15 @@ unsigned __stdcall TickThread::Run(void* param) {
     // window is gone.
     SendMessageW(s.target, s.message, 0, 0);
     if (s.stop.load()) break;
-    if (WaitForSingleObject(s.wake.get(), s.periodMs) != WAIT_TIMEOUT) break;
+    // Whole periods, so that the first tick handed over after a quiet spell is the one that
+    // would have come anyway. Every skipped tick would cost a hand-over between threads,
+    // which under Wine goes through the server.
+    const ULONGLONG now = GetTickCount64();
+    const ULONGLONG quietUntil = s.quietUntil.load();
+    DWORD wait = s.periodMs;
+    for (int skipped = 0; skipped < kMaxSkipped && now + wait < quietUntil; ++skipped)
+      wait += s.periodMs;
+    if (WaitForSingleObject(s.wake.get(), wait) != WAIT_TIMEOUT) break;
   }
   return 0;
 }

@@ -18,6 +18,8 @@ struct TickShared {
   DWORD periodMs = 0;
   std::atomic<bool> stop{false};
   UniqueKernelHandle wake;  // set by Stop: the period's wait ends early
+  // GetTickCount64 value before which a tick would change nothing (see Handling::QuietUntil).
+  std::atomic<ULONGLONG> quietUntil{0};
   int ticksInProgress = 0;  // touched only on the target's thread
 };
 
@@ -27,6 +29,8 @@ struct TickShared {
 // on while a message box or modal window opened outside a tick dispatches messages, and stand
 // still while a modal window opened inside a tick is up (the thread is held in SendMessageW).
 // The first tick is sent at once and arrives as soon as the window's thread dispatches.
+// A tick that its handler said in advance would change nothing is not handed over: the thread
+// sleeps through it, and the next one keeps its place on the period's grid.
 class TickThread {
  public:
   TickThread(HWND target, UINT message, DWORD periodMs);
@@ -54,11 +58,18 @@ class TickThread {
     Handling(const Handling&) = delete;
     Handling& operator=(const Handling&) = delete;
 
+    // Nothing the target shows or does changes before this GetTickCount64 value: the ticks
+    // due before it are skipped, each later one is handed over as before. Set anew by every
+    // tick; a value in the past skips nothing.
+    void QuietUntil(ULONGLONG tickCount) const { shared_->quietUntil.store(tickCount); }
+
    private:
     std::shared_ptr<TickShared> shared_;
   };
 
   static constexpr DWORD kStopLimitMs = 5000;
+  // However long a handler asks for quiet, a tick is handed over at least this often.
+  static constexpr int kMaxSkipped = 4;
 
  private:
   static unsigned __stdcall Run(void* param);

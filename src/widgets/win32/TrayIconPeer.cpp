@@ -4,6 +4,7 @@
 #include <shellapi.h>
 
 #include "platform/Error.h"
+#include "platform/win32/SystemLibrary.h"
 #include "widgets/win32/MenuPeer.h"
 #include "widgets/win32/NativeLayer.h"
 
@@ -18,6 +19,14 @@ constexpr UINT kNotifyIconVersion = 3;       // NOTIFYICON_VERSION
 using LoadIconMetricFn = HRESULT(WINAPI*)(HINSTANCE, PCWSTR, int, HICON*);
 
 UINT_PTR TimerId(TrayTimer id) { return static_cast<UINT_PTR>(id) + 1; }
+
+// The shell's DLL is loaded with the first icon call, not with the program: a missing
+// function is a failed call, which the model answers as it does a shell that is not ready.
+BOOL NotifyIcon(DWORD message, NOTIFYICONDATAW& data) {
+  const auto fn = platform::win32::SystemFunction<decltype(&::Shell_NotifyIconW)>(
+      L"shell32.dll", "Shell_NotifyIconW");
+  return fn ? fn(message, &data) : FALSE;
+}
 
 }  // namespace
 
@@ -64,20 +73,20 @@ NOTIFYICONDATAW TrayIconWindow::Data(UINT flags) const {
 bool TrayIconWindow::AddIcon() {
   // No tip: the icon shows no tooltip.
   NOTIFYICONDATAW data = Data(NIF_MESSAGE | NIF_ICON);
-  if (!Shell_NotifyIconW(NIM_ADD, &data)) return false;
+  if (!NotifyIcon(NIM_ADD, data)) return false;
   data.uVersion = kNotifyIconVersion;
-  versionSet_ = Shell_NotifyIconW(NIM_SETVERSION, &data) != FALSE;
+  versionSet_ = NotifyIcon(NIM_SETVERSION, data) != FALSE;
   return true;
 }
 
 bool TrayIconWindow::ModifyIcon() {
   NOTIFYICONDATAW data = Data(NIF_ICON);
-  return Shell_NotifyIconW(NIM_MODIFY, &data) != FALSE;
+  return NotifyIcon(NIM_MODIFY, data) != FALSE;
 }
 
 bool TrayIconWindow::DeleteIcon() {
   NOTIFYICONDATAW data = Data(0);
-  return Shell_NotifyIconW(NIM_DELETE, &data) != FALSE;
+  return NotifyIcon(NIM_DELETE, data) != FALSE;
 }
 
 unsigned TrayIconWindow::DoubleClickTime() { return GetDoubleClickTime(); }
@@ -123,6 +132,8 @@ LRESULT TrayIconWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         icon_.TimerElapsed(TrayTimer::Click);
       } else if (wParam == TimerId(TrayTimer::RetryAdd)) {
         icon_.TimerElapsed(TrayTimer::RetryAdd);
+      } else if (wParam == TimerId(TrayTimer::FirstAdd)) {
+        icon_.TimerElapsed(TrayTimer::FirstAdd);
       }
       return 0;
     case WM_QUERYENDSESSION:

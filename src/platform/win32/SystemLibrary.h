@@ -1,0 +1,27 @@
+#pragma once
+
+#include <windows.h>
+
+#include <cstring>
+
+namespace nf::platform::win32 {
+
+// The address of `function` in the Windows DLL `library` (e.g. L"shell32.dll"), loaded from
+// the system folder the first time one of its functions is asked for and kept loaded from
+// then on. Null, with the thread's last error set, when the DLL or the function is missing.
+// The program starts without the DLLs it needs only for a dialog, a sound, a link or a power
+// query: each costs start-up time and memory only once the user gets there.
+FARPROC SystemProc(const wchar_t* library, const char* function);
+
+// SystemProc cast to the function's type.
+template <class Fn>
+Fn SystemFunction(const wchar_t* library, const char* function) {
+  const FARPROC proc = SystemProc(library, function);
+  Fn fn = nullptr;
+  // A function pointer of one type to another: through memory, as no cast says it warning-free.
+  static_assert(sizeof fn == sizeof proc);
+  std::memcpy(&fn, &proc, sizeof fn);
+  return fn;
+}
+
+}  // namespace nf::platform::win32
