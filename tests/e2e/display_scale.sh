@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The real program on a display of 150 % and of 200 %: the main window opens at its scaled
-# size, centred with that size, and closing it still writes the settings file. Wine takes the
-# display's scale from the prefix's LogPixels when its server starts, so the scenario has a
-# prefix of its own and restarts the server with each value.
+# The real program on a display of 150 % and of 200 %: the language chooser and the main
+# window open at their scaled sizes, centred with those sizes, and closing the main window
+# still writes the settings file. Wine takes the display's scale from the prefix's LogPixels
+# when its server starts, so the scenario has a prefix of its own and restarts the server with
+# each value.
 . "$(dirname "$0")/lib.sh"
 
 nf_own_prefix
@@ -20,7 +21,16 @@ for case in "144 366 644 24,468 314x62" "192 488 858 32,624 418x82"; do
     nf_fail "could not restart the scenario's Wine server"
 
   rm -f "$NF_WORK/Nightfold.ini"
-  nf_start
+  nf_launch
+  # The chooser's window is made only now, after the main one: it must still be centred with
+  # its scaled size (398 x 138 at 96 DPI).
+  drive wait-window Form4 "$NF_START_MS"
+  read -r left top w h <<<"$(drive rect Form4)"
+  cw=$((398 * dpi / 96)) ch=$((138 * dpi / 96))
+  assert_eq "language chooser at $dpi DPI" "$(((1280 - cw) / 2)),$(((800 - ch) / 2)) ${cw}x${ch}" \
+    "$left,$top ${w}x${h}"
+  drive click Form4 x
+  drive wait-window Form1 "$NF_START_MS"
   read -r left top w h <<<"$(drive rect Form1)"
   assert_eq "main window's size at $dpi DPI" "${width}x${height}" "${w}x${h}"
   # Centred on the 1280 x 800 screen with the scaled size, clamped at the top-left corner.

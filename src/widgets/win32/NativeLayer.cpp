@@ -92,6 +92,12 @@ class Win32NativeLayer::PendingForm : public FormPeer {
   WindowHandle Handle() const override { return Made().Handle(); }
   // No window, so nothing (a message box it owns) can have disabled it.
   bool TakesInput() const override { return true; }
+  // The scale its window will have: it is first placed centred over the main window, so on
+  // the display the main window is on. The first-show centring needs it before the window.
+  int Dpi() const override {
+    const Form* main = form_.App().MainForm();
+    return main && main != &form_ && main->Peer() ? main->Peer()->Dpi() : FormPeer::Dpi();
+  }
 
  private:
   // Replaces this stand-in as the form's peer, which leaves this object unused but alive,
