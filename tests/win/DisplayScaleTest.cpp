@@ -291,31 +291,18 @@ bool InkOutside(const std::wstring& text, HFONT font, int width, int height, UIN
   using namespace widgets::win32;
   constexpr int kMargin = 40;
   const int w = width + 2 * kMargin, h = height + 2 * kMargin;
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-  bi.bmiHeader.biWidth = w;
-  bi.bmiHeader.biHeight = -h;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  bi.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  UniqueBitmap bitmap(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
-  UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
-  const HGDIOBJ old = SelectObject(dc.get(), bitmap.get());
+  const Canvas canvas(w, h);
   const RECT all{0, 0, w, h};
-  FillSolid(dc.get(), all, RGB(255, 255, 255));
+  FillSolid(canvas.Dc(), all, RGB(255, 255, 255));
   RECT area{kMargin, kMargin, kMargin + width, kMargin + height};
-  DrawCaption(dc.get(), text, area, font, RGB(0, 0, 0), format | DT_NOCLIP);
+  DrawCaption(canvas.Dc(), text, area, font, RGB(0, 0, 0), format | DT_NOCLIP);
   GdiFlush();
-  const auto* pixels = static_cast<const std::uint32_t*>(bits);
-  bool outside = false;
-  for (int y = 0; y < h && !outside; ++y)
-    for (int x = 0; x < w && !outside; ++x) {
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
       const bool inside = x >= area.left && x < area.right && y >= area.top && y < area.bottom;
-      outside = !inside && (pixels[y * w + x] & 0xFFFFFF) != 0xFFFFFF;
+      if (!inside && (canvas.Raw(x, y) & 0xFFFFFF) != 0xFFFFFF) return true;
     }
-  SelectObject(dc.get(), old);
-  return outside;
+  return false;
 }
 
 // The caption of each control, in its own font and drawn as the control draws it, stays

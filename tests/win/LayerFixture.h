@@ -43,6 +43,41 @@ inline bool Near(COLORREF expected, COLORREF got, int tolerance) {
 
 inline COLORREF Ref(widgets::Color c) { return widgets::win32::Resolve(c, 0); }
 
+// A 32-bit top-down bitmap selected into a memory DC, to draw into and read back.
+class Canvas {
+ public:
+  Canvas(int width, int height) : width_(width) {
+    using namespace widgets::win32;
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
+    bi.bmiHeader.biWidth = width;
+    bi.bmiHeader.biHeight = -height;  // top-down rows
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    bitmap_ = UniqueBitmap(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+    bits_ = static_cast<const std::uint32_t*>(bits);
+    dc_ = UniqueMemoryDc(CreateCompatibleDC(nullptr));
+    old_ = SelectObject(dc_.get(), bitmap_.get());
+  }
+  ~Canvas() { SelectObject(dc_.get(), old_); }
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  HDC Dc() const { return dc_.get(); }
+  // The pixel as the bitmap holds it, 0x00RRGGBB; valid once drawing is flushed (GdiFlush).
+  std::uint32_t Raw(int x, int y) const { return bits_[static_cast<size_t>(y * width_ + x)]; }
+  const std::uint32_t* Bits() const { return bits_; }
+
+ private:
+  int width_;
+  widgets::win32::UniqueBitmap bitmap_;
+  widgets::win32::UniqueMemoryDc dc_;
+  const std::uint32_t* bits_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+};
+
 // A window's client area as it paints itself into a 32-bit bitmap (WM_PRINTCLIENT).
 class Snapshot {
  public:
@@ -50,29 +85,16 @@ class Snapshot {
   static constexpr COLORREF kUntouched = RGB(1, 2, 3);
 
   explicit Snapshot(HWND hwnd) {
-    using namespace widgets::win32;
     RECT r{};
     GetClientRect(hwnd, &r);
     width_ = r.right;
     height_ = r.bottom;
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-    bi.bmiHeader.biWidth = width_;
-    bi.bmiHeader.biHeight = -height_;  // top-down rows
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    UniqueBitmap bitmap(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
-    UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
-    const HGDIOBJ old = SelectObject(dc.get(), bitmap.get());
+    const Canvas canvas(width_, height_);
     const RECT all{0, 0, width_, height_};
-    FillSolid(dc.get(), all, kUntouched);
-    SendMessageW(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc.get()), PRF_CLIENT);
+    widgets::win32::FillSolid(canvas.Dc(), all, kUntouched);
+    SendMessageW(hwnd, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Dc()), PRF_CLIENT);
     GdiFlush();
-    pixels_.assign(static_cast<const std::uint32_t*>(bits),
-                   static_cast<const std::uint32_t*>(bits) + width_ * height_);
-    SelectObject(dc.get(), old);
+    pixels_.assign(canvas.Bits(), canvas.Bits() + width_ * height_);
   }
 
   int Width() const { return width_; }
