@@ -385,6 +385,27 @@ TEST_F(WidgetPeerTest, ControlWindowsMirrorTheModel) {
   form->combo.SetItem(0, L"Turkish");
   EXPECT_EQ("Turkish", Text(H(form->combo)));
   EXPECT_EQ(0, SendMessageW(H(form->combo), CB_GETCURSEL, 0, 0)) << "the pick survives";
+  // Renamed one by one, as a language change does: each row in its place, nothing doubled.
+  const auto rows = [&] {
+    std::vector<std::string> out;
+    const auto count = SendMessageW(H(form->combo), CB_GETCOUNT, 0, 0);
+    for (WPARAM i = 0; static_cast<LRESULT>(i) < count; ++i) {
+      wchar_t row[64]{};
+      SendMessageW(H(form->combo), CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(row));
+      out.push_back(test::Narrow(row));
+    }
+    return out;
+  };
+  form->combo.SetItem(1, L"İngilizce");
+  EXPECT_EQ((std::vector<std::string>{"Turkish", "İngilizce"}), rows());
+  form->combo.SetItem(0, L"Türkçe");
+  EXPECT_EQ((std::vector<std::string>{"Türkçe", "İngilizce"}), rows());
+  EXPECT_EQ(0, SendMessageW(H(form->combo), CB_GETCURSEL, 0, 0));
+  EXPECT_EQ("Türkçe", Text(H(form->combo)));
+  form->combo.SetItems({L"a", L"b", L"c"});
+  EXPECT_EQ((std::vector<std::string>{"a", "b", "c"}), rows());
+  form->combo.SetItems({L"Türkçe", L"English"});
+  form->combo.SetItemIndex(0);
 
   form->time.SetValue(MakeTime(23, 5, 59, 999));
   EXPECT_EQ("23:05", Text(timePeer.Field()));

@@ -58,21 +58,24 @@ void ComboBoxPeer::FitHeight() {
 }
 
 void ComboBoxPeer::ApplyItems() {
+  // Only this peer fills the list, so the rows it put there are known without asking the
+  // window for each. A language change renames rows one at a time: each call replaces just
+  // the rows that differ, where refilling the list would cost a round of messages per row.
   const std::vector<std::wstring>& items = combo_.Items();
-  const int count = static_cast<int>(SendMessageW(hwnd(), CB_GETCOUNT, 0, 0));
-  bool same = count == combo_.Count();
-  for (int i = 0; same && i < count; ++i) {
-    const LRESULT length = SendMessageW(hwnd(), CB_GETLBTEXTLEN, i, 0);
-    std::wstring text(static_cast<size_t>(length > 0 ? length : 0) + 1, L'\0');
-    SendMessageW(hwnd(), CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()));
-    text.resize(static_cast<size_t>(length > 0 ? length : 0));
-    same = text == items[static_cast<size_t>(i)];
-  }
-  if (!same) {
+  if (items.size() == rows_.size()) {
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (items[i] == rows_[i]) continue;
+      SendMessageW(hwnd(), CB_DELETESTRING, i, 0);
+      SendMessageW(hwnd(), CB_INSERTSTRING, i, reinterpret_cast<LPARAM>(items[i].c_str()));
+      rows_[i] = items[i];
+    }
+  } else {
     SendMessageW(hwnd(), CB_RESETCONTENT, 0, 0);
     for (const std::wstring& item : items)
       SendMessageW(hwnd(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item.c_str()));
+    rows_ = items;
   }
+  // A replaced row that was the picked one took the pick with it.
   ApplyIndex();
 }
 

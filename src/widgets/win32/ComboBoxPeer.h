@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 #include "widgets/ComboBox.h"
 #include "widgets/win32/SingleWindowPeer.h"
 
@@ -42,6 +45,8 @@ class ComboBoxPeer : public SingleWindowPeer {
   std::wstring Row(int index) const;
 
   ComboBox& combo_;
+  // The rows the window holds, as this peer put them there.
+  std::vector<std::wstring> rows_;
   int rowHeight_ = 16;
 };
 
