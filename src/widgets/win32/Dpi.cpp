@@ -1,17 +1,10 @@
 #include "widgets/win32/Dpi.h"
 
+#include "platform/win32/SystemLibrary.h"
+
 namespace nf::widgets::win32 {
 
 namespace {
-
-// Looked up at run time: the exe starts on Windows versions that lack them, and its imports
-// stay the ones every version has.
-template <class F>
-F User32Function(const char* name) {
-  const HMODULE user32 = GetModuleHandleW(L"user32.dll");
-  if (!user32) return nullptr;
-  return reinterpret_cast<F>(reinterpret_cast<void (*)()>(GetProcAddress(user32, name)));
-}
 
 int SystemDpi() {
   const HDC screen = GetDC(nullptr);
@@ -24,7 +17,9 @@ int SystemDpi() {
 
 int WindowDpi(HWND hwnd) {
   using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
-  static const auto getDpiForWindow = User32Function<GetDpiForWindowFn>("GetDpiForWindow");
+  // Looked up at run time, as the next one: the exe starts on Windows versions that lack them.
+  static const auto getDpiForWindow =
+      platform::win32::SystemFunction<GetDpiForWindowFn>(L"user32.dll", "GetDpiForWindow");
   if (getDpiForWindow && hwnd) {
     if (const UINT dpi = getDpiForWindow(hwnd)) return static_cast<int>(dpi);
   }
@@ -33,7 +28,8 @@ int WindowDpi(HWND hwnd) {
 
 int SystemMetricForDpi(int index, int dpi) {
   using GetSystemMetricsForDpiFn = int(WINAPI*)(int, UINT);
-  static const auto forDpi = User32Function<GetSystemMetricsForDpiFn>("GetSystemMetricsForDpi");
+  static const auto forDpi = platform::win32::SystemFunction<GetSystemMetricsForDpiFn>(
+      L"user32.dll", "GetSystemMetricsForDpi");
   if (forDpi) return forDpi(index, static_cast<UINT>(dpi));
   return MulDivRounded(GetSystemMetrics(index), dpi, SystemDpi());
 }
