@@ -85,10 +85,7 @@ const WindowSize kWindowSizes[] = {
 class DisplayScale : public LayerTest {
  protected:
   void SetUp() override {
-    app.SetTitle(L"Nightfold");
-    app::CreateForms(app);
-    nf::Form1->OnShow = [] {};
-    nf::Form1->Show();
+    ShowMainWindowAsDesigned();
     ASSERT_TRUE(PumpUntil([] { return IsWindowVisible(H(*nf::Form1)) != FALSE; }));
   }
   void TearDown() override {

@@ -10,7 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/Startup.h"
 #include "fake/FakePlatform.h"
+#include "ui/Forms.h"
+#include "ui/main/MainWindow.h"
 #include "widgets/Application.h"
 #include "widgets/Control.h"
 #include "widgets/Form.h"
@@ -143,6 +146,14 @@ class LayerTest : public ::testing::Test {
   // Pumps until `done` holds, for at most `ms`.
   bool PumpUntil(const std::function<bool()>& done, DWORD ms = 2000) {
     return test::PumpUntil(done, ms, Dispatcher());
+  }
+  // All five forms, with the main window shown as designed: no settings read and no language
+  // chosen (the chooser would otherwise open modally here).
+  void ShowMainWindowAsDesigned() {
+    app.SetTitle(L"Nightfold");
+    app::CreateForms(app);
+    nf::Form1->OnShow = [] {};
+    nf::Form1->Show();
   }
   // A form after the main one, with its windows made at once, as a test of its peers needs
   // them; the program makes them only when the form is first shown.

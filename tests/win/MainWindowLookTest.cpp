@@ -42,11 +42,7 @@ COLORREF Sys(int index) { return GetSysColor(index); }
 class MainWindowLook : public test::LayerTest {
  protected:
   void SetUp() override {
-    app.SetTitle(L"Nightfold");
-    app::CreateForms(app);
-    // The look is the design-time one: no settings read and no language chosen.
-    nf::Form1->OnShow = [] {};
-    nf::Form1->Show();
+    ShowMainWindowAsDesigned();
     ASSERT_TRUE(PumpUntil([] { return GetActiveWindow() == H(*nf::Form1); }));
     ParkPointer();
   }

@@ -241,14 +241,7 @@ std::string Show(const Rect& r) {
 
 class WindowLayout : public LayerTest {
  protected:
-  void SetUp() override {
-    app.SetTitle(L"Nightfold");
-    app::CreateForms(app);
-    // The windows as designed: no settings read and no language chosen (the chooser would
-    // otherwise open modally here).
-    nf::Form1->OnShow = [] {};
-    nf::Form1->Show();
-  }
+  void SetUp() override { ShowMainWindowAsDesigned(); }
   void TearDown() override {
     LayerTest::TearDown();
     app::ForgetForms();
