@@ -15,7 +15,6 @@ Application::~Application() {
 void Application::Run() {
   widgets::Form* main = MainForm();
   if (!main) return;
-  if (shell_) shell_->Started();
   Guard([&] { main->Show(); });
   // The failed handler has been reported; it does not run a second time.
   if (!main->Visible() && !terminated_) Guard([&] { main->ShowWithoutHandler(); });

@@ -19,8 +19,6 @@ class TrayIconPeer;
 class ShellPeer {
  public:
   virtual ~ShellPeer() = default;
-  // The message loop is about to start: every form's window exists.
-  virtual void Started() = 0;
   virtual void Minimize() = 0;
   virtual void Restore() = 0;
   virtual void ShowTaskbarButton(bool visible) = 0;

@@ -26,7 +26,6 @@ class FakeShell : public widgets::ShellPeer {
 
   widgets::TrayIcon* icon = nullptr;
 
-  void Started() override { log.push_back("Started"); }
   void Minimize() override { log.push_back("Minimize"); }
   void Restore() override { log.push_back("Restore"); }
   void ShowTaskbarButton(bool visible) override {

@@ -3,8 +3,9 @@ cmake_minimum_required(VERSION 3.20)
 # The exe is copied alone onto machines without any MinGW runtime: every DLL it imports
 # must ship with Windows, and it must start as a GUI program (no console window). The list is
 # pinned: each DLL the loader maps before the first line runs costs start-up time, so the ones
-# needed only for a dialog, a sound, a link, a power query or the tray icon are loaded when
-# first used, and an import of one of them (or of anything new) fails here.
+# needed only for a dialog, a sound, a link, a power query, the tray icon or the windows in the
+# system's look (comctl32) are loaded when first used, and an import of one of them (or of
+# anything new) fails here.
 if(NOT OBJDUMP OR NOT EXE)
   message(FATAL_ERROR "usage: cmake -DOBJDUMP=... -DEXE=... -P CheckImports.cmake")
 endif()
@@ -14,7 +15,7 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "objdump failed on ${EXE}: ${err}")
 endif()
 
-set(expected ADVAPI32 COMCTL32 GDI32 KERNEL32 MSVCRT USER32)
+set(expected ADVAPI32 GDI32 KERNEL32 MSVCRT USER32)
 list(JOIN expected " " expected_text)
 set(forbidden_regex "^(LIBSTDC\\+\\+|LIBGCC|LIBWINPTHREAD|LIBGOMP|LIBSSP)")
 

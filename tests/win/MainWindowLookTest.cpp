@@ -393,9 +393,9 @@ TEST_F(MainWindowLook, MovingSnapsWhereThePointerWouldPutTheWindowNearAWorkAreaE
 }
 
 TEST_F(MainWindowLook, HintsAreBalloonsWithTheInfoIconFromOneTooltipForAllWindows) {
-  const HWND tip = layer.WindowOf(F())->Hints().hwnd();
+  const HWND tip = layer.WindowOf(F())->Hints().Tooltip();
   ASSERT_TRUE(tip);
-  EXPECT_EQ(tip, layer.WindowOf(*nf::Form2)->Hints().hwnd()) << "one tooltip for the program";
+  EXPECT_EQ(tip, layer.WindowOf(*nf::Form2)->Hints().Tooltip()) << "one tooltip for the program";
   EXPECT_TRUE(GetWindowLongPtrW(tip, GWL_STYLE) & TTS_BALLOON);
   EXPECT_FALSE(GetWindowLongPtrW(tip, GWL_STYLE) & TTS_CLOSE);
   // Where the tooltip tells its title (Wine's does not), the icon is the information icon and

@@ -457,16 +457,66 @@ TEST_F(WidgetPeerTest, LaterFormsWindowsAreMadeWhenFirstNeeded) {
   }
 }
 
-TEST_F(WidgetPeerTest, SystemControlsKeepTheirClassDataAndShareFontsAndBrushes) {
+// A procedure another party puts in front of ours, as a hook or an accessibility tool might.
+WNDPROC foreignNext = nullptr;
+int foreignCalls = 0;
+LRESULT CALLBACK ForeignProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  ++foreignCalls;
+  return CallWindowProcW(foreignNext, hwnd, message, wParam, lParam);
+}
+
+TEST_F(WidgetPeerTest, SystemControlsHaveOurProcedureInFrontOfTheirClassAndGetItBack) {
   TextForm* text = nullptr;
   CreateWithWindows(text);
   const HWND field = static_cast<TimeEditPeer&>(PeerOf(form->time)).Field();
-  // The user data of a system control's window belongs to its class, not to us.
-  for (const HWND hwnd : {H(form->start), H(form->combo), field, H(text->label), H(text->line),
-                          H(text->memo), H(text->repeat), H(text->radioA)}) {
+  const std::vector<HWND> controls{H(form->start), H(form->combo), field,          H(text->label),
+                                   H(text->line),  H(text->memo),  H(text->repeat)};
+  const auto procOf = [](HWND hwnd) { return GetWindowLongPtrW(hwnd, GWLP_WNDPROC); };
+  const auto classProcOf = [](HWND hwnd) { return GetClassLongPtrW(hwnd, GCLP_WNDPROC); };
+  for (const HWND hwnd : controls) {
     SCOPED_TRACE(ClassOf(hwnd));
-    EXPECT_EQ(0, GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    EXPECT_NE(classProcOf(hwnd), procOf(hwnd)) << "ours in front";
   }
+  // The note field gets a stranger's procedure in front of ours before its form lets go.
+  foreignCalls = 0;
+  foreignNext = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(H(text->memo), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ForeignProc)));
+  const HWND memo = H(text->memo);
+
+  layer.WindowOf(*form)->DetachAll();
+  layer.WindowOf(*text)->DetachAll();
+  for (const HWND hwnd : controls) {
+    SCOPED_TRACE(ClassOf(hwnd));
+    if (hwnd != memo) {
+      EXPECT_EQ(classProcOf(hwnd), procOf(hwnd)) << "the class's own again";
+    }
+    EXPECT_EQ(0, GetWindowLongPtrW(hwnd, GWLP_USERDATA)) << "no object bound";
+  }
+  EXPECT_EQ(reinterpret_cast<LONG_PTR>(&ForeignProc), procOf(memo)) << "the stranger kept";
+  // Ours, left behind the stranger's, hands on to the class: the text still goes in and out.
+  SetWindowTextW(memo, L"still a field");
+  EXPECT_EQ("still a field", Text(memo));
+  EXPECT_GT(foreignCalls, 0);
+}
+
+// Check and radio boxes are drawn by the system, so they are common controls 6 (BCM_GETIDEALSIZE
+// is theirs alone); the self-drawn controls come from user32, which never loads comctl32.
+TEST_F(WidgetPeerTest, OnlyTheSystemDrawnBoxesAreCommonControls6) {
+  TextForm* text = nullptr;
+  CreateWithWindows(text);
+  const auto v6 = [](HWND hwnd) {
+    SIZE ideal{};
+    return SendMessageW(hwnd, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)) != FALSE;
+  };
+  EXPECT_TRUE(v6(H(text->repeat))) << "the check box";
+  EXPECT_TRUE(v6(H(text->radioA))) << "a radio button";
+  EXPECT_FALSE(v6(H(form->start))) << "the self-drawn button";
+}
+
+TEST_F(WidgetPeerTest, SystemControlsShareFontsAndBrushes) {
+  TextForm* text = nullptr;
+  CreateWithWindows(text);
+  const HWND field = static_cast<TimeEditPeer&>(PeerOf(form->time)).Field();
 
   const auto fontOf = [](HWND hwnd) { return SendMessageW(hwnd, WM_GETFONT, 0, 0); };
   EXPECT_NE(0, fontOf(H(form->start)));
@@ -1108,8 +1158,20 @@ TEST_F(WidgetPeerTest, LabelShowsItsCaptionWithAShadowAndKeepsItsPresses) {
 
 TEST_F(WidgetPeerTest, HintsAreBalloonsFollowingTheModel) {
   const HWND button = H(form->start);
-  const HWND tip = layer.WindowOf(*form)->Hints().hwnd();
-  ASSERT_TRUE(tip);
+  HintWindow& hints = layer.WindowOf(*form)->Hints();
+  // No tooltip (nor comctl32) until the pointer comes to a control with a hint.
+  const auto moveOver = [&](HWND hwnd) {
+    MSG move{};
+    move.hwnd = hwnd;
+    move.message = WM_MOUSEMOVE;
+    hints.Relay(move);
+  };
+  moveOver(H(form->other));
+  EXPECT_FALSE(hints.hwnd()) << "made for a control without a hint";
+  moveOver(button);
+  const HWND tip = hints.hwnd();
+  ASSERT_TRUE(tip) << "not made when the pointer came to the start button";
+  EXPECT_EQ(tip, hints.Tooltip());
   EXPECT_TRUE(GetWindowLongPtrW(tip, GWL_STYLE) & TTS_BALLOON);
   const auto hintOf = [&](HWND tool) {
     wchar_t buffer[256] = {};

@@ -7,10 +7,8 @@
 
 namespace nf::platform::win32 {
 
-namespace {
-
 // Loaded libraries by name: a DLL is loaded once, whichever of its functions comes first.
-HMODULE Load(const wchar_t* library) {
+HMODULE LoadSystemLibrary(const wchar_t* library) {
   static std::mutex guard;
   static std::vector<std::pair<std::wstring, HMODULE>> loaded;
   const std::lock_guard lock(guard);
@@ -28,10 +26,8 @@ HMODULE Load(const wchar_t* library) {
   return module;
 }
 
-}  // namespace
-
 FARPROC SystemProc(const wchar_t* library, const char* function) {
-  const HMODULE module = Load(library);
+  const HMODULE module = LoadSystemLibrary(library);
   if (!module) return nullptr;
   return GetProcAddress(module, function);
 }

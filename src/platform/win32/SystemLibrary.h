@@ -13,15 +13,24 @@ namespace nf::platform::win32 {
 // query: each costs start-up time and memory only once the user gets there.
 FARPROC SystemProc(const wchar_t* library, const char* function);
 
-// SystemProc cast to the function's type.
+// The DLL itself, loaded from the system folder on first use and kept; null with the last
+// error set when it cannot be loaded.
+HMODULE LoadSystemLibrary(const wchar_t* library);
+
+// A procedure address as the function's type.
 template <class Fn>
-Fn SystemFunction(const wchar_t* library, const char* function) {
-  const FARPROC proc = SystemProc(library, function);
+Fn ProcAs(FARPROC proc) {
   Fn fn = nullptr;
   // A function pointer of one type to another: through memory, as no cast says it warning-free.
   static_assert(sizeof fn == sizeof proc);
   std::memcpy(&fn, &proc, sizeof fn);
   return fn;
+}
+
+// SystemProc cast to the function's type.
+template <class Fn>
+Fn SystemFunction(const wchar_t* library, const char* function) {
+  return ProcAs<Fn>(SystemProc(library, function));
 }
 
 }  // namespace nf::platform::win32

@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "platform/win32/SystemLibrary.h"
+#include "platform/win32/VisualStyles.h"
 
 namespace nf::platform {
 
@@ -53,6 +54,7 @@ int Win32Platform::GetSystemMetrics(int index) { return ::GetSystemMetrics(index
 
 int Win32Platform::MessageBoxW(WindowHandle owner, const std::wstring& text,
                                const std::wstring& caption, unsigned type) {
+  const win32::VisualStylesScope themed;
   return ::MessageBoxW(AsHwnd(owner), text.c_str(), caption.c_str(), type);
 }
 
@@ -322,6 +324,7 @@ OpenFileResult Win32Platform::GetOpenFileNameW(const OpenFileName& ofn) {
   o.nMaxFile = static_cast<DWORD>(buffer.size());
   o.Flags = ofn.flags;
   OpenFileResult result;
+  const win32::VisualStylesScope themed;
   result.ok = fn(&o) != FALSE;
   if (result.ok) result.file = buffer.c_str();
   return result;

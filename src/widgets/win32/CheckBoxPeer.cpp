@@ -1,5 +1,6 @@
 #include "widgets/win32/CheckBoxPeer.h"
 
+#include "platform/win32/VisualStyles.h"
 #include "widgets/Form.h"
 #include "widgets/win32/GdiCache.h"
 #include "widgets/win32/Paint.h"
@@ -10,6 +11,9 @@ CheckBoxPeer::CheckBoxPeer(CheckBox& box, PeerHost& host)
     : SingleWindowPeer(box, host), box_(box) {}
 
 void CheckBoxPeer::CreateWindows(UINT id) {
+  // The system draws these boxes, so they take its current look: common controls 6.
+  platform::win32::LoadCommonControls();
+  const platform::win32::VisualStylesScope themed;
   // Not the automatic kinds: the model decides what a click does to the checked state.
   MakeWindow(id, Class::System, L"BUTTON",
              WS_TABSTOP | (box_.IsRadio() ? BS_RADIOBUTTON : BS_CHECKBOX), box_.Caption());

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/win32/VisualStyles.h"
 #include "widgets/win32/Dpi.h"
 
 namespace nf::widgets::win32 {
@@ -24,40 +25,54 @@ TOOLINFOW ToolFor(HWND tool) {
 
 }  // namespace
 
-bool HintWindow::Ensure() {
-  if (tip_) return true;
-  tip_.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                             WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX | TTS_BALLOON, CW_USEDEFAULT,
-                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner_, nullptr,
-                             GetModuleHandleW(nullptr), nullptr));
-  if (!tip_) return false;
+HWND HintWindow::Tooltip() {
+  if (tip_) return tip_.get();
+  if (!platform::win32::LoadCommonControls()) return nullptr;
+  {
+    const platform::win32::VisualStylesScope themed;
+    tip_.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                               WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX | TTS_BALLOON, CW_USEDEFAULT,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner_, nullptr,
+                               GetModuleHandleW(nullptr), nullptr));
+  }
+  if (!tip_) return nullptr;
   // 300 pixels at 96 DPI, at the scale of the display the balloons show on.
   SendMessageW(tip_.get(), TTM_SETMAXTIPWIDTH, 0, ScaleToDpi(300, WindowDpi(tip_.get())));
   SendMessageW(tip_.get(), TTM_SETTITLEW, TTI_INFO, reinterpret_cast<LPARAM>(L""));
-  return true;
+  std::erase_if(tools_, [&](const auto& tool) { return !AddTool(tool.first, tool.second); });
+  return tip_.get();
+}
+
+bool HintWindow::AddTool(HWND tool, const std::wstring& text) {
+  TOOLINFOW ti = ToolFor(tool);
+  ti.lpszText = const_cast<wchar_t*>(text.c_str());
+  return SendMessageW(tip_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti)) != FALSE;
 }
 
 void HintWindow::Set(HWND tool, const std::wstring& text) {
-  const bool known = std::find(tools_.begin(), tools_.end(), tool) != tools_.end();
+  const auto known =
+      std::find_if(tools_.begin(), tools_.end(), [&](const auto& t) { return t.first == tool; });
   if (text.empty()) {
-    if (!known) return;
+    if (known == tools_.end()) return;
+    tools_.erase(known);
+    if (!tip_) return;
     TOOLINFOW ti = ToolFor(tool);
     SendMessageW(tip_.get(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
-    tools_.erase(std::find(tools_.begin(), tools_.end(), tool));
     return;
   }
-  if (!Ensure()) return;
-  TOOLINFOW ti = ToolFor(tool);
-  ti.lpszText = const_cast<wchar_t*>(text.c_str());
-  if (known) {
+  if (known != tools_.end()) {
+    known->second = text;
+    if (!tip_) return;
+    TOOLINFOW ti = ToolFor(tool);
+    ti.lpszText = const_cast<wchar_t*>(known->second.c_str());
     SendMessageW(tip_.get(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&ti));
-  } else if (SendMessageW(tip_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti))) {
-    tools_.push_back(tool);
+  } else if (!tip_ || AddTool(tool, text)) {
+    tools_.emplace_back(tool, text);
   }
 }
 
 void HintWindow::Relay(const MSG& msg) {
-  if (!tip_ || tools_.empty()) return;
+  if (tools_.empty()) return;
   switch (msg.message) {
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
@@ -66,6 +81,12 @@ void HintWindow::Relay(const MSG& msg) {
     case WM_RBUTTONUP:
     case WM_MBUTTONDOWN:
     case WM_MBUTTONUP: {
+      if (!tip_) {
+        // Made once the pointer reaches a control with a hint: before that nothing shows.
+        const bool onTool = std::any_of(tools_.begin(), tools_.end(),
+                                        [&](const auto& t) { return t.first == msg.hwnd; });
+        if (msg.message != WM_MOUSEMOVE || !onTool || !Tooltip()) return;
+      }
       MSG copy = msg;
       SendMessageW(tip_.get(), TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&copy));
       break;

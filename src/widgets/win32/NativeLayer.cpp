@@ -1,7 +1,5 @@
 #include "widgets/win32/NativeLayer.h"
 
-#include <commctrl.h>
-
 #include "platform/Error.h"
 #include "widgets/Button.h"
 #include "widgets/Clock.h"
@@ -55,6 +53,14 @@ class Win32NativeLayer::AppWindow : public Window {
           if (Form* main = App().MainForm()) main->UserClose();
         });
         return 0;
+      case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+          App().Guard([&] { App().UserMinimizeCommand(); });
+          // In the notification area already: the usual handling would only minimise, and
+          // would show the hidden taskbar button again on the way.
+          if (App().Minimized()) return 0;
+        }
+        return Default(message, wParam, lParam);
       case WM_ACTIVATE:
         // Activation belongs to the forms (the taskbar button activates this window).
         if (LOWORD(wParam) != WA_INACTIVE && layer_.lastActive_)
@@ -118,10 +124,7 @@ void AdoptAs(FormWindow& window, Control& control) {
 
 }  // namespace
 
-Win32NativeLayer::Win32NativeLayer() {
-  INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES};
-  InitCommonControlsEx(&icc);
-}
+Win32NativeLayer::Win32NativeLayer() = default;
 
 Win32NativeLayer::~Win32NativeLayer() {
   // The models may be gone already. Detach everything before any window is destroyed, since

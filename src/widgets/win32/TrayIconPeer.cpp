@@ -1,6 +1,5 @@
 #include "widgets/win32/TrayIconPeer.h"
 
-#include <commctrl.h>
 #include <shellapi.h>
 
 #include "platform/Error.h"
@@ -12,11 +11,8 @@ namespace nf::widgets::win32 {
 
 namespace {
 
-constexpr int kLimSmall = 0;  // LIM_SMALL: the small-icon metric, the notification area's
 constexpr UINT kNinKeySelect = WM_USER + 1;  // NIN_KEYSELECT (NIN_SELECT | NINF_KEY)
 constexpr UINT kNotifyIconVersion = 3;       // NOTIFYICON_VERSION
-
-using LoadIconMetricFn = HRESULT(WINAPI*)(HINSTANCE, PCWSTR, int, HICON*);
 
 UINT_PTR TimerId(TrayTimer id) { return static_cast<UINT_PTR>(id) + 1; }
 
@@ -41,19 +37,11 @@ TrayIconWindow::TrayIconWindow(widgets::Application& app, TrayIcon& icon)
 
 void TrayIconWindow::LoadPicture() {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
-  HICON icon = nullptr;
-  // Drawn for the size the notification area asks for at this scale, never a stretched
-  // larger image; only common controls 6 (Vista on) has it.
-  if (HMODULE comctl = GetModuleHandleW(L"comctl32.dll")) {
-    if (FARPROC proc = GetProcAddress(comctl, "LoadIconMetric")) {
-      const auto load = reinterpret_cast<LoadIconMetricFn>(reinterpret_cast<void (*)()>(proc));
-      if (FAILED(load(instance, L"MAINICON", kLimSmall, &icon))) icon = nullptr;
-    }
-  }
-  if (!icon)
-    icon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
-                                         GetSystemMetrics(SM_CXSMICON),
-                                         GetSystemMetrics(SM_CYSMICON), 0));
+  // The icon holds an image for each size the notification area asks for at the usual
+  // scales, so this picks one drawn for it rather than stretching a larger one.
+  HICON icon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
+                                             GetSystemMetrics(SM_CXSMICON),
+                                             GetSystemMetrics(SM_CYSMICON), 0));
   // A program without the resource (the tests) shows the system's application icon.
   if (!icon) icon = CopyIcon(LoadIconW(nullptr, IDI_APPLICATION));
   picture_ = UniqueIcon(icon);
@@ -163,19 +151,6 @@ LRESULT TrayIconWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
 Win32Shell::Win32Shell(Win32NativeLayer& layer, widgets::Application& app)
     : layer_(layer), app_(app) {}
 
-Win32Shell::~Win32Shell() {
-  if (hooked_ && IsWindow(hooked_))
-    RemoveWindowSubclass(hooked_, &Win32Shell::ApplicationWindowProc, 0);
-}
-
-void Win32Shell::Started() {
-  const HWND window = layer_.ApplicationWindow();
-  if (!window || hooked_) return;
-  if (SetWindowSubclass(window, &Win32Shell::ApplicationWindowProc, 0,
-                        reinterpret_cast<DWORD_PTR>(this)))
-    hooked_ = window;
-}
-
 void Win32Shell::Minimize() {
   const HWND window = layer_.ApplicationWindow();
   if (!window) return;
@@ -199,21 +174,6 @@ void Win32Shell::ShowTaskbarButton(bool visible) {
 
 std::unique_ptr<widgets::TrayIconPeer> Win32Shell::CreateTrayIconPeer(TrayIcon& icon) {
   return std::make_unique<TrayIconWindow>(app_, icon);
-}
-
-LRESULT CALLBACK Win32Shell::ApplicationWindowProc(HWND hwnd, UINT message, WPARAM wParam,
-                                                   LPARAM lParam, UINT_PTR id, DWORD_PTR self) {
-  auto& shell = *reinterpret_cast<Win32Shell*>(self);
-  if (message == WM_SYSCOMMAND && (wParam & 0xFFF0) == SC_MINIMIZE) {
-    shell.app_.Guard([&] { shell.app_.UserMinimizeCommand(); });
-    // In the notification area already: the usual handling would only minimise, and would
-    // show the hidden taskbar button again on the way.
-    if (shell.app_.Minimized()) return 0;
-  } else if (message == WM_NCDESTROY) {
-    RemoveWindowSubclass(hwnd, &Win32Shell::ApplicationWindowProc, id);
-    shell.hooked_ = nullptr;
-  }
-  return DefSubclassProc(hwnd, message, wParam, lParam);
 }
 
 }  // namespace nf::widgets::win32

@@ -51,27 +51,22 @@ class TrayIconWindow : public Window, public widgets::TrayIconPeer {
 };
 
 // The application's native shell on Win32: minimising the application window with all the
-// windows it owns, its taskbar button, the system's minimise command, and tray icons.
+// windows it owns, its taskbar button, and tray icons. The system's minimise command reaches
+// the application window itself.
 class Win32Shell : public widgets::ShellPeer {
  public:
   Win32Shell(Win32NativeLayer& layer, widgets::Application& app);
-  ~Win32Shell() override;
   Win32Shell(const Win32Shell&) = delete;
   Win32Shell& operator=(const Win32Shell&) = delete;
 
-  void Started() override;
   void Minimize() override;
   void Restore() override;
   void ShowTaskbarButton(bool visible) override;
   std::unique_ptr<widgets::TrayIconPeer> CreateTrayIconPeer(TrayIcon& icon) override;
 
  private:
-  static LRESULT CALLBACK ApplicationWindowProc(HWND hwnd, UINT message, WPARAM wParam,
-                                                LPARAM lParam, UINT_PTR id, DWORD_PTR self);
-
   Win32NativeLayer& layer_;
   widgets::Application& app_;
-  HWND hooked_ = nullptr;
 };
 
 }  // namespace nf::widgets::win32

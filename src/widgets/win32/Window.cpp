@@ -1,15 +1,12 @@
 #include "widgets/win32/Window.h"
 
-#include <commctrl.h>
-
 #include "widgets/Application.h"
 
 namespace nf::widgets::win32 {
 
 namespace {
 
-// One subclass of ours per window at the most.
-constexpr UINT_PTR kSubclassId = 1;
+LONG_PTR ProcValue(WNDPROC proc) { return reinterpret_cast<LONG_PTR>(proc); }
 
 }  // namespace
 
@@ -28,11 +25,11 @@ void Window::Detach() {
 }
 
 void Window::Unbind() {
-  if (subclassed_) {
-    RemoveWindowSubclass(hwnd_, &Window::SubclassProc, kSubclassId);
-  } else {
-    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-  }
+  // Our procedure stays in place when something put its own in front of it since: taking
+  // ours out would cut that one off. Unbound, ours hands every message to the class.
+  if (subclassed_ && GetWindowLongPtrW(hwnd_, GWLP_WNDPROC) == ProcValue(&Window::SubclassProc))
+    SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, ProcValue(previous_));
+  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
 }
 
 void Window::RegisterClassOnce(const wchar_t* className, UINT style, HCURSOR cursor,
@@ -64,8 +61,13 @@ HWND Window::CreateSubclassed(DWORD exStyle, const wchar_t* systemClass, const w
   HWND hwnd = CreateWindowExW(exStyle, systemClass, text, style, x, y, width, height, parent,
                               idOrMenu, GetModuleHandleW(nullptr), nullptr);
   if (!hwnd) return nullptr;
-  if (!SetWindowSubclass(hwnd, &Window::SubclassProc, kSubclassId,
-                         reinterpret_cast<DWORD_PTR>(this))) {
+  // The system classes keep their data in their own window bytes; the user data is the
+  // program's, so it holds the object here as it does for our own classes.
+  SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  previous_ = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(hwnd, GWLP_WNDPROC, ProcValue(&Window::SubclassProc)));
+  if (!previous_) {
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
     DestroyWindow(hwnd);
     return nullptr;
   }
@@ -81,7 +83,7 @@ LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void Window::Paint(HDC, const RECT&) {}
 
 LRESULT Window::Default(UINT message, WPARAM wParam, LPARAM lParam) {
-  return subclassed_ ? DefSubclassProc(hwnd_, message, wParam, lParam)
+  return subclassed_ ? CallWindowProcW(previous_, hwnd_, message, wParam, lParam)
                      : DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 
@@ -114,7 +116,7 @@ bool Window::HandlePainting(UINT message, WPARAM wParam, LRESULT& result) {
 
 LRESULT Window::Route(Window& self, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   // Read before the handler runs: a handler may end in the object's destruction.
-  const bool subclassed = self.subclassed_;
+  const WNDPROC previous = self.subclassed_ ? self.previous_ : nullptr;
   LRESULT result = 0;
   bool handled = false;
   self.app_.Guard([&] {
@@ -127,8 +129,8 @@ LRESULT Window::Route(Window& self, HWND hwnd, UINT message, WPARAM wParam, LPAR
     self.hwnd_ = nullptr;
   }
   if (handled) return result;
-  return subclassed ? DefSubclassProc(hwnd, message, wParam, lParam)
-                    : DefWindowProcW(hwnd, message, wParam, lParam);
+  return previous ? CallWindowProcW(previous, hwnd, message, wParam, lParam)
+                  : DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 LRESULT CALLBACK Window::Trampoline(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -144,9 +146,12 @@ LRESULT CALLBACK Window::Trampoline(HWND hwnd, UINT message, WPARAM wParam, LPAR
   return Route(*self, hwnd, message, wParam, lParam);
 }
 
-LRESULT CALLBACK Window::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                      UINT_PTR, DWORD_PTR self) {
-  return Route(*reinterpret_cast<Window*>(self), hwnd, message, wParam, lParam);
+LRESULT CALLBACK Window::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)))
+    return Route(*self, hwnd, message, wParam, lParam);
+  // Unbound while another procedure stood in front of ours: the class's own takes over.
+  const auto classProc = reinterpret_cast<WNDPROC>(GetClassLongPtrW(hwnd, GCLP_WNDPROC));
+  return CallWindowProcW(classProc, hwnd, message, wParam, lParam);
 }
 
 }  // namespace nf::widgets::win32

@@ -12,8 +12,8 @@ namespace nf::widgets::win32 {
 
 // Base of every window of ours. A window of our own class goes through one trampoline, which
 // binds the object at WM_NCCREATE and unbinds it at WM_NCDESTROY; a window of a system class
-// (BUTTON, EDIT, COMBOBOX, STATIC) is subclassed with SetWindowSubclass, so the class's own
-// data stays untouched and Default() hands a message on to the class's procedure. Either way
+// (BUTTON, EDIT, COMBOBOX, STATIC) gets our procedure in front of its class's, which Default()
+// hands a message on to; the class's own data stays untouched. Either way
 // no exception leaves the window procedure: errors go to the application's error display, then
 // the message gets its default handling.
 class Window {
@@ -55,8 +55,7 @@ class Window {
 
  private:
   static LRESULT CALLBACK Trampoline(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-  static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                       UINT_PTR id, DWORD_PTR self);
+  static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT Route(Window& self, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   // The messages every painted window answers the same way; false for any other.
   bool HandlePainting(UINT message, WPARAM wParam, LRESULT& result);
@@ -66,6 +65,8 @@ class Window {
   const Painting painting_;
   HWND hwnd_ = nullptr;
   bool subclassed_ = false;
+  // The class's procedure, in front of which a subclassed window has ours.
+  WNDPROC previous_ = nullptr;
   bool detached_ = false;
 };
 
