@@ -69,7 +69,7 @@ wait_place "$((screen_w - 244 - 12))" "$((screen_h - 429))" "dropped 12 px from 
 
 # The shown balloon, as "left top width height<TAB>text"; empty while none shows.
 balloon() {
-  drive list-windows | awk -F '\t' '$1 == "tooltips_class32" { print $2 "\t" $3 }'
+  drive list-windows | awk -F '\t' '$1 == "NightfoldBalloon" { print $2 "\t" $3 }'
 }
 
 # Back to the middle, then the pointer rests on the start button: its hint shows in a balloon

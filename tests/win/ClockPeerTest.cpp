@@ -43,7 +43,7 @@ std::string ClassOf(HWND hwnd) {
 // A plain window of the test's own as the clock's form; focus changes are not looked at here.
 class TestHost : public PeerHost {
  public:
-  explicit TestHost(HWND parent) : parent_(parent), hints_(parent) {}
+  explicit TestHost(HWND parent) : parent_(parent) {}
   HWND ParentWindow() const override { return parent_; }
   HintWindow& Hints() override { return hints_; }
   GdiCache& Gdi() override { return gdi_; }

@@ -2,7 +2,6 @@
 // order, the donate button's states, the task list's focused look and the balloon hints.
 #include <windows.h>
 // After windows.h, which it needs.
-#include <commctrl.h>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -392,29 +391,12 @@ TEST_F(MainWindowLook, MovingSnapsWhereThePointerWouldPutTheWindowNearAWorkAreaE
   SendMessageW(form, WM_EXITSIZEMOVE, 0, 0);
 }
 
-TEST_F(MainWindowLook, HintsAreBalloonsWithTheInfoIconFromOneTooltipForAllWindows) {
-  const HWND tip = layer.WindowOf(F())->Hints().Tooltip();
-  ASSERT_TRUE(tip);
-  EXPECT_EQ(tip, layer.WindowOf(*nf::Form2)->Hints().Tooltip()) << "one tooltip for the program";
-  EXPECT_TRUE(GetWindowLongPtrW(tip, GWL_STYLE) & TTS_BALLOON);
-  EXPECT_FALSE(GetWindowLongPtrW(tip, GWL_STYLE) & TTS_CLOSE);
-  // Where the tooltip tells its title (Wine's does not), the icon is the information icon and
-  // the title empty; the icon on the screen is looked for below either way.
-  constexpr UINT kUntold = 0xFFFF;
-  wchar_t title[64] = L"?";
-  TTGETTITLE got{};
-  got.dwSize = sizeof got;
-  got.uTitleBitmap = kUntold;
-  got.cch = 64;
-  got.pszTitle = title;
-  SendMessageW(tip, TTM_GETTITLE, 0, reinterpret_cast<LPARAM>(&got));
-  if (got.uTitleBitmap != kUntold) {
-    EXPECT_EQ(static_cast<UINT>(TTI_INFO), got.uTitleBitmap) << "the information icon";
-    EXPECT_STREQ(L"", title) << "no title";
-  }
-
+TEST_F(MainWindowLook, HintsAreBalloonsWithTheInfoIconOneForAllWindows) {
+  HintWindow& hints = layer.WindowOf(F())->Hints();
+  EXPECT_EQ(&hints, &layer.WindowOf(*nf::Form2)->Hints()) << "one balloon for the program";
   const auto shownText = [&]() -> std::wstring {
-    if (!IsWindowVisible(tip)) return L"";
+    const HWND tip = hints.hwnd();
+    if (!tip || !IsWindowVisible(tip)) return L"";
     return WindowText(tip);
   };
   // The start button has its hint from the start; the "-" button none until a language is
@@ -422,6 +404,7 @@ TEST_F(MainWindowLook, HintsAreBalloonsWithTheInfoIconFromOneTooltipForAllWindow
   PointAt(F().cxButton1, 100, 20);
   EXPECT_TRUE(PumpUntil([&] { return shownText() == L"Başlatır olayı"; }, 5000))
       << test::Narrow(shownText());
+  const HWND tip = hints.hwnd();
   // The information icon: blue on the left of the balloon, where a plain tooltip has only text.
   RECT balloon{};
   GetWindowRect(tip, &balloon);
@@ -438,12 +421,23 @@ TEST_F(MainWindowLook, HintsAreBalloonsWithTheInfoIconFromOneTooltipForAllWindow
   EXPECT_GT(blue, 20) << "no information icon on the balloon";
   // No title line: as high as one line of the hint font and the balloon's stem and margins.
   EXPECT_LT(balloon.bottom - balloon.top, 70);
+  // Curved corners and a stem pointing at the pointer: the balloon's shape leaves out the four
+  // corners of its window and reaches the pointer.
+  UniqueRegion shape(CreateRectRgn(0, 0, 0, 0));
+  ASSERT_NE(ERROR, GetWindowRgn(tip, shape.get()));
+  const int w = balloon.right - balloon.left, h = balloon.bottom - balloon.top;
+  for (const POINT corner : {POINT{0, 0}, POINT{w - 1, 0}, POINT{0, h - 1}, POINT{w - 1, h - 1}})
+    EXPECT_FALSE(PtInRegion(shape.get(), corner.x, corner.y)) << corner.x << "," << corner.y;
+  POINT pointer{};
+  GetCursorPos(&pointer);
+  EXPECT_TRUE(PtInRegion(shape.get(), pointer.x - balloon.left, pointer.y - balloon.top))
+      << "the stem's tip at the pointer";
   ParkPointer();
-  EXPECT_TRUE(PumpUntil([&] { return !IsWindowVisible(tip); }, 5000));
+  EXPECT_TRUE(PumpUntil([&] { return shownText().empty(); }, 5000));
   ASSERT_TRUE(F().cxButton3.Hint().empty());
   PointAt(F().cxButton3, 15, 8);
   Pump(1500);
-  EXPECT_FALSE(IsWindowVisible(tip)) << test::Narrow(WindowText(tip));
+  EXPECT_EQ(L"", shownText()) << test::Narrow(shownText());
   F().cxButton3.SetHint(L"Tepsiye küçült");
   ParkPointer();
   PointAt(F().cxButton3, 15, 8);

@@ -1156,42 +1156,57 @@ TEST_F(WidgetPeerTest, LabelShowsItsCaptionWithAShadowAndKeepsItsPresses) {
   EXPECT_EQ(0, formPresses);
 }
 
-TEST_F(WidgetPeerTest, HintsAreBalloonsFollowingTheModel) {
-  const HWND button = H(form->start);
+TEST_F(WidgetPeerTest, HintsAreBalloonsFollowingThePointerAndTheModel) {
+  ShowForm();
   HintWindow& hints = layer.WindowOf(*form)->Hints();
-  // No tooltip (nor comctl32) until the pointer comes to a control with a hint.
-  const auto moveOver = [&](HWND hwnd) {
-    MSG move{};
-    move.hwnd = hwnd;
-    move.message = WM_MOUSEMOVE;
-    hints.Relay(move);
+  const auto pointAt = [&](HWND hwnd) {
+    RECT r{};
+    GetWindowRect(hwnd, &r);
+    SetCursorPos((r.left + r.right) / 2, (r.top + r.bottom) / 2);
   };
-  moveOver(H(form->other));
-  EXPECT_FALSE(hints.hwnd()) << "made for a control without a hint";
-  moveOver(button);
-  const HWND tip = hints.hwnd();
-  ASSERT_TRUE(tip) << "not made when the pointer came to the start button";
-  EXPECT_EQ(tip, hints.Tooltip());
-  EXPECT_TRUE(GetWindowLongPtrW(tip, GWL_STYLE) & TTS_BALLOON);
-  const auto hintOf = [&](HWND tool) {
-    wchar_t buffer[256] = {};
-    TOOLINFOW ti{};
-    ti.cbSize = TTTOOLINFOW_V2_SIZE;
-    ti.hwnd = H(*form);
-    ti.uId = reinterpret_cast<UINT_PTR>(tool);
-    ti.lpszText = buffer;
-    SendMessageW(tip, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&ti));
-    return test::Narrow(buffer);
+  const auto park = [&] {
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 2, GetSystemMetrics(SM_CYSCREEN) - 2);
   };
-  EXPECT_EQ("Starts it", hintOf(button));
-  EXPECT_EQ("Pick one", hintOf(H(form->combo)));
-  EXPECT_EQ("", hintOf(H(form->other))) << "no hint shown for a control without one";
+  const auto shown = [&]() -> std::string {
+    const HWND balloon = hints.hwnd();
+    return balloon && IsWindowVisible(balloon) ? Text(balloon) : "";
+  };
+  constexpr DWORD kDeadline = 5000;
 
+  // No balloon window until the pointer comes to a control with a hint.
+  pointAt(H(form->other));
+  Pump(3 * GetDoubleClickTime());
+  EXPECT_FALSE(hints.hwnd()) << "made for a control without a hint";
+
+  pointAt(H(form->start));
+  EXPECT_TRUE(PumpUntil([&] { return shown() == "Starts it"; }, kDeadline)) << shown();
+  const HWND balloon = hints.hwnd();
+  EXPECT_NE(balloon, GetActiveWindow()) << "a balloon takes no activation";
+  EXPECT_TRUE(GetWindowLongPtrW(balloon, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  // A new text shows at once; no text puts it away.
   form->start.SetHint(L"Stops it");
-  EXPECT_EQ("Stops it", hintOf(button));
-  const LRESULT tools = SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0);
+  EXPECT_EQ("Stops it", shown());
   form->start.SetHint(L"");
-  EXPECT_EQ(tools - 1, SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0));
+  EXPECT_EQ("", shown());
+
+  // Another control's hint; a press on the control puts it away until the pointer leaves.
+  pointAt(H(form->combo));
+  EXPECT_TRUE(PumpUntil([&] { return shown() == "Pick one"; }, kDeadline)) << shown();
+  MSG press{};
+  press.hwnd = H(form->combo);
+  press.message = WM_LBUTTONDOWN;
+  hints.Relay(press);
+  EXPECT_EQ("", shown());
+  Pump(3 * GetDoubleClickTime());
+  EXPECT_EQ("", shown()) << "back while the pointer rests after a press";
+
+  // Leaving for a place that is no window of the program closes it too.
+  park();
+  Pump(300);
+  pointAt(H(form->combo));
+  EXPECT_TRUE(PumpUntil([&] { return shown() == "Pick one"; }, kDeadline)) << shown();
+  park();
+  EXPECT_TRUE(PumpUntil([&] { return shown().empty(); }, kDeadline)) << shown();
 }
 
 }  // namespace

@@ -1,99 +1,132 @@
 #include "widgets/win32/HintWindow.h"
 
-#include <commctrl.h>
-
 #include <algorithm>
 
-#include "platform/win32/VisualStyles.h"
 #include "widgets/win32/Dpi.h"
 
 namespace nf::widgets::win32 {
 
 namespace {
 
-// The tool's form receives the tooltip's notifications.
-TOOLINFOW ToolFor(HWND tool) {
-  TOOLINFOW ti{};
-  // The size without the field that only version 6 knows, so any common-controls version
-  // takes it.
-  ti.cbSize = TTTOOLINFOW_V2_SIZE;
-  ti.uFlags = TTF_IDISHWND;
-  ti.hwnd = GetAncestor(tool, GA_ROOT);
-  ti.uId = reinterpret_cast<UINT_PTR>(tool);
-  return ti;
-}
+// How often the pointer is checked to be still on the control while its hint waits or shows:
+// the pointer can leave for a window that is not the program's, which relays nothing.
+constexpr UINT kWatchMs = 100;
 
 }  // namespace
 
-HWND HintWindow::Tooltip() {
-  if (tip_) return tip_.get();
-  if (!platform::win32::LoadCommonControls()) return nullptr;
-  {
-    const platform::win32::VisualStylesScope themed;
-    tip_.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                               WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX | TTS_BALLOON, CW_USEDEFAULT,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner_, nullptr,
-                               GetModuleHandleW(nullptr), nullptr));
-  }
-  if (!tip_) return nullptr;
-  // 300 pixels at 96 DPI, at the scale of the display the balloons show on.
-  SendMessageW(tip_.get(), TTM_SETMAXTIPWIDTH, 0, ScaleToDpi(300, WindowDpi(tip_.get())));
-  SendMessageW(tip_.get(), TTM_SETTITLEW, TTI_INFO, reinterpret_cast<LPARAM>(L""));
-  std::erase_if(tools_, [&](const auto& tool) { return !AddTool(tool.first, tool.second); });
-  return tip_.get();
+void HintWindow::Attach(widgets::Application& app, HWND owner) {
+  app_ = &app;
+  owner_ = owner;
 }
 
-bool HintWindow::AddTool(HWND tool, const std::wstring& text) {
-  TOOLINFOW ti = ToolFor(tool);
-  ti.lpszText = const_cast<wchar_t*>(text.c_str());
-  return SendMessageW(tip_.get(), TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti)) != FALSE;
+void HintWindow::Destroy() {
+  Leave();
+  balloon_.reset();
+}
+
+const std::wstring* HintWindow::HintOf(HWND tool) const {
+  const auto it =
+      std::find_if(hints_.begin(), hints_.end(), [&](const auto& h) { return h.first == tool; });
+  return it == hints_.end() ? nullptr : &it->second;
 }
 
 void HintWindow::Set(HWND tool, const std::wstring& text) {
-  const auto known =
-      std::find_if(tools_.begin(), tools_.end(), [&](const auto& t) { return t.first == tool; });
+  const auto it =
+      std::find_if(hints_.begin(), hints_.end(), [&](const auto& h) { return h.first == tool; });
   if (text.empty()) {
-    if (known == tools_.end()) return;
-    tools_.erase(known);
-    if (!tip_) return;
-    TOOLINFOW ti = ToolFor(tool);
-    SendMessageW(tip_.get(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
+    if (it != hints_.end()) hints_.erase(it);
+    if (tool == current_) Leave();
     return;
   }
-  if (known != tools_.end()) {
-    known->second = text;
-    if (!tip_) return;
-    TOOLINFOW ti = ToolFor(tool);
-    ti.lpszText = const_cast<wchar_t*>(known->second.c_str());
-    SendMessageW(tip_.get(), TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&ti));
-  } else if (!tip_ || AddTool(tool, text)) {
-    tools_.emplace_back(tool, text);
+  if (it != hints_.end()) {
+    it->second = text;
+  } else {
+    hints_.emplace_back(tool, text);
   }
+  // A balloon on the screen shows the new text at once.
+  if (tool == current_ && balloon_ && balloon_->Shown()) Open();
 }
 
 void HintWindow::Relay(const MSG& msg) {
-  if (tools_.empty()) return;
   switch (msg.message) {
-    case WM_MOUSEMOVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-    case WM_RBUTTONDOWN:
-    case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN:
-    case WM_MBUTTONUP: {
-      if (!tip_) {
-        // Made once the pointer reaches a control with a hint: before that nothing shows.
-        const bool onTool = std::any_of(tools_.begin(), tools_.end(),
-                                        [&](const auto& t) { return t.first == msg.hwnd; });
-        if (msg.message != WM_MOUSEMOVE || !onTool || !Tooltip()) return;
+    case WM_MOUSEMOVE: {
+      const HWND tool = HintOf(msg.hwnd) ? msg.hwnd : nullptr;
+      if (tool != current_) {
+        Leave();
+        if (tool) Enter(tool);
+      } else if (tool && !pressed_ && !balloon_->Shown() &&
+                 (msg.pt.x != lastPoint_.x || msg.pt.y != lastPoint_.y)) {
+        // It opens once the pointer rests: a move starts the wait again.
+        lastPoint_ = msg.pt;
+        SetTimer(balloon_->hwnd(), kOpen, GetDoubleClickTime(), nullptr);
       }
-      MSG copy = msg;
-      SendMessageW(tip_.get(), TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&copy));
       break;
     }
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+      if (!current_) break;
+      pressed_ = true;
+      KillTimer(balloon_->hwnd(), kOpen);
+      KillTimer(balloon_->hwnd(), kClose);
+      balloon_->Hide();
+      break;
     default:
       break;
   }
+}
+
+void HintWindow::Enter(HWND tool) {
+  if (!app_) return;
+  if (!balloon_) {
+    balloon_ = std::make_unique<Balloon>(*app_, owner_);
+    balloon_->OnTimer = [this](UINT_PTR id) { OnTimer(id); };
+  }
+  current_ = tool;
+  pressed_ = false;
+  GetCursorPos(&lastPoint_);
+  SetTimer(balloon_->hwnd(), kOpen, GetDoubleClickTime(), nullptr);
+  SetTimer(balloon_->hwnd(), kWatch, kWatchMs, nullptr);
+}
+
+void HintWindow::Leave() {
+  if (!current_) return;
+  current_ = nullptr;
+  pressed_ = false;
+  for (const UINT_PTR id : {kOpen, kWatch, kClose}) KillTimer(balloon_->hwnd(), id);
+  balloon_->Hide();
+}
+
+void HintWindow::OnTimer(UINT_PTR id) {
+  switch (id) {
+    case kOpen:
+      KillTimer(balloon_->hwnd(), kOpen);
+      if (current_ && !pressed_) Open();
+      break;
+    case kWatch: {
+      POINT p{};
+      GetCursorPos(&p);
+      const HWND under = WindowFromPoint(p);
+      if (under != current_ && !IsChild(current_, under)) Leave();
+      break;
+    }
+    case kClose:
+      KillTimer(balloon_->hwnd(), kClose);
+      balloon_->Hide();
+      pressed_ = true;  // not again until the pointer comes back
+      break;
+    default:
+      break;
+  }
+}
+
+void HintWindow::Open() {
+  const std::wstring* text = HintOf(current_);
+  if (!text) return;
+  POINT tip{};
+  GetCursorPos(&tip);
+  balloon_->ShowAt(tip, *text, WindowDpi(current_));
+  SetTimer(balloon_->hwnd(), kClose, 10 * GetDoubleClickTime(), nullptr);
 }
 
 }  // namespace nf::widgets::win32

@@ -2,39 +2,53 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "widgets/win32/Handles.h"
+#include "widgets/win32/Balloon.h"
 
 namespace nf::widgets::win32 {
 
-// The balloon hints of the whole program: one tooltip window, one tool per control window,
-// whatever form it is on. A balloon opens with its stem at the pointer, on the side the
-// tooltip picks, with the information icon and no title. The tooltip (and with it comctl32)
-// is made when the pointer first moves over a control with a hint; until then the hints are
-// only kept.
+// The hints of the whole program, one balloon for all its windows. A control's hint opens once
+// the pointer has rested on the control for the system's hover time, with the stem at the
+// pointer; it goes when the pointer leaves the control, when a button is pressed on it, or
+// after ten hover times.
 class HintWindow {
  public:
-  explicit HintWindow(HWND owner = nullptr) : owner_(owner) {}
+  HintWindow() = default;
+  HintWindow(const HintWindow&) = delete;
+  HintWindow& operator=(const HintWindow&) = delete;
+
+  // Balloons are owned by `owner`; until this is called there are none.
+  void Attach(widgets::Application& app, HWND owner);
   // Shows `text` as the hint of `tool`; an empty text removes it.
   void Set(HWND tool, const std::wstring& text);
-  // Hands a mouse message to the tooltip, which then decides when to show a hint.
+  // Follows the pointer through the mouse messages of the program's windows.
   void Relay(const MSG& msg);
-  // The tooltip, made now if it is not made yet; null if it cannot be made.
-  HWND Tooltip();
-  // The tooltip if it is made.
-  HWND hwnd() const { return tip_.get(); }
-  void Destroy() { tip_.reset(); }
+  // The balloon's window; made when the pointer first comes to a control with a hint.
+  HWND hwnd() const { return balloon_ ? balloon_->hwnd() : nullptr; }
+  void Destroy();
 
  private:
-  bool AddTool(HWND tool, const std::wstring& text);
+  enum Timer : UINT_PTR { kOpen = 1, kWatch, kClose };
 
-  HWND owner_;
-  UniqueWindow tip_;
-  // Every control with a hint and its text, whether the tooltip is made or not.
-  std::vector<std::pair<HWND, std::wstring>> tools_;
+  const std::wstring* HintOf(HWND tool) const;
+  void Enter(HWND tool);
+  void Leave();
+  void OnTimer(UINT_PTR id);
+  void Open();
+
+  widgets::Application* app_ = nullptr;
+  HWND owner_ = nullptr;
+  std::unique_ptr<Balloon> balloon_;
+  std::vector<std::pair<HWND, std::wstring>> hints_;
+  // The control with a hint under the pointer, where the pointer last moved on it, and
+  // whether a press there has put its balloon away until the pointer leaves.
+  HWND current_ = nullptr;
+  POINT lastPoint_{};
+  bool pressed_ = false;
 };
 
 }  // namespace nf::widgets::win32

@@ -159,7 +159,7 @@ FormWindow* Win32NativeLayer::FormOfWindow(HWND hwnd) const {
 void Win32NativeLayer::Realize(Form& form) {
   if (!appWindow_) {
     appWindow_ = std::make_unique<AppWindow>(*this, form.App());
-    hints_ = HintWindow(appWindow_->hwnd());
+    hints_.Attach(form.App(), appWindow_->hwnd());
   }
   ApplyText(appWindow_->hwnd(), form.App().Title());
   if (&form != form.App().MainForm()) {
