@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The main window with the real pointer: dragged by its title header it follows the pointer;
 # dropped close to a work-area edge it lands flush against it, dropped further away it stays;
-# resting on the start button shows its hint in a balloon.
+# resting on the start button shows its hint in a balloon of the program's own.
 . "$(dirname "$0")/lib.sh"
 
 nf_write_ini '[Ayarlar]' 'Language=0'
@@ -98,6 +98,12 @@ for ((i = 0; i < 400; i++)); do
   sleep 0.05
 done
 [ -z "$(balloon)" ] || nf_fail "expected the balloon to go once the pointer left, got it still shown"
+
+# The balloon is the program's own window: neither the start nor a hint loads the common
+# controls, which only the windows in the system's look need.
+if grep -qi 'comctl32' "/proc/$NF_PID/maps"; then
+  nf_fail "expected no comctl32 in the program after the start and a hint, got it loaded"
+fi
 
 nf_close
 nf_pass
