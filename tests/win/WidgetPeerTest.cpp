@@ -265,6 +265,22 @@ class WidgetPeerTest : public test::LayerTest {
 
 // --- Form windows ----------------------------------------------------------------------
 
+TEST_F(WidgetPeerTest, ApplicationWindowHearsTheBroadcastItListensFor) {
+  int heard = 0;
+  // Without a message (registering failed) nothing counts as one, WM_NULL included.
+  layer.OnBroadcast(0, [&] { ++heard; });
+  SendMessageW(layer.ApplicationWindow(), WM_NULL, 0, 0);
+  EXPECT_EQ(0, heard);
+
+  const UINT summons = RegisterWindowMessageW(L"Nightfold-test-summons");
+  layer.OnBroadcast(summons, [&] { ++heard; });
+  PostMessageW(HWND_BROADCAST, RegisterWindowMessageW(L"Nightfold-test-other"), 0, 0);
+  PostMessageW(HWND_BROADCAST, summons, 0, 0);
+  EXPECT_TRUE(PumpUntil([&] { return heard > 0; })) << "the summons not heard";
+  Pump(100);
+  EXPECT_EQ(1, heard) << "expected the summons once and nothing for the other message";
+}
+
 TEST_F(WidgetPeerTest, FormWindowIsABorderlessOwnedPopupFollowingTheModel) {
   const HWND hwnd = H(*form);
   const HWND appWindow = layer.ApplicationWindow();

@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <functional>
 #include <string>
 
 #include "widgets/win32/Handles.h"
@@ -21,17 +20,13 @@ class SingleInstance {
   bool IsFirst() const { return first_; }
   // From a second copy: lets the first take the foreground and asks it to come forward.
   void SummonFirst() const;
-  // In the first copy: a hidden window that hears the summons and runs `onSummon`.
-  void Listen(std::function<void()> onSummon);
+  // The summons, as the first copy's top-level windows receive it; 0 if it has none.
+  UINT SummonMessage() const { return summon_; }
 
  private:
-  static LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-
   widgets::win32::UniqueKernelHandle mutex_;
   bool first_ = true;
   UINT summon_ = 0;
-  std::function<void()> onSummon_;
-  widgets::win32::UniqueWindow listener_;  // first to go: it reaches onSummon_
 };
 
 }  // namespace nf::app::win32

@@ -25,7 +25,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   nf::widgets::Application app(platform, native.get());
   auto shell = std::make_unique<nf::widgets::win32::Win32Shell>(*native, app);
   app.AttachShell(shell.get());
-  instance.Listen([&app] { app.Guard([] { nf::app::BringForward(); }); });
+  native->OnBroadcast(instance.SummonMessage(), [] { nf::app::BringForward(); });
   app.Guard([&] {
     nf::app::CreateForms(app);
     nf::widgets::win32::Milestone(L"forms built");

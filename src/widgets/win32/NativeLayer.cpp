@@ -75,6 +75,10 @@ class Win32NativeLayer::AppWindow : public Window {
         return 0;
       }
       default:
+        if (layer_.broadcast_ && message == layer_.broadcast_ && layer_.onBroadcast_) {
+          App().Guard(layer_.onBroadcast_);
+          return 0;
+        }
         return Default(message, wParam, lParam);
     }
   }
@@ -134,6 +138,11 @@ Win32NativeLayer::~Win32NativeLayer() {
   while (!forms_.empty()) forms_.pop_back();
   hints_.Destroy();
   appWindow_.reset();
+}
+
+void Win32NativeLayer::OnBroadcast(UINT message, std::function<void()> handler) {
+  broadcast_ = message;
+  onBroadcast_ = std::move(handler);
 }
 
 HWND Win32NativeLayer::ApplicationWindow() const {

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,10 @@ class Win32NativeLayer : public widgets::NativeLayer, public FormHost {
   // taskbar shows, so the forms have no taskbar buttons of their own. Null before the first
   // form is realized.
   HWND ApplicationWindow() const;
+  // Runs `handler` when the application window receives `message`, a registered message
+  // another program broadcasts to the top-level windows. The application window hears it,
+  // rather than a window of its own, because each top-level window costs start-up time.
+  void OnBroadcast(UINT message, std::function<void()> handler);
   // Makes the form's windows if they are still to be made.
   FormWindow* WindowOf(const Form& form);
 
@@ -67,6 +72,8 @@ class Win32NativeLayer : public widgets::NativeLayer, public FormHost {
   // Stand-ins for the forms whose windows are still to be made; kept after that, unused.
   std::vector<std::unique_ptr<PendingForm>> pending_;
   FormWindow* lastActive_ = nullptr;
+  UINT broadcast_ = 0;
+  std::function<void()> onBroadcast_;
 };
 
 }  // namespace nf::widgets::win32
