@@ -7,7 +7,7 @@ namespace nf::platform::win32 {
 // The resource ID of the manifest that asks for common controls 6. The program's own manifest
 // leaves them out: the main window's controls draw themselves flat, so they come from user32
 // and start-up never loads comctl32. The windows that show the system's look (message boxes,
-// the file-open dialog, check and radio boxes, balloon hints) are made inside this scope.
+// the file-open dialog, check and radio boxes) are made inside VisualStylesScope.
 inline constexpr WORD kVisualStylesManifestId = 2;
 
 // While it lives, windows of the system's classes made on this thread are common controls 6.
