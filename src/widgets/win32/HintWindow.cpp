@@ -9,7 +9,9 @@ namespace nf::widgets::win32 {
 namespace {
 
 // How often the pointer is checked to be still on the control while its hint waits or shows:
-// the pointer can leave for a window that is not the program's, which relays nothing.
+// the pointer can leave for a window that is not the program's, which relays nothing. Once
+// the balloon is put away the checks stop and the system tells when the pointer leaves, so a
+// pointer resting on a control costs nothing.
 constexpr UINT kWatchMs = 100;
 
 }  // namespace
@@ -54,7 +56,7 @@ void HintWindow::Relay(const MSG& msg) {
       if (tool != current_) {
         Leave();
         if (tool) Enter(tool);
-      } else if (tool && !pressed_ && !balloon_->Shown() &&
+      } else if (tool && !putAway_ && !balloon_->Shown() &&
                  (msg.pt.x != lastPoint_.x || msg.pt.y != lastPoint_.y)) {
         // It opens once the pointer rests: a move starts the wait again.
         lastPoint_ = msg.pt;
@@ -66,10 +68,11 @@ void HintWindow::Relay(const MSG& msg) {
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
       if (!current_) break;
-      pressed_ = true;
-      KillTimer(balloon_->hwnd(), kOpen);
-      KillTimer(balloon_->hwnd(), kClose);
-      balloon_->Hide();
+      PutAway();
+      break;
+    case WM_MOUSELEAVE:
+      // Asked for by PutAway; while a hint waits or shows, the checks on the timer decide.
+      if (msg.hwnd == current_ && putAway_) Leave();
       break;
     default:
       break;
@@ -83,7 +86,7 @@ void HintWindow::Enter(HWND tool) {
     balloon_->OnTimer = [this](UINT_PTR id) { OnTimer(id); };
   }
   current_ = tool;
-  pressed_ = false;
+  putAway_ = false;
   GetCursorPos(&lastPoint_);
   SetTimer(balloon_->hwnd(), kOpen, GetDoubleClickTime(), nullptr);
   SetTimer(balloon_->hwnd(), kWatch, kWatchMs, nullptr);
@@ -92,7 +95,7 @@ void HintWindow::Enter(HWND tool) {
 void HintWindow::Leave() {
   if (!current_) return;
   current_ = nullptr;
-  pressed_ = false;
+  putAway_ = false;
   for (const UINT_PTR id : {kOpen, kWatch, kClose}) KillTimer(balloon_->hwnd(), id);
   balloon_->Hide();
 }
@@ -101,7 +104,7 @@ void HintWindow::OnTimer(UINT_PTR id) {
   switch (id) {
     case kOpen:
       KillTimer(balloon_->hwnd(), kOpen);
-      if (current_ && !pressed_) Open();
+      if (current_ && !putAway_) Open();
       break;
     case kWatch: {
       POINT p{};
@@ -111,13 +114,21 @@ void HintWindow::OnTimer(UINT_PTR id) {
       break;
     }
     case kClose:
-      KillTimer(balloon_->hwnd(), kClose);
-      balloon_->Hide();
-      pressed_ = true;  // not again until the pointer comes back
+      PutAway();
       break;
     default:
       break;
   }
+}
+
+void HintWindow::PutAway() {
+  // Not again until the pointer has been on another window.
+  putAway_ = true;
+  for (const UINT_PTR id : {kOpen, kWatch, kClose}) KillTimer(balloon_->hwnd(), id);
+  balloon_->Hide();
+  // The pointer is on the control, whose own hover tracking (if any) follows the same window.
+  TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, current_, 0};
+  TrackMouseEvent(&leave);
 }
 
 void HintWindow::Open() {

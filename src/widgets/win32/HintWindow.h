@@ -14,7 +14,7 @@ namespace nf::widgets::win32 {
 // The hints of the whole program, one balloon for all its windows. A control's hint opens once
 // the pointer has rested on the control for the system's hover time, with the stem at the
 // pointer; it goes when the pointer leaves the control, when a button is pressed on it, or
-// after ten hover times.
+// after ten hover times, and then comes back only once the pointer has been elsewhere.
 class HintWindow {
  public:
   HintWindow() = default;
@@ -39,16 +39,18 @@ class HintWindow {
   void Leave();
   void OnTimer(UINT_PTR id);
   void Open();
+  void PutAway();
 
   widgets::Application* app_ = nullptr;
   HWND owner_ = nullptr;
   std::unique_ptr<Balloon> balloon_;
   std::vector<std::pair<HWND, std::wstring>> hints_;
   // The control with a hint under the pointer, where the pointer last moved on it, and
-  // whether a press there has put its balloon away until the pointer leaves.
+  // whether its balloon has been put away (by a press or after its time) until the pointer
+  // leaves.
   HWND current_ = nullptr;
   POINT lastPoint_{};
-  bool pressed_ = false;
+  bool putAway_ = false;
 };
 
 }  // namespace nf::widgets::win32
