@@ -1,7 +1,5 @@
 #include "widgets/win32/HintWindow.h"
 
-#include <algorithm>
-
 #include "widgets/win32/Dpi.h"
 
 namespace nf::widgets::win32 {
@@ -27,24 +25,17 @@ void HintWindow::Destroy() {
 }
 
 const std::wstring* HintWindow::HintOf(HWND tool) const {
-  const auto it =
-      std::find_if(hints_.begin(), hints_.end(), [&](const auto& h) { return h.first == tool; });
+  const auto it = hints_.find(tool);
   return it == hints_.end() ? nullptr : &it->second;
 }
 
 void HintWindow::Set(HWND tool, const std::wstring& text) {
-  const auto it =
-      std::find_if(hints_.begin(), hints_.end(), [&](const auto& h) { return h.first == tool; });
   if (text.empty()) {
-    if (it != hints_.end()) hints_.erase(it);
+    hints_.erase(tool);
     if (tool == current_) Leave();
     return;
   }
-  if (it != hints_.end()) {
-    it->second = text;
-  } else {
-    hints_.emplace_back(tool, text);
-  }
+  hints_.insert_or_assign(tool, text);
   // A balloon on the screen shows the new text at once.
   if (tool == current_ && balloon_ && balloon_->Shown()) Open();
 }

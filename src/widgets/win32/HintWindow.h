@@ -2,10 +2,9 @@
 
 #include <windows.h>
 
+#include <map>
 #include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
 #include "widgets/win32/Balloon.h"
 
@@ -44,7 +43,7 @@ class HintWindow {
   widgets::Application* app_ = nullptr;
   HWND owner_ = nullptr;
   std::unique_ptr<Balloon> balloon_;
-  std::vector<std::pair<HWND, std::wstring>> hints_;
+  std::map<HWND, std::wstring> hints_;
   // The control with a hint under the pointer, where the pointer last moved on it, and
   // whether its balloon has been put away (by a press or after its time) until the pointer
   // leaves.
