@@ -40,7 +40,7 @@ HFONT HintFont(int dpi) {
 }  // namespace
 
 Balloon::Balloon(widgets::Application& app, HWND owner) : Window(app, Painting::Own) {
-  RegisterClassOnce(L"NightfoldBalloon", CS_DROPSHADOW, nullptr, nullptr);
+  RegisterClassOnce(L"NightfoldBalloon", 0, nullptr, nullptr);
   if (!Create(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, L"NightfoldBalloon", L"",
               WS_POPUP, 0, 0, 0, 0, owner, nullptr))
     throw Error(L"Cannot create the hint window");
