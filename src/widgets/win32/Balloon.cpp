@@ -51,8 +51,9 @@ void Balloon::ShowAt(POINT tip, const std::wstring& text, int dpi) {
   text_ = text;
   font_ = UniqueFont(HintFont(dpi));
   iconSize_ = s(kIcon);
-  icon_ = static_cast<HICON>(
-      LoadImageW(nullptr, IDI_INFORMATION, IMAGE_ICON, iconSize_, iconSize_, LR_SHARED));
+  // Not the shared copy: that one keeps the size it was first loaded at.
+  icon_ = UniqueIcon(static_cast<HICON>(
+      LoadImageW(nullptr, IDI_INFORMATION, IMAGE_ICON, iconSize_, iconSize_, 0)));
 
   // The text, wrapped at the widest a balloon gets.
   RECT measured{0, 0, s(kMaxTextWidth), 0};
@@ -133,7 +134,7 @@ void Balloon::Paint(HDC dc, const RECT&) {
   if (GetWindowRgn(hwnd(), outline.get()) != ERROR)
     FrameRgn(dc, outline.get(), GetSysColorBrush(COLOR_INFOTEXT), 1, 1);
   if (icon_)
-    DrawIconEx(dc, iconAt_.x, iconAt_.y, icon_, iconSize_, iconSize_, 0, nullptr, DI_NORMAL);
+    DrawIconEx(dc, iconAt_.x, iconAt_.y, icon_.get(), iconSize_, iconSize_, 0, nullptr, DI_NORMAL);
   SelectObjectScope select(dc, font_.get());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_INFOTEXT));

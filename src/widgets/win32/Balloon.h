@@ -34,7 +34,7 @@ class Balloon : public Window {
   // What the last ShowAt laid out, in window coordinates.
   std::wstring text_;
   UniqueFont font_;
-  HICON icon_ = nullptr;  // shared, owned by the system
+  UniqueIcon icon_;
   int iconSize_ = 0;
   POINT iconAt_{};
   RECT textArea_{};
