@@ -2,14 +2,14 @@
 # Size, start-up time, idle CPU and peak memory of Nightfold.exe under Wine, next to a
 # minimal window program built the same way (tests/e2e/driver/minimal.cpp).
 # Run after scripts/test.sh (or a win64 build); uses its own Xvfb and the build's prefix.
-# NF_BENCH_RUNS (default 7) start-ups per program; NF_BENCH_IDLE_S (default 30) seconds of each
+# NF_BENCH_RUNS (default 11) start-ups per program; NF_BENCH_IDLE_S (default 30) seconds of each
 # idle phase: Nightfold shown, armed, and hidden to the notification area; the minimal program
 # shown. NF_BENCH_EXE measures another build of Nightfold.exe against the same baseline.
 set -euo pipefail
 . "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 cd "$NF_ROOT"
 
-runs="${NF_BENCH_RUNS:-7}"
+runs="${NF_BENCH_RUNS:-11}"
 idle_s="${NF_BENCH_IDLE_S:-30}"
 bin=build/win64
 wine="$bin/nfwine"
@@ -43,15 +43,20 @@ cp "$bin/tests/e2e/minimal.exe" "$work/minimal/"
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
+# startup_ms <exe> <exe>: the median start-up of each, in ms, as "first second". The runs
+# alternate between the two programs, so that a change in the machine's load during the
+# measurement weighs on both alike.
 startup_ms() {
-  local exe=$1 i us samples=()
-  # One unmeasured start warms the file cache and Wine's own start-up.
-  "$wine" "$drive" startup-time "$exe" Form1 20000 >/dev/null
+  local i exe us first=() second=()
+  # One unmeasured start each warms the file cache and Wine's own start-up.
+  for exe in "$@"; do "$wine" "$drive" startup-time "$exe" Form1 20000 >/dev/null; done
   for ((i = 0; i < runs; i++)); do
-    us=$("$wine" "$drive" startup-time "$exe" Form1 20000)
-    samples+=("$us")
+    first+=("$("$wine" "$drive" startup-time "$1" Form1 20000)")
+    second+=("$("$wine" "$drive" startup-time "$2" Form1 20000)")
   done
-  printf '%s\n' "${samples[@]}" | median | awk '{ printf "%.1f", $1 / 1000 }'
+  for us in "$(printf '%s\n' "${first[@]}" | median)" "$(printf '%s\n' "${second[@]}" | median)"; do
+    awk -v us="$us" 'BEGIN { printf "%.1f ", us / 1000 }'
+  done
 }
 
 # timeline <exe>: the median time of each start-up phase over the runs, in ms after the
@@ -151,9 +156,8 @@ exe_nf="${NF_BENCH_EXE:-$bin/Nightfold.exe}"
 size_nf=$(stat -c %s "$exe_nf")
 size_min=$(stat -c %s "$bin/tests/e2e/minimal.exe")
 echo "== $exe_nf"
-echo "== start-up: median of $runs runs, process start to main window shown"
-start_nf=$(startup_ms "$work/nightfold/Nightfold.exe")
-start_min=$(startup_ms "$work/minimal/minimal.exe")
+echo "== start-up: median of $runs runs each, alternated, process start to main window shown"
+read -r start_nf start_min <<<"$(startup_ms "$work/nightfold/Nightfold.exe" "$work/minimal/minimal.exe")"
 echo "== start-up phases: median over $runs runs, ms after the launch"
 echo "Nightfold.exe:"
 timeline "$work/nightfold/Nightfold.exe"
