@@ -4,6 +4,8 @@
 // After windows.h, which it needs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <functional>
 #include <optional>
 #include <ostream>
@@ -409,16 +411,25 @@ TEST_F(MainWindowLook, HintsAreBalloonsWithTheInfoIconOneForAllWindows) {
   RECT balloon{};
   GetWindowRect(tip, &balloon);
   int blue = 0;
+  RECT icon{LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN};
   {
     const HDC screen = GetDC(nullptr);
     for (int y = balloon.top; y < balloon.bottom; ++y)
       for (int x = balloon.left; x < balloon.left + 40 && x < balloon.right; ++x) {
         const COLORREF c = GetPixel(screen, x, y);
-        blue += GetBValue(c) > 150 && GetRValue(c) < 100;
+        if (GetBValue(c) <= 150 || GetRValue(c) >= 100) continue;
+        ++blue;
+        icon = RECT{std::min(icon.left, LONG{x}), std::min(icon.top, LONG{y}),
+                    std::max(icon.right, LONG{x + 1}), std::max(icon.bottom, LONG{y + 1})};
       }
     ReleaseDC(nullptr, screen);
   }
   EXPECT_GT(blue, 20) << "no information icon on the balloon";
+  // The icon at 16 x 16: its blue takes most of that square and never more.
+  EXPECT_GE(icon.right - icon.left, 10);
+  EXPECT_LE(icon.right - icon.left, 16);
+  EXPECT_GE(icon.bottom - icon.top, 10);
+  EXPECT_LE(icon.bottom - icon.top, 16);
   // No title line: as high as one line of the hint font and the balloon's stem and margins.
   EXPECT_LT(balloon.bottom - balloon.top, 70);
   // Curved corners and a stem pointing at the pointer: the balloon's shape leaves out the four

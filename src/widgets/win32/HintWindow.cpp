@@ -1,6 +1,7 @@
 #include "widgets/win32/HintWindow.h"
 
 #include "widgets/win32/Dpi.h"
+#include "widgets/win32/HoverTracker.h"
 
 namespace nf::widgets::win32 {
 
@@ -87,6 +88,10 @@ void HintWindow::Leave() {
   if (!current_) return;
   current_ = nullptr;
   putAway_ = false;
+  StopAndHide();
+}
+
+void HintWindow::StopAndHide() {
   for (const UINT_PTR id : {kOpen, kWatch, kClose}) KillTimer(balloon_->hwnd(), id);
   balloon_->Hide();
 }
@@ -97,13 +102,9 @@ void HintWindow::OnTimer(UINT_PTR id) {
       KillTimer(balloon_->hwnd(), kOpen);
       if (current_ && !putAway_) Open();
       break;
-    case kWatch: {
-      POINT p{};
-      GetCursorPos(&p);
-      const HWND under = WindowFromPoint(p);
-      if (under != current_ && !IsChild(current_, under)) Leave();
+    case kWatch:
+      if (!PointerOver(current_)) Leave();
       break;
-    }
     case kClose:
       PutAway();
       break;
@@ -115,8 +116,7 @@ void HintWindow::OnTimer(UINT_PTR id) {
 void HintWindow::PutAway() {
   // Not again until the pointer has been on another window.
   putAway_ = true;
-  for (const UINT_PTR id : {kOpen, kWatch, kClose}) KillTimer(balloon_->hwnd(), id);
-  balloon_->Hide();
+  StopAndHide();
   // The pointer is on the control, whose own hover tracking (if any) follows the same window.
   TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, current_, 0};
   TrackMouseEvent(&leave);

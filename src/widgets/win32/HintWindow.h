@@ -39,6 +39,8 @@ class HintWindow {
   void OnTimer(UINT_PTR id);
   void Open();
   void PutAway();
+  // No timer left and the balloon off the screen.
+  void StopAndHide();
 
   widgets::Application* app_ = nullptr;
   HWND owner_ = nullptr;

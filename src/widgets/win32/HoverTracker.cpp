@@ -2,7 +2,7 @@
 
 namespace nf::widgets::win32 {
 
-bool HoverTracker::PointerOver(HWND area) {
+bool PointerOver(HWND area) {
   POINT pt{};
   if (!GetCursorPos(&pt)) return false;
   const HWND under = WindowFromPoint(pt);

@@ -4,6 +4,9 @@
 
 namespace nf::widgets::win32 {
 
+// Whether the pointer is over `area` or one of its child windows.
+bool PointerOver(HWND area);
+
 // Whether the pointer is over a control; a control made of several windows counts as one area.
 class HoverTracker {
  public:
@@ -17,8 +20,6 @@ class HoverTracker {
   bool Hot() const { return hot_; }
 
  private:
-  static bool PointerOver(HWND area);
-
   bool hot_ = false;
   HWND tracking_ = nullptr;
 };
