@@ -4,6 +4,7 @@
 #include "widgets/Control.h"
 #include "widgets/Form.h"
 #include "widgets/Image.h"
+#include "widgets/PaintedControls.h"
 
 namespace nf::ui {
 

@@ -2,7 +2,7 @@
 
 #include "lang/InterfaceTexts.h"
 #include "lang/Texts.h"
-#include "ui/Desktop.h"
+#include "ui/CentredOnDesktop.h"
 #include "ui/Forms.h"
 #include "ui/Look.h"
 #include "ui/OptionsWindow.h"

@@ -3,6 +3,7 @@
 #include "widgets/Button.h"
 #include "widgets/Control.h"
 #include "widgets/Form.h"
+#include "widgets/PaintedControls.h"
 #include "widgets/TextControls.h"
 
 namespace nf::ui {

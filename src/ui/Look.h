@@ -4,6 +4,7 @@
 
 #include "widgets/Button.h"
 #include "widgets/Control.h"
+#include "widgets/PaintedControls.h"
 #include "widgets/Types.h"
 
 // The window look shared by all five windows: frame strips, header bars, the version label,

@@ -5,6 +5,7 @@
 #include "widgets/Control.h"
 #include "widgets/Form.h"
 #include "widgets/OpenDialog.h"
+#include "widgets/PaintedControls.h"
 #include "widgets/TextControls.h"
 
 namespace nf::ui {

@@ -2,6 +2,7 @@
 
 #include "widgets/Button.h"
 #include "widgets/Form.h"
+#include "widgets/PaintedControls.h"
 #include "widgets/TextControls.h"
 
 namespace nf::ui {

@@ -7,35 +7,10 @@
 
 #include "platform/Platform.h"
 #include "widgets/Form.h"
+#include "widgets/NativeLayer.h"
+#include "widgets/ShellPeer.h"
 
 namespace nf::widgets {
-
-class TrayIcon;
-class TrayIconPeer;
-
-// The native side of the application as a whole: its taskbar button, its minimised state
-// (all of its windows off the screen together) and its notification-area icons. Absent in
-// headless runs.
-class ShellPeer {
- public:
-  virtual ~ShellPeer() = default;
-  virtual void Minimize() = 0;
-  virtual void Restore() = 0;
-  virtual void ShowTaskbarButton(bool visible) = 0;
-  virtual std::unique_ptr<TrayIconPeer> CreateTrayIconPeer(TrayIcon& icon) = 0;
-};
-
-// The native side of the widget layer: real windows for the forms and their controls, and
-// the message loop. Absent in headless (host) runs.
-class NativeLayer {
- public:
-  virtual ~NativeLayer() = default;
-  // Creates the form's window and its controls' windows, hidden, from the model's state.
-  virtual void Realize(widgets::Form& form) = 0;
-  // Dispatches messages until Quit().
-  virtual void RunMessageLoop() = 0;
-  virtual void Quit() = 0;
-};
 
 // The application object: title, the forms in their creation order, the main form, the
 // message loop and the error display.

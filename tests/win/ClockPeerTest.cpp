@@ -15,7 +15,7 @@
 #include "widgets/Form.h"
 #include "widgets/win32/ClockPeer.h"
 #include "widgets/win32/GdiCache.h"
-#include "widgets/win32/HintWindow.h"
+#include "widgets/win32/HintController.h"
 #include "win/LayerFixture.h"
 #include "win/Pump.h"
 
@@ -45,7 +45,7 @@ class TestHost : public PeerHost {
  public:
   explicit TestHost(HWND parent) : parent_(parent) {}
   HWND ParentWindow() const override { return parent_; }
-  HintWindow& Hints() override { return hints_; }
+  HintController& Hints() override { return hints_; }
   GdiCache& Gdi() override { return gdi_; }
   void ControlFocused(Control&) override {}
   void ControlLostFocus(HWND) override {}
@@ -53,7 +53,7 @@ class TestHost : public PeerHost {
 
  private:
   HWND parent_;
-  HintWindow hints_;
+  HintController hints_;
   GdiCache gdi_;
 };
 

@@ -19,8 +19,9 @@
 #include "ui/main/MainWindow.h"
 #include "widgets/Button.h"
 #include "widgets/Control.h"
+#include "widgets/PaintedControls.h"
+#include "widgets/win32/ApplyToWindow.h"
 #include "widgets/win32/Paint.h"
-#include "widgets/win32/WindowProps.h"
 #include "win/LayerFixture.h"
 
 namespace nf::test {

@@ -16,8 +16,9 @@
 #include "ui/Forms.h"
 #include "ui/OptionsWindow.h"
 #include "ui/main/MainWindow.h"
-#include "widgets/win32/HintWindow.h"
-#include "widgets/win32/WindowProps.h"
+#include "widgets/PaintedControls.h"
+#include "widgets/win32/ApplyToWindow.h"
+#include "widgets/win32/HintController.h"
 #include "win/LayerFixture.h"
 
 namespace nf::widgets {
@@ -394,7 +395,7 @@ TEST_F(MainWindowLook, MovingSnapsWhereThePointerWouldPutTheWindowNearAWorkAreaE
 }
 
 TEST_F(MainWindowLook, HintsAreBalloonsWithTheInfoIconOneForAllWindows) {
-  HintWindow& hints = layer.WindowOf(F())->Hints();
+  HintController& hints = layer.WindowOf(F())->Hints();
   EXPECT_EQ(&hints, &layer.WindowOf(*nf::Form2)->Hints()) << "one balloon for the program";
   const auto shownText = [&]() -> std::wstring {
     const HWND tip = hints.hwnd();

@@ -16,9 +16,9 @@
 #include "ui/OptionsWindow.h"
 #include "widgets/Application.h"
 #include "widgets/Image.h"
+#include "widgets/win32/ApplyToWindow.h"
 #include "widgets/win32/NativeLayer.h"
 #include "widgets/win32/Paint.h"
-#include "widgets/win32/WindowProps.h"
 #include "win/LayerFixture.h"
 #include "win/Pump.h"
 

@@ -11,9 +11,10 @@
 #include "ui/main/MainWindow.h"
 #include "widgets/Application.h"
 #include "widgets/TrayIcon.h"
-#include "widgets/win32/MenuPeer.h"
 #include "widgets/win32/NativeLayer.h"
-#include "widgets/win32/TrayIconPeer.h"
+#include "widgets/win32/NativeMenu.h"
+#include "widgets/win32/TrayIconWindow.h"
+#include "widgets/win32/Win32Shell.h"
 #include "win/Pump.h"
 
 namespace nf::widgets::win32 {

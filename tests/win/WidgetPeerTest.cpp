@@ -18,11 +18,12 @@
 #include "widgets/Button.h"
 #include "widgets/ComboBox.h"
 #include "widgets/Form.h"
+#include "widgets/PaintedControls.h"
 #include "widgets/TextControls.h"
 #include "widgets/TimeEdit.h"
+#include "widgets/win32/ApplyToWindow.h"
 #include "widgets/win32/NativeLayer.h"
 #include "widgets/win32/TimeEditPeer.h"
-#include "widgets/win32/WindowProps.h"
 #include "win/LayerFixture.h"
 
 namespace nf::widgets::win32 {
@@ -1174,7 +1175,7 @@ TEST_F(WidgetPeerTest, LabelShowsItsCaptionWithAShadowAndKeepsItsPresses) {
 
 TEST_F(WidgetPeerTest, HintsAreBalloonsFollowingThePointerAndTheModel) {
   ShowForm();
-  HintWindow& hints = layer.WindowOf(*form)->Hints();
+  HintController& hints = layer.WindowOf(*form)->Hints();
   const auto pointAt = [&](HWND hwnd) {
     RECT r{};
     GetWindowRect(hwnd, &r);

@@ -16,6 +16,7 @@
 #include "ui/ReminderWindow.h"
 #include "ui/main/MainWindow.h"
 #include "widgets/Application.h"
+#include "widgets/PaintedControls.h"
 #include "widgets/win32/Paint.h"
 #include "win/LayerFixture.h"
 

@@ -11,7 +11,7 @@
 #include "widgets/Application.h"
 #include "widgets/win32/Milestone.h"
 #include "widgets/win32/NativeLayer.h"
-#include "widgets/win32/TrayIconPeer.h"
+#include "widgets/win32/Win32Shell.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   nf::widgets::win32::Milestone(L"entry");

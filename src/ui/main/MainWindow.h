@@ -5,6 +5,7 @@
 #include "widgets/ComboBox.h"
 #include "widgets/Form.h"
 #include "widgets/Menu.h"
+#include "widgets/PaintedControls.h"
 #include "widgets/TimeEdit.h"
 #include "widgets/TrayIcon.h"
 

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "widgets/Application.h"
+#include "widgets/win32/ApplyToWindow.h"
 #include "widgets/win32/GdiCache.h"
 #include "widgets/win32/Paint.h"
-#include "widgets/win32/WindowProps.h"
 
 namespace nf::widgets::win32 {
 

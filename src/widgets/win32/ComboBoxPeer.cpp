@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "widgets/win32/ApplyToWindow.h"
 #include "widgets/win32/GdiCache.h"
 #include "widgets/win32/Paint.h"
-#include "widgets/win32/WindowProps.h"
 
 namespace nf::widgets::win32 {
 

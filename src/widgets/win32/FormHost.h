@@ -6,14 +6,14 @@ namespace nf::widgets::win32 {
 
 class FormWindow;
 class GdiCache;
-class HintWindow;
+class HintController;
 
 // What a form window needs from the layer that holds all of them.
 class FormHost {
  public:
   virtual GdiCache& Gdi() = 0;
   // The program's one tooltip window.
-  virtual HintWindow& Hints() = 0;
+  virtual HintController& Hints() = 0;
   // One message of any of our loops: keyboard navigation and hints first, then the usual
   // translation and dispatch.
   virtual void Dispatch(MSG& msg) = 0;

@@ -7,13 +7,13 @@
 #include "platform/Error.h"
 #include "widgets/Application.h"
 #include "widgets/Snap.h"
+#include "widgets/win32/ApplyToWindow.h"
 #include "widgets/win32/FormHost.h"
-#include "widgets/win32/HintWindow.h"
+#include "widgets/win32/HintController.h"
 #include "widgets/win32/MessageLoop.h"
 #include "widgets/win32/Milestone.h"
 #include "widgets/win32/Paint.h"
 #include "widgets/win32/PaintedControls.h"
-#include "widgets/win32/WindowProps.h"
 
 namespace nf::widgets::win32 {
 
@@ -99,7 +99,7 @@ ChildPeer* FormWindow::PeerOf(UINT id) const {
 }
 
 GdiCache& FormWindow::Gdi() { return host_.Gdi(); }
-HintWindow& FormWindow::Hints() { return host_.Hints(); }
+HintController& FormWindow::Hints() { return host_.Hints(); }
 
 void FormWindow::ControlFocused(Control& control) { form_.UserFocusChanged(&control); }
 

@@ -41,7 +41,7 @@ class FormWindow : public Window, public FormPeer, public PeerHost {
 
   // PeerHost.
   HWND ParentWindow() const override { return hwnd(); }
-  HintWindow& Hints() override;
+  HintController& Hints() override;
   GdiCache& Gdi() override;
   void ControlFocused(Control& control) override;
   void ControlLostFocus(HWND newFocus) override;

@@ -7,6 +7,7 @@
 #include "widgets/Image.h"
 #include "widgets/TextControls.h"
 #include "widgets/TimeEdit.h"
+#include "widgets/win32/ApplyToWindow.h"
 #include "widgets/win32/ButtonPeer.h"
 #include "widgets/win32/CheckBoxPeer.h"
 #include "widgets/win32/ClockPeer.h"
@@ -17,7 +18,6 @@
 #include "widgets/win32/Milestone.h"
 #include "widgets/win32/TextEditPeer.h"
 #include "widgets/win32/TimeEditPeer.h"
-#include "widgets/win32/WindowProps.h"
 
 namespace nf::widgets::win32 {
 

@@ -10,7 +10,7 @@
 #include "widgets/win32/FormHost.h"
 #include "widgets/win32/FormWindow.h"
 #include "widgets/win32/GdiCache.h"
-#include "widgets/win32/HintWindow.h"
+#include "widgets/win32/HintController.h"
 #include "widgets/win32/Window.h"
 
 namespace nf::widgets::win32 {
@@ -48,7 +48,7 @@ class Win32NativeLayer : public widgets::NativeLayer, public FormHost {
 
   // FormHost.
   GdiCache& Gdi() override { return gdi_; }
-  HintWindow& Hints() override { return hints_; }
+  HintController& Hints() override { return hints_; }
   void Dispatch(MSG& msg) override;
   void FormShowing(FormWindow& form) override;
   void FormHidden(FormWindow& form, HWND activateLater) override;
@@ -67,7 +67,7 @@ class Win32NativeLayer : public widgets::NativeLayer, public FormHost {
   GdiCache gdi_;
   std::unique_ptr<AppWindow> appWindow_;
   // Owned by the application window, so it lives as long as the forms do.
-  HintWindow hints_;
+  HintController hints_;
   std::vector<std::unique_ptr<FormWindow>> forms_;
   // Stand-ins for the forms whose windows are still to be made; kept after that, unused.
   std::vector<std::unique_ptr<PendingForm>> pending_;

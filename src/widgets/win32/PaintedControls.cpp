@@ -1,5 +1,6 @@
 #include "widgets/win32/PaintedControls.h"
 
+#include "widgets/PaintedControls.h"
 #include "widgets/win32/GdiCache.h"
 #include "widgets/win32/Paint.h"
 

@@ -10,7 +10,7 @@
 namespace nf::widgets::win32 {
 
 class GdiCache;
-class HintWindow;
+class HintController;
 
 using ControlPeerPtr = std::unique_ptr<ControlPeer>;
 
@@ -33,7 +33,7 @@ class PeerHost {
  public:
   // The parent of the control windows.
   virtual HWND ParentWindow() const = 0;
-  virtual HintWindow& Hints() = 0;
+  virtual HintController& Hints() = 0;
   virtual GdiCache& Gdi() = 0;
   // A control window took the keyboard focus.
   virtual void ControlFocused(Control& control) = 0;

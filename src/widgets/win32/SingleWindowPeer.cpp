@@ -2,9 +2,9 @@
 
 #include "platform/Error.h"
 #include "widgets/Form.h"
+#include "widgets/win32/ApplyToWindow.h"
 #include "widgets/win32/GdiCache.h"
-#include "widgets/win32/HintWindow.h"
-#include "widgets/win32/WindowProps.h"
+#include "widgets/win32/HintController.h"
 
 namespace nf::widgets::win32 {
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "platform/Error.h"
+#include "widgets/win32/ApplyToWindow.h"
 #include "widgets/win32/GdiCache.h"
-#include "widgets/win32/HintWindow.h"
+#include "widgets/win32/HintController.h"
 #include "widgets/win32/Paint.h"
-#include "widgets/win32/WindowProps.h"
 
 namespace nf::widgets::win32 {
 

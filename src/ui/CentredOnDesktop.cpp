@@ -1,4 +1,4 @@
-#include "ui/Desktop.h"
+#include "ui/CentredOnDesktop.h"
 
 #include "widgets/Form.h"
 

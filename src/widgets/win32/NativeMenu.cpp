@@ -1,4 +1,4 @@
-#include "widgets/win32/MenuPeer.h"
+#include "widgets/win32/NativeMenu.h"
 
 #include <string>
 

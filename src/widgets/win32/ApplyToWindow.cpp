@@ -1,4 +1,4 @@
-#include "widgets/win32/WindowProps.h"
+#include "widgets/win32/ApplyToWindow.h"
 
 namespace nf::widgets::win32 {
 

@@ -1,4 +1,4 @@
-#include "widgets/win32/HintWindow.h"
+#include "widgets/win32/HintController.h"
 
 #include "widgets/win32/Dpi.h"
 #include "widgets/win32/HoverTracker.h"
@@ -15,22 +15,22 @@ constexpr UINT kWatchMs = 100;
 
 }  // namespace
 
-void HintWindow::Attach(widgets::Application& app, HWND owner) {
+void HintController::Attach(widgets::Application& app, HWND owner) {
   app_ = &app;
   owner_ = owner;
 }
 
-void HintWindow::Destroy() {
+void HintController::Destroy() {
   Leave();
   balloon_.reset();
 }
 
-const std::wstring* HintWindow::HintOf(HWND tool) const {
+const std::wstring* HintController::HintOf(HWND tool) const {
   const auto it = hints_.find(tool);
   return it == hints_.end() ? nullptr : &it->second;
 }
 
-void HintWindow::Set(HWND tool, const std::wstring& text) {
+void HintController::Set(HWND tool, const std::wstring& text) {
   if (text.empty()) {
     hints_.erase(tool);
     if (tool == current_) Leave();
@@ -41,7 +41,7 @@ void HintWindow::Set(HWND tool, const std::wstring& text) {
   if (tool == current_ && balloon_ && balloon_->Shown()) Open();
 }
 
-void HintWindow::Relay(const MSG& msg) {
+void HintController::Relay(const MSG& msg) {
   switch (msg.message) {
     case WM_MOUSEMOVE: {
       const HWND tool = HintOf(msg.hwnd) ? msg.hwnd : nullptr;
@@ -71,7 +71,7 @@ void HintWindow::Relay(const MSG& msg) {
   }
 }
 
-void HintWindow::Enter(HWND tool) {
+void HintController::Enter(HWND tool) {
   if (!app_) return;
   if (!balloon_) {
     balloon_ = std::make_unique<Balloon>(*app_, owner_);
@@ -84,19 +84,19 @@ void HintWindow::Enter(HWND tool) {
   SetTimer(balloon_->hwnd(), kWatch, kWatchMs, nullptr);
 }
 
-void HintWindow::Leave() {
+void HintController::Leave() {
   if (!current_) return;
   current_ = nullptr;
   putAway_ = false;
   StopAndHide();
 }
 
-void HintWindow::StopAndHide() {
+void HintController::StopAndHide() {
   for (const UINT_PTR id : {kOpen, kWatch, kClose}) KillTimer(balloon_->hwnd(), id);
   balloon_->Hide();
 }
 
-void HintWindow::OnTimer(UINT_PTR id) {
+void HintController::OnTimer(UINT_PTR id) {
   switch (id) {
     case kOpen:
       KillTimer(balloon_->hwnd(), kOpen);
@@ -113,7 +113,7 @@ void HintWindow::OnTimer(UINT_PTR id) {
   }
 }
 
-void HintWindow::PutAway() {
+void HintController::PutAway() {
   // Not again until the pointer has been on another window.
   putAway_ = true;
   StopAndHide();
@@ -122,7 +122,7 @@ void HintWindow::PutAway() {
   TrackMouseEvent(&leave);
 }
 
-void HintWindow::Open() {
+void HintController::Open() {
   const std::wstring* text = HintOf(current_);
   if (!text) return;
   POINT tip{};

@@ -14,11 +14,11 @@ namespace nf::widgets::win32 {
 // the pointer has rested on the control for the system's hover time, with the stem at the
 // pointer; it goes when the pointer leaves the control, when a button is pressed on it, or
 // after ten hover times, and then comes back only once the pointer has been elsewhere.
-class HintWindow {
+class HintController {
  public:
-  HintWindow() = default;
-  HintWindow(const HintWindow&) = delete;
-  HintWindow& operator=(const HintWindow&) = delete;
+  HintController() = default;
+  HintController(const HintController&) = delete;
+  HintController& operator=(const HintController&) = delete;
 
   // Balloons are owned by `owner`; until this is called there are none.
   void Attach(widgets::Application& app, HWND owner);
