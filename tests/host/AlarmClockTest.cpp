@@ -355,6 +355,21 @@ void PrintTo(const RecordingPeer::Seen& s, std::ostream* os) {
   *os << s.face << "/0x" << std::hex << s.cells;
 }
 
+// A clock that has shown `start`, with a recording peer attached from then on.
+struct WatchedFace : ClockFixture {
+  explicit WatchedFace(Millis start) {
+    TickAt(start);
+    clock->AttachPeer(&peer);
+  }
+  ~WatchedFace() { clock->AttachPeer(nullptr); }
+  void TickAt(Millis t) {
+    fake.SetTime(t);
+    clock->Tick();
+  }
+
+  RecordingPeer peer{*clock};
+};
+
 TEST(AlarmClockFace, TickRedrawsOnlyChangedDigits) {
   struct Case {
     Millis from, to;
@@ -368,52 +383,32 @@ TEST(AlarmClockFace, TickRedrawsOnlyChangedDigits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Show(c.from) + " -> " + Show(c.to));
-    ClockFixture f;
-    f.fake.SetTime(c.from);
-    f.clock->Tick();
-    RecordingPeer peer(*f.clock);
-    f.clock->AttachPeer(&peer);
-    f.fake.SetTime(c.to);
-    f.clock->Tick();
-    f.clock->AttachPeer(nullptr);
-    ASSERT_EQ(peer.captions.size(), 1u);
-    EXPECT_EQ(peer.captions[0].cells, c.cells);
-    EXPECT_EQ(peer.captions[0].face, Narrow(f.clock->FaceText()));
+    WatchedFace f(c.from);
+    f.TickAt(c.to);
+    ASSERT_EQ(f.peer.captions.size(), 1u);
+    EXPECT_EQ(f.peer.captions[0].cells, c.cells);
+    EXPECT_EQ(f.peer.captions[0].face, Narrow(f.clock->FaceText()));
   }
 }
 
 TEST(AlarmClockFace, TickWithinTheSameSecondTellsThePeerNothing) {
-  ClockFixture f;
-  f.fake.SetTime(T(9, 5, 7, 100));
-  f.clock->Tick();
-  RecordingPeer peer(*f.clock);
-  f.clock->AttachPeer(&peer);
-  f.fake.SetTime(T(9, 5, 7, 550));
-  f.clock->Tick();
-  f.clock->AttachPeer(nullptr);
-  EXPECT_TRUE(peer.captions.empty());
+  WatchedFace f(T(9, 5, 7, 100));
+  f.TickAt(T(9, 5, 7, 550));
+  EXPECT_TRUE(f.peer.captions.empty());
   EXPECT_EQ(f.clock->ChangedCells(), 0u);
 }
 
 TEST(AlarmClockFace, SettingsChangeReadsTheSeparatorAgainAndRedrawsAll) {
-  ClockFixture f;
-  const size_t readsAtCreation = f.fake.CallsStartingWith("GetLocaleInfoW(0x1E)").size();
-  EXPECT_EQ(readsAtCreation, 1u);
-  f.fake.SetTime(T(9, 5, 7));
-  f.clock->Tick();
-
-  RecordingPeer peer(*f.clock);
-  f.clock->AttachPeer(&peer);
+  WatchedFace f(T(9, 5, 7));
+  EXPECT_EQ(f.fake.CallsStartingWith("GetLocaleInfoW(0x1E)").size(), 1u) << "at creation";
   f.fake.timeSeparator = L".";
   f.clock->SettingsChanged();
-  f.fake.SetTime(T(9, 5, 8));
-  f.clock->Tick();
-  f.clock->AttachPeer(nullptr);
+  f.TickAt(T(9, 5, 8));
 
   EXPECT_EQ(f.fake.CallsStartingWith("GetLocaleInfoW(0x1E)").size(), 2u);
   const std::vector<RecordingPeer::Seen> expected = {{"09.05.07", AlarmClock::kAllCells},
                                                      {"09.05.08", 0x80}};
-  EXPECT_EQ(peer.captions, expected);
+  EXPECT_EQ(f.peer.captions, expected);
 
   // The same separator again: the text stays, yet the whole face counts as changed.
   f.clock->SettingsChanged();

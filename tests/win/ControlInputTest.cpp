@@ -1,0 +1,328 @@
+// Values set from code reach no handler; user input reaches the model once.
+#include "win/PeerFixture.h"
+
+namespace nf::widgets::win32 {
+namespace {
+
+TEST_F(WidgetPeerTest, ValuesSetFromCodeSendNoNotification) {
+  auto& timePeer = static_cast<TimeEditPeer&>(PeerOf(form->time));
+  int comboChanges = 0;
+  int timeChanges = 0;
+  form->combo.OnChange = [&] { ++comboChanges; };
+  form->time.OnChange = [&] { ++timeChanges; };
+  const HWND combo = H(form->combo);
+  const HWND button = H(form->start);
+  const HWND timeBox = H(form->time);
+  const HWND field = timePeer.Field();
+  const HWND parent = H(*form);
+  MessageLog log({{combo, "combo"},
+                  {button, "button"},
+                  {timeBox, "time"},
+                  {field, "field"},
+                  {parent, "form"}});
+
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    std::vector<Sent> expected;
+    int comboChanges;  // the model's own change events, raised for code changes too
+    int timeChanges;
+  };
+  const Case cases[] = {
+      {"new row from code", [&] { form->combo.SetItemIndex(2); }, {{combo, CB_SETCURSEL, 2}}, 1, 0},
+      {"same row from code", [&] { form->combo.SetItemIndex(2); }, {}, 0, 0},
+      {"peer told of an index it already shows",
+       [&] { PeerOf(form->combo).Changed(Prop::ItemIndex); },
+       {},
+       0,
+       0},
+      {"peer told of rows it already shows",
+       [&] { PeerOf(form->combo).Changed(Prop::Items); },
+       {},
+       0,
+       0},
+      {"new caption", [&] { form->start.SetCaption(L"Go"); }, {{button, WM_SETTEXT, 0}}, 0, 0},
+      {"peer told of the caption it already shows",
+       [&] { PeerOf(form->start).Changed(Prop::Caption); },
+       {},
+       0,
+       0},
+      // The field's own EN_CHANGE comes, and is not taken for typing.
+      {"new time",
+       [&] { form->time.SetValue(MakeTime(7, 45, 30)); },
+       {{timeBox, WM_SETTEXT, 0}, {field, WM_SETTEXT, 0}, {timeBox, WM_COMMAND, EN_CHANGE}},
+       0,
+       1},
+      {"same time", [&] { form->time.SetValue(MakeTime(7, 45, 30)); }, {}, 0, 0},
+      {"peer told of the time it already shows",
+       [&] { PeerOf(form->time).Changed(Prop::Value); },
+       {},
+       0,
+       0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    comboChanges = 0;
+    timeChanges = 0;
+    log.Take();
+    c.act();
+    const std::vector<Sent> got = log.Take();
+    EXPECT_EQ(c.expected, got) << "expected " << log.Describe(c.expected) << ", got "
+                               << log.Describe(got);
+    EXPECT_EQ(c.comboChanges, comboChanges);
+    EXPECT_EQ(c.timeChanges, timeChanges);
+  }
+  // Had the field's EN_CHANGE been taken for typing, a focus loss would drop the seconds.
+  ShowForm();
+  SetFocus(field);
+  SetFocus(button);
+  EXPECT_EQ(MakeTime(7, 45, 30), form->time.Value());
+}
+
+TEST_F(WidgetPeerTest, UserPickRaisesOneChange) {
+  ShowForm();
+  std::vector<int> seen;
+  form->combo.OnChange = [&] { seen.push_back(form->combo.ItemIndex()); };
+  const HWND combo = H(form->combo);
+
+  // A pick as the list reports it to its parent.
+  SendMessageW(combo, CB_SETCURSEL, 1, 0);
+  SendMessageW(H(*form), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(combo));
+  EXPECT_EQ(std::vector<int>{1}, seen);
+  EXPECT_EQ(L"Two", form->combo.Text());
+  EXPECT_EQ(L"Two", form->combo.Caption());
+
+  // The same notification again changes nothing.
+  SendMessageW(H(*form), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(combo), CBN_SELCHANGE),
+               reinterpret_cast<LPARAM>(combo));
+  EXPECT_EQ(std::vector<int>{1}, seen);
+
+  // The control's own keyboard handling: Down picks the next row.
+  SetFocus(combo);
+  SendMessageW(combo, WM_KEYDOWN, VK_DOWN, 0);
+  EXPECT_EQ((std::vector<int>{1, 2}), seen);
+  EXPECT_EQ(2, SendMessageW(combo, CB_GETCURSEL, 0, 0));
+}
+
+TEST_F(WidgetPeerTest, TypedTimeIsTakenAtFocusLoss) {
+  ShowForm();
+  const HWND field = static_cast<TimeEditPeer&>(PeerOf(form->time)).Field();
+  struct Case {
+    const char* typed;  // nullptr: focus in and out without typing
+    Millis expected;
+    const char* shown;
+    int changes;
+  };
+  const Millis before = MakeTime(10, 20, 30, 400);
+  const Case cases[] = {
+      {"23:30", MakeTime(23, 30), "23:30", 1},
+      {"930", MakeTime(9, 30), "09:30", 1},
+      {"25:00", before, "10:20", 0},  // not a time: the field shows the value again
+      {nullptr, before, "10:20", 0},  // no change: the seconds stay
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed ? c.typed : "(nothing typed)");
+    form->time.SetValue(before);
+    int changes = 0;
+    form->time.OnChange = [&] { ++changes; };
+    SetFocus(field);
+    ASSERT_EQ(&form->time, form->FocusedControl());
+    if (c.typed) {
+      SendMessageW(field, EM_SETSEL, 0, -1);
+      for (const char* p = c.typed; *p; ++p) SendMessageW(field, WM_CHAR, *p, 0);
+      EXPECT_EQ(c.typed, Text(field));
+      EXPECT_EQ(before, form->time.Value()) << "typing alone changes nothing yet";
+    }
+    SetFocus(H(form->start));
+    EXPECT_EQ(&form->start, form->FocusedControl());
+    EXPECT_EQ(c.expected, form->time.Value());
+    EXPECT_EQ(c.shown, Text(field));
+    EXPECT_EQ(c.changes, changes);
+  }
+}
+
+TEST_F(WidgetPeerTest, SpinStepsThePartWithTheCaret) {
+  ShowForm();
+  auto& peer = static_cast<TimeEditPeer&>(PeerOf(form->time));
+  const HWND field = peer.Field();
+  form->time.SetValue(MakeTime(10, 20, 30));
+  SetFocus(field);
+
+  struct Case {
+    const char* name;
+    int caret;
+    std::function<void()> act;
+    Millis expected;
+  };
+  const auto key = [&](WPARAM vk) { return [=] { SendMessageW(field, WM_KEYDOWN, vk, 0); }; };
+  const auto click = [&](int which) {
+    return [&, which] {
+      const RECT r = peer.SpinRect(which);
+      const LPARAM at = MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+      SendMessageW(H(form->time), WM_LBUTTONDOWN, MK_LBUTTON, at);
+      SendMessageW(H(form->time), WM_LBUTTONUP, 0, at);
+    };
+  };
+  const Case cases[] = {
+      {"Up in the hours", 0, key(VK_UP), MakeTime(11, 20)},
+      {"Down in the minutes", 4, key(VK_DOWN), MakeTime(11, 19)},
+      {"upper button in the minutes", 5, click(0), MakeTime(11, 20)},
+      {"lower button in the hours", 1, click(1), MakeTime(10, 20)},
+      {"Down over midnight", 0,
+       [&] {
+         form->time.SetValue(MakeTime(0, 10, 5));
+         SendMessageW(field, WM_KEYDOWN, VK_DOWN, 0);
+       },
+       MakeTime(23, 10)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SendMessageW(field, EM_SETSEL, c.caret, c.caret);
+    c.act();
+    EXPECT_EQ(c.expected, form->time.Value());
+    EXPECT_EQ(test::Narrow(FormatHourMinute(c.expected)), Text(field));
+    DWORD start = 0;
+    SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+    EXPECT_EQ(static_cast<DWORD>(c.caret), start) << "the caret stays in its part";
+    EXPECT_EQ(field, GetFocus());
+  }
+}
+
+TEST_F(WidgetPeerTest, ButtonClicksOnceWithTheFocusOnIt) {
+  ShowForm();
+  const HWND button = H(form->start);
+  int clicks = 0;
+  Control* focusedInHandler = nullptr;
+  HWND nativeFocusInHandler = nullptr;
+  form->start.OnClick = [&] {
+    ++clicks;
+    focusedInHandler = form->FocusedControl();
+    nativeFocusInHandler = GetFocus();
+  };
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+  };
+  const Case cases[] = {
+      {"BM_CLICK from outside", [&] { SendMessageW(button, BM_CLICK, 0, 0); }},
+      {"Enter",
+       [&] {
+         SetFocus(button);
+         SendMessageW(button, WM_KEYDOWN, VK_RETURN, 0);
+       }},
+      {"Space",
+       [&] {
+         SetFocus(button);
+         SendMessageW(button, WM_KEYDOWN, VK_SPACE, 0);
+         SendMessageW(button, WM_KEYUP, VK_SPACE, 0xC0000001);
+       }},
+      {"double click: two clicks of a push button",
+       [&] {
+         SetFocus(button);
+         SendMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+         SendMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+         clicks = 0;  // the first press of the pair is counted by the cases above
+         SendMessageW(button, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(5, 5));
+         SendMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetFocus(H(form->combo));
+    ASSERT_EQ(&form->combo, form->FocusedControl());
+    clicks = 0;
+    focusedInHandler = nullptr;
+    c.act();
+    EXPECT_EQ(1, clicks);
+    EXPECT_EQ(&form->start, focusedInHandler) << "the focus moves to the button first";
+    EXPECT_EQ(button, nativeFocusInHandler);
+  }
+
+  form->start.SetEnabled(false);
+  clicks = 0;
+  SendMessageW(button, BM_CLICK, 0, 0);
+  EXPECT_EQ(0, clicks) << "a disabled button does not click";
+}
+
+TEST_F(WidgetPeerTest, TextFieldsTakeTypingAndShowCodeTextSilently) {
+  TextForm* text = nullptr;
+  CreateWithWindows(text);
+  text->Show();
+  ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == H(*text); }));
+  EXPECT_EQ("Edit", ClassOf(H(text->line)));
+  EXPECT_TRUE(GetWindowLongPtrW(H(text->memo), GWL_STYLE) & ES_MULTILINE);
+  EXPECT_TRUE(GetWindowLongPtrW(H(text->memo), GWL_STYLE) & WS_VSCROLL);
+
+  // The model sees every typed character first and may discard it.
+  text->line.OnKeyPress = [](wchar_t& key) {
+    if (key == L'x') key = 0;
+  };
+  SetFocus(H(text->line));
+  EXPECT_EQ(&text->line, text->FocusedControl());
+  for (wchar_t ch : std::wstring(L"axb")) SendMessageW(H(text->line), WM_CHAR, ch, 0);
+  EXPECT_EQ(L"ab", text->line.Text());
+  EXPECT_EQ("ab", Text(H(text->line)));
+
+  // Text from code: shown, no edit reported back, nothing sent twice.
+  MessageLog log({{H(text->line), "line"}, {H(text->memo), "memo"}});
+  text->line.SetText(L"C:\\sound.wav");
+  text->memo.SetText(L"first\r\nsecond");
+  const std::vector<Sent> expected = {{H(text->line), WM_SETTEXT, 0},
+                                      {H(text->memo), WM_SETTEXT, 0}};
+  std::vector<Sent> got = log.Take();
+  EXPECT_EQ(expected, got) << "expected " << log.Describe(expected) << ", got "
+                           << log.Describe(got);
+  EXPECT_EQ("first\r\nsecond", Text(H(text->memo)));
+  EXPECT_EQ(2, SendMessageW(H(text->memo), EM_GETLINECOUNT, 0, 0));
+  PeerOf(text->memo).Changed(Prop::Caption);
+  got = log.Take();
+  EXPECT_TRUE(got.empty()) << "expected nothing for the text it already shows, got "
+                           << log.Describe(got);
+}
+
+TEST_F(WidgetPeerTest, CheckBoxesShowTheModelsState) {
+  TextForm* text = nullptr;
+  CreateWithWindows(text);
+  text->Show();
+  ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == H(*text); }));
+  std::vector<std::string> clicks;
+  for (CheckBox* box : {&text->repeat, &text->radioA, &text->radioB})
+    box->OnClick = [&clicks, box] { clicks.push_back(box->Name()); };
+  const auto checked = [](const CheckBox& box) {
+    return SendMessageW(H(box), BM_GETCHECK, 0, 0) == BST_CHECKED;
+  };
+
+  // From code: shown without a click.
+  text->repeat.SetChecked(true);
+  EXPECT_TRUE(checked(text->repeat));
+  EXPECT_TRUE(clicks.empty());
+
+  struct Case {
+    const char* name;
+    CheckBox* clicked;
+    bool repeat, a, b;  // what the model and the boxes hold afterwards
+  };
+  const Case cases[] = {
+      {"check box off", &text->repeat, false, false, false},
+      {"check box on", &text->repeat, true, false, false},
+      {"first radio", &text->radioA, true, true, false},
+      {"second radio clears the first", &text->radioB, true, false, true},
+      {"a checked radio stays checked", &text->radioB, true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clicks.clear();
+    SendMessageW(H(*c.clicked), BM_CLICK, 0, 0);
+    EXPECT_EQ(std::vector<std::string>{c.clicked->Name()}, clicks);
+    EXPECT_EQ(c.repeat, text->repeat.Checked());
+    EXPECT_EQ(c.a, text->radioA.Checked());
+    EXPECT_EQ(c.b, text->radioB.Checked());
+    EXPECT_EQ(c.repeat, checked(text->repeat));
+    EXPECT_EQ(c.a, checked(text->radioA));
+    EXPECT_EQ(c.b, checked(text->radioB));
+  }
+}
+
+}  // namespace
+}  // namespace nf::widgets::win32

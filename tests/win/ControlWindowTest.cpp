@@ -1,0 +1,157 @@
+// Control windows: their classes, styles and contents follow the model; how they are bound; shared
+// fonts and brushes.
+#include "win/PeerFixture.h"
+
+namespace nf::widgets::win32 {
+namespace {
+
+TEST_F(WidgetPeerTest, ControlWindowsMirrorTheModel) {
+  EXPECT_EQ("Button", ClassOf(H(form->start)));
+  EXPECT_EQ("Start", Text(H(form->start)));
+  EXPECT_TRUE(GetWindowLongPtrW(H(form->start), GWL_STYLE) & WS_TABSTOP);
+  EXPECT_EQ("ComboBox", ClassOf(H(form->combo)));
+  const auto comboStyle = GetWindowLongPtrW(H(form->combo), GWL_STYLE);
+  EXPECT_EQ(CBS_DROPDOWNLIST, comboStyle & 3) << "pick-only";
+  EXPECT_EQ(3, SendMessageW(H(form->combo), CB_GETCOUNT, 0, 0));
+  EXPECT_EQ(-1, SendMessageW(H(form->combo), CB_GETCURSEL, 0, 0));
+  auto& timePeer = static_cast<TimeEditPeer&>(PeerOf(form->time));
+  EXPECT_EQ("Edit", ClassOf(timePeer.Field()));
+  EXPECT_EQ("00:00", Text(timePeer.Field()));
+  EXPECT_EQ("00:00", Text(H(form->time)));
+  RECT r{};
+  GetWindowRect(H(form->combo), &r);
+  EXPECT_EQ(24, r.bottom - r.top) << "the closed list keeps the model's height";
+
+  form->start.SetCaption(L"Abort");
+  EXPECT_EQ("Abort", Text(H(form->start)));
+
+  form->combo.SetItems({L"Türkçe", L"English"});
+  EXPECT_EQ(2, SendMessageW(H(form->combo), CB_GETCOUNT, 0, 0));
+  form->combo.SetItemIndex(0);
+  EXPECT_EQ(0, SendMessageW(H(form->combo), CB_GETCURSEL, 0, 0));
+  EXPECT_EQ("Türkçe", Text(H(form->combo))) << "the window text is the selected row";
+  form->combo.SetItem(0, L"Turkish");
+  EXPECT_EQ("Turkish", Text(H(form->combo)));
+  EXPECT_EQ(0, SendMessageW(H(form->combo), CB_GETCURSEL, 0, 0)) << "the pick survives";
+  // Renamed one by one, as a language change does: each row in its place, nothing doubled.
+  const auto rows = [&] {
+    std::vector<std::string> out;
+    const auto count = SendMessageW(H(form->combo), CB_GETCOUNT, 0, 0);
+    for (WPARAM i = 0; static_cast<LRESULT>(i) < count; ++i) {
+      wchar_t row[64]{};
+      SendMessageW(H(form->combo), CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(row));
+      out.push_back(test::Narrow(row));
+    }
+    return out;
+  };
+  form->combo.SetItem(1, L"İngilizce");
+  EXPECT_EQ((std::vector<std::string>{"Turkish", "İngilizce"}), rows());
+  form->combo.SetItem(0, L"Türkçe");
+  EXPECT_EQ((std::vector<std::string>{"Türkçe", "İngilizce"}), rows());
+  EXPECT_EQ(0, SendMessageW(H(form->combo), CB_GETCURSEL, 0, 0));
+  EXPECT_EQ("Türkçe", Text(H(form->combo)));
+  form->combo.SetItems({L"a", L"b", L"c"});
+  EXPECT_EQ((std::vector<std::string>{"a", "b", "c"}), rows());
+  form->combo.SetItems({L"Türkçe", L"English"});
+  form->combo.SetItemIndex(0);
+
+  form->time.SetValue(MakeTime(23, 5, 59, 999));
+  EXPECT_EQ("23:05", Text(timePeer.Field()));
+  EXPECT_EQ("23:05", Text(H(form->time)));
+
+  for (Control* c : std::vector<Control*>{&form->start, &form->combo, &form->time}) {
+    SCOPED_TRACE(c->Name());
+    c->SetEnabled(false);
+    EXPECT_FALSE(IsWindowEnabled(H(*c)));
+    c->SetEnabled(true);
+    EXPECT_TRUE(IsWindowEnabled(H(*c)));
+    c->SetVisible(false);
+    EXPECT_FALSE(GetWindowLongPtrW(H(*c), GWL_STYLE) & WS_VISIBLE);
+    c->SetVisible(true);
+    EXPECT_TRUE(GetWindowLongPtrW(H(*c), GWL_STYLE) & WS_VISIBLE);
+  }
+}
+
+// A procedure another party puts in front of ours, as a hook or an accessibility tool might.
+WNDPROC foreignNext = nullptr;
+int foreignCalls = 0;
+LRESULT CALLBACK ForeignProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  ++foreignCalls;
+  return CallWindowProcW(foreignNext, hwnd, message, wParam, lParam);
+}
+
+TEST_F(WidgetPeerTest, SystemControlsHaveOurProcedureInFrontOfTheirClassAndGetItBack) {
+  TextForm* text = nullptr;
+  CreateWithWindows(text);
+  const HWND field = static_cast<TimeEditPeer&>(PeerOf(form->time)).Field();
+  const std::vector<HWND> controls{H(form->start), H(form->combo), field,          H(text->label),
+                                   H(text->line),  H(text->memo),  H(text->repeat)};
+  const auto procOf = [](HWND hwnd) { return GetWindowLongPtrW(hwnd, GWLP_WNDPROC); };
+  const auto classProcOf = [](HWND hwnd) { return GetClassLongPtrW(hwnd, GCLP_WNDPROC); };
+  for (const HWND hwnd : controls) {
+    SCOPED_TRACE(ClassOf(hwnd));
+    EXPECT_NE(classProcOf(hwnd), procOf(hwnd)) << "ours in front";
+  }
+  // The note field gets a stranger's procedure in front of ours before its form lets go.
+  foreignCalls = 0;
+  foreignNext = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(H(text->memo), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ForeignProc)));
+  const HWND memo = H(text->memo);
+
+  layer.WindowOf(*form)->DetachAll();
+  layer.WindowOf(*text)->DetachAll();
+  for (const HWND hwnd : controls) {
+    SCOPED_TRACE(ClassOf(hwnd));
+    if (hwnd != memo) {
+      EXPECT_EQ(classProcOf(hwnd), procOf(hwnd)) << "the class's own again";
+    }
+    EXPECT_EQ(0, GetWindowLongPtrW(hwnd, GWLP_USERDATA)) << "no object bound";
+  }
+  EXPECT_EQ(reinterpret_cast<LONG_PTR>(&ForeignProc), procOf(memo)) << "the stranger kept";
+  // Ours, left behind the stranger's, hands on to the class: the text still goes in and out.
+  SetWindowTextW(memo, L"still a field");
+  EXPECT_EQ("still a field", Text(memo));
+  EXPECT_GT(foreignCalls, 0);
+}
+
+// Check and radio boxes are drawn by the system, so they are common controls 6 (BCM_GETIDEALSIZE
+// is theirs alone); the self-drawn controls come from user32, which never loads comctl32.
+TEST_F(WidgetPeerTest, OnlyTheSystemDrawnBoxesAreCommonControls6) {
+  TextForm* text = nullptr;
+  CreateWithWindows(text);
+  const auto v6 = [](HWND hwnd) {
+    SIZE ideal{};
+    return SendMessageW(hwnd, BCM_GETIDEALSIZE, 0, reinterpret_cast<LPARAM>(&ideal)) != FALSE;
+  };
+  EXPECT_TRUE(v6(H(text->repeat))) << "the check box";
+  EXPECT_TRUE(v6(H(text->radioA))) << "a radio button";
+  EXPECT_FALSE(v6(H(form->start))) << "the self-drawn button";
+}
+
+TEST_F(WidgetPeerTest, SystemControlsShareFontsAndBrushes) {
+  TextForm* text = nullptr;
+  CreateWithWindows(text);
+  const HWND field = static_cast<TimeEditPeer&>(PeerOf(form->time)).Field();
+
+  const auto fontOf = [](HWND hwnd) { return SendMessageW(hwnd, WM_GETFONT, 0, 0); };
+  EXPECT_NE(0, fontOf(H(form->start)));
+  EXPECT_EQ(fontOf(H(form->start)), fontOf(H(form->other))) << "one font for one description";
+  EXPECT_EQ(fontOf(H(form->start)), fontOf(H(text->line))) << "across forms too";
+  EXPECT_NE(fontOf(H(form->start)), fontOf(field)) << "the time field's font is larger";
+  form->other.SetFont(Font{.color = colors::Red});
+  EXPECT_EQ(fontOf(H(form->start)), fontOf(H(form->other))) << "the colour is no part of a font";
+  form->other.SetFont(Font{.bold = true});
+  EXPECT_NE(fontOf(H(form->start)), fontOf(H(form->other)));
+
+  // Brushes are kept by colour: the same colour gives the same brush.
+  const auto brushOf = [&](HWND box) {
+    const WindowDc dc(box);
+    return SendMessageW(H(*text), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc.get()),
+                        reinterpret_cast<LPARAM>(box));
+  };
+  EXPECT_NE(0, brushOf(H(text->repeat)));
+  EXPECT_EQ(brushOf(H(text->repeat)), brushOf(H(text->radioA)));
+}
+
+}  // namespace
+}  // namespace nf::widgets::win32
