@@ -2,7 +2,6 @@
 
 #include "lang/InterfaceTexts.h"
 #include "lang/Texts.h"
-#include "ui/CentredOnDesktop.h"
 #include "ui/Forms.h"
 #include "ui/Look.h"
 #include "ui/OptionsWindow.h"
@@ -31,7 +30,8 @@ TForm4::TForm4(widgets::Application& app)
                      .width = 398,
                      .height = 138,
                      .color = colors::White,
-                     .font = Font{L"MS Sans Serif", 11}}),
+                     .font = Font{L"MS Sans Serif", 11},
+                     .firstPlace = widgets::FirstPlace::OnDesktop}),
       JvOutlookSplitter4(Add<Strip>("JvOutlookSplitter4", look::EdgeStrip({0, 0, 398, 33}))),
       JvOutlookSplitter2(Add<Strip>("JvOutlookSplitter2", look::SideStrip({0, 33, 7, 98}))),
       JvOutlookSplitter1(Add<Strip>("JvOutlookSplitter1", look::SideStrip({391, 33, 7, 98}))),
@@ -76,11 +76,5 @@ void TForm4::cxButton3Click() {
 }
 
 void TForm4::cxButton4Click() { Close(); }
-
-void TForm4::PlaceForFirstShow() {
-  const widgets::Rect r =
-      CentredOnDesktop(App().platform(), ScreenBounds().width, ScreenBounds().height);
-  SetPosition(r.left, r.top);
-}
 
 }  // namespace nf::ui

@@ -30,10 +30,6 @@ class TForm4 : public widgets::Form {
   // one and the chooser stays.
   void cxButton3Click();
   void cxButton4Click();
-
- protected:
-  // Centred on the desktop, not over the main window.
-  void PlaceForFirstShow() override;
 };
 
 }  // namespace nf::ui

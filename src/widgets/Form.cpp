@@ -37,10 +37,18 @@ void Form::SetEnabled(bool enabled) {
 }
 
 void Form::PlaceForFirstShow() {
-  const Form* main = app_.MainForm();
-  if (!main || main == this) return;
+  Rect over;
+  if (args_.firstPlace == FirstPlace::OnDesktop) {
+    Platform& platform = app_.platform();
+    over = {0, 0, platform.GetSystemMetrics(win::kSmCxVirtualScreen),
+            platform.GetSystemMetrics(win::kSmCyVirtualScreen)};
+  } else {
+    const Form* main = app_.MainForm();
+    if (!main || main == this) return;
+    over = main->ScreenBounds();
+  }
   const Rect own = ScreenBounds();
-  const Rect r = CentredOver(main->ScreenBounds(), own.width, own.height);
+  const Rect r = CentredOver(over, own.width, own.height);
   SetPosition(r.left, r.top);
 }
 

@@ -16,6 +16,10 @@ class Application;
 
 enum class FormProp { Visible, Bounds, Enabled, ZOrder };
 
+// Where a form goes the first time it is shown: centred over the main form, or centred on the
+// desktop (all monitors together).
+enum class FirstPlace { OverMainForm, OnDesktop };
+
 // The native side of a form. Absent in headless (host) runs.
 class FormPeer {
  public:
@@ -45,6 +49,7 @@ class Form {
     // While the user moves the window, an edge closer than this to the matching edge of the
     // work area snaps flush to it; 0: no snapping.
     int snapDistance = 0;
+    FirstPlace firstPlace = FirstPlace::OverMainForm;
   };
 
   Form(widgets::Application& app, Args args);
@@ -138,11 +143,9 @@ class Form {
   }
 
  protected:
-  // Where the form goes the first time it is shown: centred over the main form by default.
-  virtual void PlaceForFirstShow();
-  void SetPosition(int left, int top);
-
  private:
+  void SetPosition(int left, int top);
+  void PlaceForFirstShow();
   void BecomeVisible();
   void Notify(FormProp what) const {
     if (peer_) peer_->Changed(what);

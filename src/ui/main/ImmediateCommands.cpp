@@ -2,7 +2,6 @@
 #include "lang/Texts.h"
 #include "power/WindowsExit.h"
 #include "ui/Forms.h"
-#include "ui/OptionsWindow.h"
 #include "ui/main/MainWindow.h"
 #include "widgets/Application.h"
 
@@ -13,10 +12,9 @@ namespace {
 // Asks `question` in the current language; only Yes goes on. With no language chosen yet
 // there is nobody to ask in any language, and the command does nothing.
 bool Confirmed(TForm1& form, const texts::BilingualMessage& question) {
-  const int language = Form2 ? Form2->cxComboBox1.ItemIndex() : -1;
-  if (language != 0 && language != 1) return false;
-  const texts::Message& m =
-      question.In(language == 0 ? texts::Language::Turkish : texts::Language::English);
+  const std::optional<texts::Language> language = ChosenLanguage();
+  if (!language) return false;
+  const texts::Message& m = question.In(*language);
   return form.App().platform().MessageBoxW(form.Handle(), m.text, m.caption,
                                            win::kMbYesNo | win::kMbIconQuestion) == win::kIdYes;
 }

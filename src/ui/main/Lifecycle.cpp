@@ -2,7 +2,6 @@
 #include "lang/Texts.h"
 #include "ui/Forms.h"
 #include "ui/LanguageChooser.h"
-#include "ui/OptionsWindow.h"
 #include "ui/main/MainWindow.h"
 #include "widgets/Application.h"
 
@@ -23,10 +22,10 @@ void TForm1::FormShow() {
   // A stored language has already been put on by the options window's list while the settings
   // were read; it is applied here again all the same, so that start-up does not depend on that
   // handler. Without one the user chooses, before the main window is on the screen.
-  const int language = Form2 ? Form2->cxComboBox1.ItemIndex() : -1;
-  if (language == 0) {
+  const std::optional<texts::Language> language = ChosenLanguage();
+  if (language == texts::Language::Turkish) {
     ApplyTurkish();
-  } else if (language == 1) {
+  } else if (language == texts::Language::English) {
     ApplyEnglish();
   } else if (Form4) {
     Form4->ShowModal();

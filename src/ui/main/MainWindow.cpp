@@ -2,7 +2,6 @@
 
 #include "lang/InterfaceTexts.h"
 #include "lang/Texts.h"
-#include "ui/CentredOnDesktop.h"
 #include "ui/Forms.h"
 #include "ui/Look.h"
 #include "ui/OptionsWindow.h"
@@ -39,7 +38,8 @@ TForm1::TForm1(widgets::Application& app)
                      .height = 429,
                      .color = colors::White,
                      .font = Font{L"MS Sans Serif", 11},
-                     .snapDistance = 10}),
+                     .snapDistance = 10,
+                     .firstPlace = widgets::FirstPlace::OnDesktop}),
       JvOutlookSplitter3(
           Add<Strip>("JvOutlookSplitter3", Strip::Args{.bounds = {0, 0, 244, 41},
                                                        .from = colors::Maroon,
@@ -166,10 +166,5 @@ TForm1::TForm1(widgets::Application& app)
 }
 
 void TForm1::cxButton5Click() { Form2->ShowModal(); }
-
-void TForm1::PlaceForFirstShow() {
-  const Rect r = CentredOnDesktop(App().platform(), ScreenBounds().width, ScreenBounds().height);
-  SetPosition(r.left, r.top);
-}
 
 }  // namespace nf::ui

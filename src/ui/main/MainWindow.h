@@ -125,10 +125,6 @@ class TForm1 : public widgets::Form {
   void ApplyTurkish();
   void ApplyEnglish();
 
- protected:
-  // The main window opens centred on the desktop.
-  void PlaceForFirstShow() override;
-
  private:
   // The task the alarm runs: taken from the list when the schedule is armed and read by the
   // alarm, never by anything else, so no later change of the list can change what runs.

@@ -3,7 +3,6 @@
 #include "power/SessionLock.h"
 #include "power/WindowsExit.h"
 #include "ui/Forms.h"
-#include "ui/OptionsWindow.h"
 #include "ui/main/MainWindow.h"
 #include "widgets/Application.h"
 
@@ -20,9 +19,8 @@ void TForm1::LockSession() {
 }
 
 void TForm1::ShowNotSupported() {
-  const int language = Form2 ? Form2->cxComboBox1.ItemIndex() : -1;
-  App().platform().MessageBoxW(Handle(),
-                               language == 0 ? texts::kNotSupportedTr : texts::kNotSupportedEn,
+  const bool turkish = ChosenLanguage() == texts::Language::Turkish;
+  App().platform().MessageBoxW(Handle(), turkish ? texts::kNotSupportedTr : texts::kNotSupportedEn,
                                texts::kAppTitle, win::kMbOk | win::kMbIconWarning);
   ResetTaskIndex();
 }

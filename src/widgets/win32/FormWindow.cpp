@@ -57,7 +57,7 @@ FormWindow::FormWindow(FormHost& host, Form& form, HWND owner)
   focus_.SetWindow(hwnd());
   // Made at the 96-DPI size: only the window knows the scale of the display it is on.
   scale_ = Scale(WindowDpi(hwnd()));
-  ApplyBounds();
+  win32::ApplyBounds(hwnd(), form_.ScreenBounds());
 }
 
 FormWindow::~FormWindow() {
@@ -122,7 +122,7 @@ void FormWindow::Changed(FormProp what) {
       ApplyVisible();
       break;
     case FormProp::Bounds:
-      ApplyBounds();
+      win32::ApplyBounds(hwnd(), form_.ScreenBounds());
       break;
     case FormProp::Enabled:
       win32::ApplyEnabled(hwnd(), form_.Enabled());
@@ -132,16 +132,6 @@ void FormWindow::Changed(FormProp what) {
       SetForegroundWindow(hwnd());
       break;
   }
-}
-
-void FormWindow::ApplyBounds() {
-  const Rect b = form_.ScreenBounds();
-  RECT r{};
-  GetWindowRect(hwnd(), &r);
-  if (r.left == b.left && r.top == b.top && r.right - r.left == b.width &&
-      r.bottom - r.top == b.height)
-    return;
-  SetWindowPos(hwnd(), nullptr, b.left, b.top, b.width, b.height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FormWindow::ChangeScale(int dpi, const RECT& suggested) {
@@ -164,7 +154,7 @@ void FormWindow::ApplyVisible() {
   if (shown == form_.Visible()) return;
   if (form_.Visible()) {
     host_.FormShowing(*this);
-    ApplyBounds();
+    win32::ApplyBounds(hwnd(), form_.ScreenBounds());
     activeBeforeShow_ = GetActiveWindow();
     ShowWindow(hwnd(), SW_SHOW);
     // Activation normally restores the focus; a form shown while another program is in front

@@ -58,7 +58,6 @@ class FormWindow : public Window, public FormPeer, public PeerHost {
 
  private:
   void ApplyVisible();
-  void ApplyBounds();
   // WM_DPICHANGED: the window takes the system's rectangle for the new scale, and the
   // controls follow before anything is drawn.
   void ChangeScale(int dpi, const RECT& suggested);
