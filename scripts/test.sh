@@ -84,11 +84,7 @@ package_win64() {
 mkdir -p build
 
 if wants host && build_preset host; then
-  if compgen -G 'tests/host/*.cpp' >/dev/null; then
-    run_ctest host host -j "$jobs"
-  else
-    summaries+=("host: no host tests yet (tests/host is empty)")
-  fi
+  run_ctest host host -j "$jobs"
 fi
 
 if (wants win || wants e2e) && build_preset win64; then

@@ -40,16 +40,8 @@ inline constexpr std::uintptr_t kScDragMove = 0xF012;
 
 inline constexpr std::uint32_t kLocaleSTime = 0x1E;
 
-inline constexpr int kSmXVirtualScreen = 76;
-inline constexpr int kSmYVirtualScreen = 77;
 inline constexpr int kSmCxVirtualScreen = 78;
 inline constexpr int kSmCyVirtualScreen = 79;
-
-inline constexpr std::uint32_t kColorWindow = 5;
-inline constexpr std::uint32_t kColorWindowText = 8;
-inline constexpr std::uint32_t kColorBtnFace = 15;
-inline constexpr std::uint32_t kColorGradientInactiveCaption = 28;
-inline constexpr std::uint32_t kColorHotLight = 26;
 
 inline constexpr std::uint32_t kTokenQuery = 0x08;
 inline constexpr std::uint32_t kTokenAdjustPrivileges = 0x20;
@@ -84,8 +76,6 @@ inline constexpr std::uint32_t kSndFilename = 0x00020000;
 
 // File-open dialog, shell and beep (the options and about windows).
 inline constexpr std::uint32_t kOfnHideReadOnly = 0x00000004;
-inline constexpr std::uint32_t kOfnPathMustExist = 0x00000800;
-inline constexpr std::uint32_t kOfnFileMustExist = 0x00001000;
 inline constexpr std::uint32_t kOfnEnableSizing = 0x00800000;
 inline constexpr int kSwShowMaximized = 3;
 }  // namespace win
@@ -144,8 +134,9 @@ struct AnsiText {
   bool usedDefaultChar = false;
 };
 
-// Every call the program makes into the system goes through this interface, one method per
-// system call, so that the behaviour can be run and recorded without Windows. Method names
+// Every call the behaviour code makes into the system goes through this interface, one method
+// per system call, so that the behaviour can be run and recorded without Windows (the native
+// side in the `win32` folders calls the system itself). Method names
 // are the system's own; arguments keep their order and meaning.
 class Platform {
  public:

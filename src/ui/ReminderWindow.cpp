@@ -60,12 +60,8 @@ void TForm3::FormShow() {
   const std::wstring path = Form2->cxTextEdit1.Text();
   if (!FileExists(platform, path)) return;
   // The result is not looked at: the window shows whether or not the sound plays.
-  if (Form2->loop.Checked()) {
-    platform.PlaySoundW(Form2->cxTextEdit1.Text().c_str(), 0,
-                        win::kSndFilename | win::kSndLoop | win::kSndAsync);
-  } else {
-    platform.PlaySoundW(path.c_str(), 0, win::kSndFilename | win::kSndAsync);
-  }
+  const std::uint32_t repeat = Form2->loop.Checked() ? win::kSndLoop : 0;
+  platform.PlaySoundW(path.c_str(), 0, win::kSndFilename | repeat | win::kSndAsync);
 }
 
 void TForm3::cxButton2Click() { Close(); }

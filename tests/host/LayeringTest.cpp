@@ -59,8 +59,7 @@ std::string Violation(const Include& inc) {
   if (inc.system) {
     const bool windowsHeader = inc.to == "windows.h" || inc.to == "commctrl.h" ||
                                inc.to == "shellapi.h" || inc.to == "commdlg.h";
-    if (windowsHeader && !InWin32Folder(inc.from))
-      return "behaviour code includes a system header";
+    if (windowsHeader && !InWin32Folder(inc.from)) return "behaviour code includes a system header";
     return {};
   }
   const std::string toFolder = TopFolder(inc.to);

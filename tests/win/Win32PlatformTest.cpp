@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <cwctype>
 #include <string>
 
 #include "platform/win32/SystemLibrary.h"
@@ -42,45 +41,44 @@ TEST(Win32Platform, FindsLockWorkStationInUser32AndReleasesIt) {
   EXPECT_EQ(platform.LoadLibraryA("no-such-library-here.dll"), 0u);
 }
 
-// The DLLs the program loads on first use: the system's own copy, the same entry points the
-// loader would bind, and a failure the caller can tell from a missing DLL.
-TEST(SystemLibrary, LooksUpFunctionsInTheSystemsCopyOfTheDll) {
+// The DLLs the program loads on first use: every function it names is found in the system's
+// own copy, at the entry point the loader would bind, and the DLL stays loaded.
+TEST(SystemLibrary, FindsEveryLateBoundFunctionInTheSystemsCopyOfItsDll) {
+  wchar_t folder[MAX_PATH] = {};
+  ASSERT_GT(GetSystemDirectoryW(folder, MAX_PATH), 0u);
+  for (const auto& table : platform::win32::kEveryTable) {
+    for (const platform::win32::LateBoundFunction& f : table) {
+      SCOPED_TRACE(f.name);
+      const FARPROC proc = platform::win32::SystemProc(f.library, f.name);
+      ASSERT_NE(proc, nullptr) << "not found; error " << GetLastError();
+      const std::wstring path = std::wstring(folder) + L"\\" + f.library;
+      HMODULE module = GetModuleHandleW(path.c_str());
+      ASSERT_NE(module, nullptr) << "the system folder's copy was not left loaded";
+      EXPECT_EQ(proc, GetProcAddress(module, f.name));
+    }
+  }
+}
+
+// A missing function and a missing DLL fail in ways the caller can tell apart.
+TEST(SystemLibrary, MissingFunctionOrDllSetsItsError) {
   struct Case {
     const wchar_t* library;
     const char* function;
-    DWORD error;  // 0: found
+    DWORD error;
   };
   const Case cases[] = {
-      {L"shell32.dll", "Shell_NotifyIconW", 0},
-      {L"shell32.dll", "ShellExecuteW", 0},
-      {L"winmm.dll", "PlaySoundW", 0},
-      {L"comdlg32.dll", "GetOpenFileNameW", 0},
-      {L"powrprof.dll", "SetSuspendState", 0},
-      {L"winmm.dll", "NoSuchFunctionAnywhere", ERROR_PROC_NOT_FOUND},
-      {L"no-such-library-here.dll", "PlaySoundW", ERROR_MOD_NOT_FOUND},
-  };
-  wchar_t folder[MAX_PATH] = {};
-  ASSERT_GT(GetSystemDirectoryW(folder, MAX_PATH), 0u);
-  const auto lower = [](std::wstring text) {
-    for (wchar_t& c : text) c = static_cast<wchar_t>(std::towlower(c));
-    return text;
+      {.library = L"winmm.dll",
+       .function = "NoSuchFunctionAnywhere",
+       .error = ERROR_PROC_NOT_FOUND},
+      {.library = L"no-such-library-here.dll",
+       .function = "PlaySoundW",
+       .error = ERROR_MOD_NOT_FOUND},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.function);
     SetLastError(0);
-    const FARPROC proc = platform::win32::SystemProc(c.library, c.function);
-    if (c.error) {
-      EXPECT_EQ(proc, nullptr);
-      EXPECT_EQ(GetLastError(), c.error);
-      continue;
-    }
-    ASSERT_NE(proc, nullptr);
-    HMODULE module = GetModuleHandleW(c.library);
-    ASSERT_NE(module, nullptr) << "the DLL was not left loaded";
-    EXPECT_EQ(proc, GetProcAddress(module, c.function));
-    wchar_t path[MAX_PATH] = {};
-    GetModuleFileNameW(module, path, MAX_PATH);
-    EXPECT_EQ(lower(path), lower(std::wstring(folder) + L"\\" + c.library));
+    EXPECT_EQ(platform::win32::SystemProc(c.library, c.function), nullptr);
+    EXPECT_EQ(GetLastError(), c.error);
   }
 }
 

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+#include "platform/win32/LateBoundFunctions.h"
+
 namespace nf::platform::win32 {
 
 // The address of `function` in the Windows DLL `library` (e.g. L"shell32.dll"), loaded from
@@ -29,8 +31,8 @@ Fn ProcAs(FARPROC proc) {
 
 // SystemProc cast to the function's type.
 template <class Fn>
-Fn SystemFunction(const wchar_t* library, const char* function) {
-  return ProcAs<Fn>(SystemProc(library, function));
+Fn SystemFunction(const LateBoundFunction& function) {
+  return ProcAs<Fn>(SystemProc(function.library, function.name));
 }
 
 }  // namespace nf::platform::win32

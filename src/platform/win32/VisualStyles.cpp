@@ -37,11 +37,13 @@ HMODULE LoadCommonControls() {
   const VisualStylesScope scope;
   // In the scope the name leads to the side-by-side version 6; without it, only the copy in
   // the system folder is taken, never one of the same name elsewhere on the path.
-  const HMODULE module =
-      scope.Active() ? LoadLibraryW(L"comctl32.dll") : LoadSystemLibrary(L"comctl32.dll");
+  const HMODULE module = scope.Active()
+                             ? LoadLibraryW(comctl32::kInitCommonControlsEx.library)
+                             : LoadSystemLibrary(comctl32::kInitCommonControlsEx.library);
   if (!module) return nullptr;
   using InitFn = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
-  if (const auto init = ProcAs<InitFn>(GetProcAddress(module, "InitCommonControlsEx"))) {
+  if (const auto init =
+          ProcAs<InitFn>(GetProcAddress(module, comctl32::kInitCommonControlsEx.name))) {
     const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     init(&classes);
   }

@@ -18,7 +18,6 @@ namespace {
 HWND AsHwnd(WindowHandle h) { return reinterpret_cast<HWND>(h); }
 
 using win32::SystemFunction;
-constexpr wchar_t kPowrprof[] = L"powrprof.dll";
 }  // namespace
 
 std::uint32_t Win32Platform::GetVersionExA_PlatformId() {
@@ -118,19 +117,19 @@ bool Win32Platform::ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
 
 // The power functions answer as a failed call (no sleep state) when the system lacks them.
 bool Win32Platform::SetSuspendState(bool hibernate, bool force, bool wakeupEventsDisabled) {
-  const auto fn = SystemFunction<decltype(&::SetSuspendState)>(kPowrprof, "SetSuspendState");
+  const auto fn = SystemFunction<decltype(&::SetSuspendState)>(win32::powrprof::kSetSuspendState);
   return fn && fn(hibernate, force, wakeupEventsDisabled) != FALSE;
 }
 
 bool Win32Platform::IsPwrSuspendAllowed() {
   const auto fn =
-      SystemFunction<decltype(&::IsPwrSuspendAllowed)>(kPowrprof, "IsPwrSuspendAllowed");
+      SystemFunction<decltype(&::IsPwrSuspendAllowed)>(win32::powrprof::kIsPwrSuspendAllowed);
   return fn && fn() != FALSE;
 }
 
 bool Win32Platform::IsPwrHibernateAllowed() {
   const auto fn =
-      SystemFunction<decltype(&::IsPwrHibernateAllowed)>(kPowrprof, "IsPwrHibernateAllowed");
+      SystemFunction<decltype(&::IsPwrHibernateAllowed)>(win32::powrprof::kIsPwrHibernateAllowed);
   return fn && fn() != FALSE;
 }
 
@@ -304,13 +303,12 @@ std::intptr_t Win32Platform::SendMessageW(WindowHandle window, unsigned message,
 }
 
 bool Win32Platform::PlaySoundW(const wchar_t* name, ModuleHandle module, std::uint32_t flags) {
-  const auto fn = SystemFunction<decltype(&::PlaySoundW)>(L"winmm.dll", "PlaySoundW");
+  const auto fn = SystemFunction<decltype(&::PlaySoundW)>(win32::winmm::kPlaySoundW);
   return fn && fn(name, reinterpret_cast<HMODULE>(module), flags) != FALSE;
 }
 
 OpenFileResult Win32Platform::GetOpenFileNameW(const OpenFileName& ofn) {
-  const auto fn =
-      SystemFunction<decltype(&::GetOpenFileNameW)>(L"comdlg32.dll", "GetOpenFileNameW");
+  const auto fn = SystemFunction<decltype(&::GetOpenFileNameW)>(win32::comdlg32::kGetOpenFileNameW);
   if (!fn) return OpenFileResult{};
   // Room for the longest path the system takes; a longer starting name is cut to it.
   std::wstring buffer(32768, L'\0');
@@ -336,7 +334,7 @@ std::intptr_t Win32Platform::ShellExecuteW(WindowHandle owner, const std::wstrin
   const auto orNull = [](const std::wstring& text) {
     return text.empty() ? nullptr : text.c_str();
   };
-  const auto fn = SystemFunction<decltype(&::ShellExecuteW)>(L"shell32.dll", "ShellExecuteW");
+  const auto fn = SystemFunction<decltype(&::ShellExecuteW)>(win32::shell32::kShellExecuteW);
   // The shell's own answer for a DLL it could not load.
   if (!fn) return SE_ERR_DLLNOTFOUND;
   return reinterpret_cast<std::intptr_t>(fn(AsHwnd(owner), orNull(operation), orNull(file),

@@ -14,6 +14,8 @@ namespace nf::widgets::win32 {
 // the information icon (16 x 16 at 96 DPI) at its left and a text in the system hint font,
 // without a title line. It opens below the point, or above it where the work area has no room
 // below. It never takes the focus and lets the pointer through to the windows below it.
+// Drawn by the program rather than the system's balloon tooltip, which shows its information
+// icon only beside a title line and would bring comctl32 in with the first hint.
 class Balloon : public Window {
  public:
   Balloon(widgets::Application& app, HWND owner);

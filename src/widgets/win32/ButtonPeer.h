@@ -8,7 +8,8 @@
 namespace nf::widgets::win32 {
 
 // A flat button: a real BUTTON window (so that BM_CLICK and screen readers work) drawn by us
-// in one colour or one gradient per state, never in the system theme. Its text is the
+// in one colour or one gradient per state, never in the system theme: the design's flat look is
+// none the system draws. Its text is the
 // caption. A transparent button shows the form's painting behind it; it clips the sibling
 // windows above it, so that it never paints over a button it overlaps.
 class ButtonPeer : public SingleWindowPeer {

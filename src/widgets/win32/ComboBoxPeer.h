@@ -11,7 +11,8 @@
 namespace nf::widgets::win32 {
 
 // A pick-only drop-down list: a real COMBOBOX (CBS_DROPDOWNLIST), so its window text is the
-// selected row's text. Drawn by us, never in the system theme: the closed field with a flat
+// selected row's text. Drawn by us, never in the system theme (the design's flat look is none
+// the system draws): the closed field with a flat
 // thin border and a raised drop button, or, while it has the focus, the model's focused
 // border (none by default) and a flat drop button; the rows centred, the hot state coloured.
 class ComboBoxPeer : public SingleWindowPeer {

@@ -19,7 +19,7 @@ int WindowDpi(HWND hwnd) {
   using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
   // Looked up at run time, as the next one: the exe starts on Windows versions that lack them.
   static const auto getDpiForWindow =
-      platform::win32::SystemFunction<GetDpiForWindowFn>(L"user32.dll", "GetDpiForWindow");
+      platform::win32::SystemFunction<GetDpiForWindowFn>(platform::win32::user32::kGetDpiForWindow);
   if (getDpiForWindow && hwnd) {
     if (const UINT dpi = getDpiForWindow(hwnd)) return static_cast<int>(dpi);
   }
@@ -29,7 +29,7 @@ int WindowDpi(HWND hwnd) {
 int SystemMetricForDpi(int index, int dpi) {
   using GetSystemMetricsForDpiFn = int(WINAPI*)(int, UINT);
   static const auto forDpi = platform::win32::SystemFunction<GetSystemMetricsForDpiFn>(
-      L"user32.dll", "GetSystemMetricsForDpi");
+      platform::win32::user32::kGetSystemMetricsForDpi);
   if (forDpi) return forDpi(index, static_cast<UINT>(dpi));
   return MulDivRounded(GetSystemMetrics(index), dpi, SystemDpi());
 }

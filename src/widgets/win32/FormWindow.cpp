@@ -43,8 +43,8 @@ std::vector<Rect> WorkAreas() {
 
 FormWindow::FormWindow(FormHost& host, Form& form, HWND owner)
     : Window(form.App(), Painting::Own), host_(host), form_(form), focus_(form) {
-  // Named after the form, as the classic framework does, so that a window can be told from
-  // outside by its class as well as by its text.
+  // Named after the form, so that a window can be told from outside by its class as well as
+  // by its text.
   const std::wstring className = L"T" + Widen(form.Name());
   RegisterClassOnce(className.c_str(), 0, nullptr, nullptr);
   const Rect& b = form.Bounds();

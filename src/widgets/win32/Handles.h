@@ -35,18 +35,10 @@ class UniqueHandle {
   Type h_{};
 };
 
-struct GdiObjectTraits {
-  using Type = HGDIOBJ;
-  static void Close(HGDIOBJ h) { DeleteObject(h); }
-};
 template <class T>
 struct TypedGdiTraits {
   using Type = T;
   static void Close(T h) { DeleteObject(h); }
-};
-struct WindowTraits {
-  using Type = HWND;
-  static void Close(HWND h) { DestroyWindow(h); }
 };
 struct MenuTraits {
   using Type = HMENU;
@@ -55,10 +47,6 @@ struct MenuTraits {
 struct IconTraits {
   using Type = HICON;
   static void Close(HICON h) { DestroyIcon(h); }
-};
-struct ModuleTraits {
-  using Type = HMODULE;
-  static void Close(HMODULE h) { FreeLibrary(h); }
 };
 struct KernelHandleTraits {
   using Type = HANDLE;
@@ -76,10 +64,8 @@ using UniqueBrush = UniqueHandle<TypedGdiTraits<HBRUSH>>;
 using UniquePen = UniqueHandle<TypedGdiTraits<HPEN>>;
 using UniqueBitmap = UniqueHandle<TypedGdiTraits<HBITMAP>>;
 using UniqueRegion = UniqueHandle<TypedGdiTraits<HRGN>>;
-using UniqueWindow = UniqueHandle<WindowTraits>;
 using UniqueMenu = UniqueHandle<MenuTraits>;
 using UniqueIcon = UniqueHandle<IconTraits>;
-using UniqueModule = UniqueHandle<ModuleTraits>;
 using UniqueKernelHandle = UniqueHandle<KernelHandleTraits>;
 using UniqueMemoryDc = UniqueHandle<MemoryDcTraits>;
 

@@ -11,9 +11,9 @@
 namespace nf::widgets::win32 {
 
 // The hints of the whole program, one balloon for all its windows. A control's hint opens once
-// the pointer has rested on the control for the system's hover time, with the stem at the
-// pointer; it goes when the pointer leaves the control, when a button is pressed on it, or
-// after ten hover times, and then comes back only once the pointer has been elsewhere.
+// the pointer has rested on the control for the system's double-click time, with the stem at
+// the pointer; it goes when the pointer leaves the control, when a button is pressed on it, or
+// after ten double-click times, and then comes back only once the pointer has been elsewhere.
 class HintController {
  public:
   HintController() = default;

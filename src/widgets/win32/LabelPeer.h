@@ -8,8 +8,8 @@
 namespace nf::widgets::win32 {
 
 // A label: a STATIC whose text is the caption, drawn by us so that the raised style can put a
-// shadow under the text. It takes its own presses, as a label of the classic framework does,
-// so a press on it is not one on the form.
+// shadow under the text. It takes its own presses, so a press
+// on it is not one on the form.
 class LabelPeer : public SingleWindowPeer {
  public:
   LabelPeer(Label& label, PeerHost& host);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/Platform.h"
-// After Platform.h: the system headers define macros named like its constants.
 #include <windows.h>
 
 #include <atomic>

@@ -20,7 +20,7 @@ UINT_PTR TimerId(TrayTimer id) { return static_cast<UINT_PTR>(id) + 1; }
 // function is a failed call, which the model answers as it does a shell that is not ready.
 BOOL NotifyIcon(DWORD message, NOTIFYICONDATAW& data) {
   const auto fn = platform::win32::SystemFunction<decltype(&::Shell_NotifyIconW)>(
-      L"shell32.dll", "Shell_NotifyIconW");
+      platform::win32::shell32::kShellNotifyIconW);
   return fn ? fn(message, &data) : FALSE;
 }
 

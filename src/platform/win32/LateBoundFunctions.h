@@ -1,0 +1,57 @@
+#pragma once
+
+#include <span>
+
+namespace nf::platform::win32 {
+
+// A function the program looks up at run time instead of importing it.
+struct LateBoundFunction {
+  const wchar_t* library;
+  const char* name;
+};
+
+// One table per DLL: the call sites name their function from here, and the Windows tier
+// checks that every name in every table is found in the system's copy of its DLL.
+namespace shell32 {
+inline constexpr LateBoundFunction kShellNotifyIconW{L"shell32.dll", "Shell_NotifyIconW"};
+inline constexpr LateBoundFunction kShellExecuteW{L"shell32.dll", "ShellExecuteW"};
+inline constexpr LateBoundFunction kTable[] = {kShellNotifyIconW, kShellExecuteW};
+}  // namespace shell32
+
+namespace comdlg32 {
+inline constexpr LateBoundFunction kGetOpenFileNameW{L"comdlg32.dll", "GetOpenFileNameW"};
+inline constexpr LateBoundFunction kTable[] = {kGetOpenFileNameW};
+}  // namespace comdlg32
+
+namespace winmm {
+inline constexpr LateBoundFunction kPlaySoundW{L"winmm.dll", "PlaySoundW"};
+inline constexpr LateBoundFunction kTable[] = {kPlaySoundW};
+}  // namespace winmm
+
+namespace powrprof {
+inline constexpr LateBoundFunction kSetSuspendState{L"powrprof.dll", "SetSuspendState"};
+inline constexpr LateBoundFunction kIsPwrSuspendAllowed{L"powrprof.dll", "IsPwrSuspendAllowed"};
+inline constexpr LateBoundFunction kIsPwrHibernateAllowed{L"powrprof.dll", "IsPwrHibernateAllowed"};
+inline constexpr LateBoundFunction kTable[] = {kSetSuspendState, kIsPwrSuspendAllowed,
+                                               kIsPwrHibernateAllowed};
+}  // namespace powrprof
+
+// Loaded only for the windows in the system's look, from the copy the activation context
+// picks.
+namespace comctl32 {
+inline constexpr LateBoundFunction kInitCommonControlsEx{L"comctl32.dll", "InitCommonControlsEx"};
+inline constexpr LateBoundFunction kTable[] = {kInitCommonControlsEx};
+}  // namespace comctl32
+
+// Imported user32 functions the exe cannot rely on: Windows versions before 10 lack them.
+namespace user32 {
+inline constexpr LateBoundFunction kGetDpiForWindow{L"user32.dll", "GetDpiForWindow"};
+inline constexpr LateBoundFunction kGetSystemMetricsForDpi{L"user32.dll", "GetSystemMetricsForDpi"};
+inline constexpr LateBoundFunction kTable[] = {kGetDpiForWindow, kGetSystemMetricsForDpi};
+}  // namespace user32
+
+inline constexpr std::span<const LateBoundFunction> kEveryTable[] = {
+    shell32::kTable,  comdlg32::kTable, winmm::kTable,
+    powrprof::kTable, comctl32::kTable, user32::kTable};
+
+}  // namespace nf::platform::win32
