@@ -93,11 +93,8 @@ void Form::ShowModal() {
   };
   try {
     BecomeVisible();
-    if (peer_) {
-      peer_->RunModalLoop();
-    } else if (HeadlessModal) {
-      HeadlessModal(*this);
-    }
+    // Without a native side nothing can close the form: the show ends at once.
+    if (peer_) peer_->RunModalLoop();
   } catch (...) {
     finish();
     throw;

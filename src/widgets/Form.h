@@ -76,7 +76,6 @@ class Form {
   void SetEnabled(bool enabled);
   // Enabled, and not blocked by a message box either.
   bool TakesInput() const { return enabled_ && (!peer_ || peer_->TakesInput()); }
-  bool EverShown() const { return placed_; }
 
   // Non-modal show; a form already shown is only brought to the front.
   void Show();
@@ -97,10 +96,6 @@ class Form {
   Event<int> OnMouseDown;  // a press on the background or a frame strip
   // The Windows session is ending: save what must not be lost, never block or ask.
   Event<> OnEndSession;
-
-  // Headless stand-in for the user of a modal form: called inside ShowModal when no peer
-  // runs a native loop. Without it the modal show ends at once.
-  std::function<void(Form&)> HeadlessModal;
 
   const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
   Control* Find(const std::string& name) const;

@@ -85,8 +85,8 @@ TEST_F(AboutWindow, OnlyThePictureDragsTheWindowWithAnyButton) {
 TEST_F(AboutWindow, AboutButtonShowsTheWindowModallyOverTheOptionsWindowUntilX) {
   ShowMain();
   int aboutShows = 0;
-  Form2->HeadlessModal = [&](widgets::Form&) { Form2->JvNavPanelButton2.UserClick(); };
-  Form5->HeadlessModal = [&](widgets::Form& f) {
+  WhileModal(Form2, [&](widgets::Form&) { Form2->JvNavPanelButton2.UserClick(); });
+  WhileModal(Form5, [&](widgets::Form& f) {
     ++aboutShows;
     EXPECT_TRUE(f.Modal());
     EXPECT_FALSE(Form1->Enabled());
@@ -96,10 +96,9 @@ TEST_F(AboutWindow, AboutButtonShowsTheWindowModallyOverTheOptionsWindowUntilX) 
     EXPECT_EQ((widgets::Rect{main.left + (244 - 380) / 2, main.top + (429 - 296) / 2, 380, 296}),
               f.Bounds());
     Form5->cxButton4.UserClick();
-  };
-  // Headless, a modal show returns with nothing closing it: the options window's own loop
-  // ended when the about window's did.
-  Form5->AttachPeer(nullptr);
+  });
+  // The options window's modal show ends when its script returns, right after the about
+  // window's.
   Form1->cxButton5.UserClick();
   EXPECT_EQ(1, aboutShows);
   EXPECT_FALSE(Form5->Visible());

@@ -41,11 +41,11 @@ class Dispatch : public AppFixture {
     Form1->cxTimeEdit1.SetValue(MakeTime(23, 30));
     Form1->cxButton1.Click();
     ASSERT_TRUE(Form1->JvClock1.AlarmEnabled());
-    Form3->HeadlessModal = [this](widgets::Form& f) {
+    WhileModal(Form3, [this](widgets::Form& f) {
       reminderSawArmed = Form1->JvClock1.AlarmEnabled();
       reminderShown = true;
       f.Close();
-    };
+    });
     platform.calls.clear();
     platform.messageBoxes.clear();
   }
@@ -165,10 +165,10 @@ TEST_F(Dispatch, LockRowWithoutLockWorkStationWarnsAndRunsNothingElse) {
 TEST_F(Dispatch, ReminderDisarmedWhileOpenIsArmedAgainByTheClickAfterIt) {
   ArmAt(true, 6);
   Form1->cxTimeEdit1.SetValue(MakeTime(23, 30));
-  Form3->HeadlessModal = [](widgets::Form& f) {
+  WhileModal(Form3, [](widgets::Form& f) {
     Form1->DisarmIfArmed();  // e.g. the tray's lock command while the reminder is up
     f.Close();
-  };
+  });
   Fire();
   EXPECT_TRUE(Form1->JvClock1.AlarmEnabled());
   EXPECT_EQ(Form1->JvClock1.AlarmTime(), MakeTime(23, 30));
@@ -182,10 +182,10 @@ TEST_F(Dispatch, ReminderDisarmedWhileOpenIsArmedAgainByTheClickAfterIt) {
 TEST_F(Dispatch, TheReminderOpensOverTheFaceOfTheAlarmMinute) {
   ArmAt(true, 6);
   std::wstring faceDuring;
-  Form3->HeadlessModal = [&](widgets::Form& f) {
+  WhileModal(Form3, [&](widgets::Form& f) {
     faceDuring = Form1->JvClock1.FaceText();
     f.Close();
-  };
+  });
   Fire();
   EXPECT_EQ(faceDuring, L"23:30:00");
 }

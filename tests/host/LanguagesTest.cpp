@@ -63,15 +63,15 @@ class Languages : public AppFixture {
     }
     Build();
     chooserShown = 0;
-    Form4->HeadlessModal = [this](widgets::Form&) {
+    WhileModal(Form4, [this](widgets::Form&) {
       ++chooserShown;
       mainVisibleDuringChooser = Form1->Visible();
       Form4->cxButton4.Click();
-    };
-    Form3->HeadlessModal = [this](widgets::Form& f) {
+    });
+    WhileModal(Form3, [this](widgets::Form& f) {
       reminderShown = true;
       f.Close();
-    };
+    });
     ShowMain();
     platform.calls.clear();
     platform.messageBoxes.clear();
@@ -371,7 +371,7 @@ TEST_F(Languages, ChooserOkWithAChoiceRecordsAppliesAndClosesWithoutOneAsksAndSt
       bool stayedAfterEmptyOk = false;
       bool closedAfterChoice = false;
       std::vector<FakePlatform::MessageBoxCall> boxes;
-      Form4->HeadlessModal = [&](widgets::Form& f) {
+      WhileModal(Form4, [&](widgets::Form& f) {
         auto& chooser = static_cast<ui::TForm4&>(f);
         chooser.cxButton3.UserClick();
         stayedAfterEmptyOk = chooser.Visible() && Form2->cxComboBox1.ItemIndex() == -1;
@@ -379,7 +379,7 @@ TEST_F(Languages, ChooserOkWithAChoiceRecordsAppliesAndClosesWithoutOneAsksAndSt
         (choice == 0 ? chooser.s1 : chooser.s2).UserSetChecked(true);
         chooser.cxButton3.UserClick();
         closedAfterChoice = !chooser.Visible();
-      };
+      });
       ShowMain();
       EXPECT_TRUE(stayedAfterEmptyOk);
       ASSERT_EQ(boxes.size(), 1u);
@@ -430,11 +430,11 @@ TEST_F(Languages, StartAppliesTheStoredLanguageOrShowsTheChooserFirst) {
     Form1->AttachPeer(&mainPeer);
     int shown = 0;
     bool mainVisible = true;
-    Form4->HeadlessModal = [&](widgets::Form& f) {
+    WhileModal(Form4, [&](widgets::Form& f) {
       ++shown;
       mainVisible = mainPeer.onScreen;
       static_cast<ui::TForm4&>(f).cxButton4.UserClick();
-    };
+    });
     ShowMain();
     EXPECT_TRUE(mainPeer.onScreen);
     Form1->AttachPeer(nullptr);
@@ -462,10 +462,10 @@ TEST_F(Languages, ChooserClosedWithXSavesNoLanguageAndComesAgainAtTheNextStart) 
   Destroy();
   Build();
   int shown = 0;
-  Form4->HeadlessModal = [&](widgets::Form& f) {
+  WhileModal(Form4, [&](widgets::Form& f) {
     ++shown;
     f.Close();
-  };
+  });
   ShowMain();
   EXPECT_EQ(shown, 1);
 }

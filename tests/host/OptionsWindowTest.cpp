@@ -175,7 +175,7 @@ TEST_F(OptionsWindow, OptionsButtonShowsTheWindowModallyUntilTamamOrX) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     int shows = 0;
-    Form2->HeadlessModal = [&](widgets::Form& f) {
+    WhileModal(Form2, [&](widgets::Form& f) {
       ++shows;
       EXPECT_TRUE(f.Visible());
       EXPECT_TRUE(f.Modal());
@@ -185,7 +185,7 @@ TEST_F(OptionsWindow, OptionsButtonShowsTheWindowModallyUntilTamamOrX) {
       Form2->cxMemo1.UserEdited(c.noteTyped);
       f.UserMoved(10, 20);
       c.closer.UserClick();
-    };
+    });
     Form1->cxButton5.UserClick();
     EXPECT_EQ(1, shows);
     EXPECT_FALSE(Form2->Visible());
@@ -200,7 +200,7 @@ TEST_F(OptionsWindow, OptionsButtonIsRefusedWhileTheWindowIsShownNonModally) {
   ShowMain();
   Form2->Show();
   bool ranModal = false;
-  Form2->HeadlessModal = [&](widgets::Form&) { ranModal = true; };
+  WhileModal(Form2, [&](widgets::Form&) { ranModal = true; });
   // As the window procedure runs a click: an escaping error goes to the error display.
   app->Guard([&] { Form1->cxButton5.UserClick(); });
 

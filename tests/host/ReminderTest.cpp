@@ -45,7 +45,7 @@ class Reminder : public AppFixture {
   Showing Show(const std::function<void()>& dismiss) {
     platform.calls.clear();
     Showing seen;
-    Form3->HeadlessModal = [&](widgets::Form& f) {
+    WhileModal(Form3, [&](widgets::Form& f) {
       seen.visible = f.Visible();
       seen.modal = f.Modal();
       seen.focused = f.FocusedControl();
@@ -53,7 +53,7 @@ class Reminder : public AppFixture {
       seen.sound = platform.CallsStartingWith("PlaySoundW");
       platform.calls.clear();
       dismiss();
-    };
+    });
     Form3->ShowModal();
     return seen;
   }
@@ -209,14 +209,14 @@ TEST_F(Reminder, AlarmOfTheReminderRowShowsItModallyAndDisarmsAfterTamam) {
 
     Showing seen;
     bool mainEnabled = true, armedWhileShown = false;
-    Form3->HeadlessModal = [&](widgets::Form& f) {
+    WhileModal(Form3, [&](widgets::Form& f) {
       seen.visible = f.Visible();
       seen.modal = f.Modal();
       seen.note = Form3->cxMemo1.Text();
       mainEnabled = Form1->Enabled();
       armedWhileShown = Form1->JvClock1.AlarmEnabled();
       Form3->cxButton2.UserClick();
-    };
+    });
     platform.calls.clear();
     platform.SetTime(23, 30, 0, 100);
     Form1->JvClock1.Tick();

@@ -189,10 +189,10 @@ TEST_F(Tray, RefusedIconIsRetriedOnceASecondThenGivenUpWhileTicksGoOn) {
   Form1->cxTimeEdit1.SetValue(MakeTime(22, 0, 1));
   Form1->cxButton1.Click();
   bool reminded = false;
-  Form3->HeadlessModal = [&](widgets::Form& f) {
+  WhileModal(Form3, [&](widgets::Form& f) {
     reminded = true;
     f.Close();
-  };
+  });
   for (int ms = 450; ms <= 2000; ms += 450) {
     shell.Advance(450);
     platform.SetTime(22, 0, ms / 1000, ms % 1000);
@@ -263,10 +263,10 @@ TEST_F(Tray, HideAndRestoreKeepTheArmedReminderAndItRuns) {
   EXPECT_EQ(shell.log, (Lines{"Minimize", "ShowTaskbarButton(0)"}));
   EXPECT_TRUE(Form1->JvClock1.AlarmEnabled());
   bool reminded = false;
-  Form3->HeadlessModal = [&](widgets::Form& f) {
+  WhileModal(Form3, [&](widgets::Form& f) {
     reminded = true;
     f.Close();
-  };
+  });
   platform.SetTime(23, 1, 0, 200);
   Form1->JvClock1.Tick();
   EXPECT_TRUE(reminded);

@@ -4,6 +4,7 @@
 
 #include "fake/FakePlatform.h"
 #include "fake/HandleOnlyPeer.h"
+#include "fake/ScriptedModalPeer.h"
 #include "platform/Error.h"
 #include "widgets/Application.h"
 #include "widgets/Button.h"
@@ -315,11 +316,11 @@ TEST_F(Widgets, ModalShowOfAShownFormIsRefusedAndChangesNothing) {
 TEST_F(Widgets, ModalShowDisablesTheOtherFormsUntilClosed) {
   main().Show();
   bool mainEnabledDuring = true;
-  other().HeadlessModal = [&](Form& f) {
+  ScriptedModalPeer user(other(), [&](Form& f) {
     mainEnabledDuring = main().Enabled();
     EXPECT_TRUE(f.Modal());
     f.Close();
-  };
+  });
   other().ShowModal();
   EXPECT_FALSE(mainEnabledDuring);
   EXPECT_TRUE(main().Enabled());
@@ -331,15 +332,15 @@ TEST_F(Widgets, NestedModalShowsEnableOnlyWhatEachDisabled) {
   app.CreateForm(thirdForm);
   main().Show();
   std::vector<bool> mainEnabled;
-  thirdForm->HeadlessModal = [&](Form& f) {
+  ScriptedModalPeer thirdUser(*thirdForm, [&](Form& f) {
     mainEnabled.push_back(main().Enabled());
     f.Close();
-  };
-  other().HeadlessModal = [&](Form& f) {
+  });
+  ScriptedModalPeer otherUser(other(), [&](Form& f) {
     thirdForm->ShowModal();
     mainEnabled.push_back(main().Enabled());
     f.Close();
-  };
+  });
   other().ShowModal();
   EXPECT_EQ(mainEnabled, (std::vector<bool>{false, false}));
   EXPECT_TRUE(main().Enabled());
