@@ -23,14 +23,11 @@ if [ ! -x "$wine" ] || [ ! -f "$bin/Nightfold.exe" ] || [ ! -f "$drive" ] ||
 fi
 nf_install xvfb x11-utils xdotool
 
-cleanup() {
-  [ -z "${app_pid:-}" ] || kill -9 "$app_pid" 2>/dev/null || true
-  "$wine" --stop-server >/dev/null 2>&1 || true
-  nf_stop_xvfb
-}
-trap cleanup EXIT
-nf_start_xvfb
-"$wine" --start-server
+export NF_WINE="$NF_ROOT/$wine" NF_EXE="$NF_ROOT/$bin/Nightfold.exe" NF_DRIVE="$NF_ROOT/$drive"
+export NF_WORK_ROOT="$NF_ROOT/build/bench"
+NF_SCENARIO=bench
+. "$NF_ROOT/tests/e2e/driving.sh"
+nf_private_session
 
 # Each program runs from a folder of its own; Nightfold gets a language so that no chooser
 # window stands between start and the main window.
@@ -99,23 +96,15 @@ cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 measure() {
   local hz app0 srv0 app1 srv1
   hz=$(getconf CLK_TCK)
-  # The pointer away from the windows: resting on a control it would show that control's
-  # hint, and a shown hint watches the pointer on a timer.
-  xdotool mousemove --sync 1279 799
+  # A shown hint would watch the pointer on a timer.
+  nf_pointer_away
   sleep 1 # let the last step's work settle before measuring
-  app0=$(cpu_ticks "$app_pid")
+  app0=$(cpu_ticks "$NF_PID")
   srv0=$(cpu_ticks "$srv_pid")
   sleep "$idle_s"
-  app1=$(cpu_ticks "$app_pid")
+  app1=$(cpu_ticks "$NF_PID")
   srv1=$(cpu_ticks "$srv_pid")
   results+=("$1 $(((app1 - app0) * 1000 / hz)) $(((srv1 - srv0) * 1000 / hz))")
-}
-
-# xclick <top> <child>: a real pointer click in the middle of a control.
-xclick() {
-  local x y w h
-  read -r x y w h <<<"$("$wine" "$drive" rect "$1" "$2")"
-  xdotool mousemove --sync $((x + w / 2)) $((y + h / 2)) click 1
 }
 
 # idle <dir> <exe> <phases>: starts the program, measures each phase in turn ("shown",
@@ -123,33 +112,28 @@ xclick() {
 # prints the results, then "peak <VmHWM KiB>".
 idle() {
   local dir=$1 exe=$2 phase results=() i
-  (cd "$dir" && exec "$NF_ROOT/$wine" "./$exe") </dev/null >/dev/null 2>&1 &
-  app_pid=$!
-  "$wine" "$drive" wait-window Form1 20000 >/dev/null
+  (cd "$dir" && exec "$NF_WINE" "./$exe") </dev/null >/dev/null 2>&1 &
+  NF_PID=$!
+  drive wait-window Form1 20000 >/dev/null
   srv_pid=$(server_pid) || nf_die "no wineserver found for the bench's prefix"
   for phase in $3; do
     case "$phase" in
       armed)
-        "$wine" "$drive" select Form1 "class:ComboBox" 6 >/dev/null
-        "$wine" "$drive" set-text Form1 "class:Edit" "$(date -d '+2 hours' +%H:%M)" >/dev/null
-        xclick Form1 "Başlat"
-        "$wine" "$drive" wait-text Form1 "class:Button#2" "İptal" 20000 >/dev/null
+        nf_arm 6 "$(date -d '+2 hours' +%H:%M)"
         ;;
       hidden)
-        xclick Form1 "-"
-        "$wine" "$drive" wait-gone Form1 20000 >/dev/null
+        nf_xclick Form1 "-"
+        drive wait-gone Form1 20000 >/dev/null
         ;;
     esac
     measure "$phase"
   done
   printf '%s\n' "${results[@]}"
-  echo "peak $(awk '/^VmHWM:/ { print $2 }' "/proc/$app_pid/status")"
+  echo "peak $(awk '/^VmHWM:/ { print $2 }' "/proc/$NF_PID/status")"
   # Hidden, the program has no window to close: it ends with the prefix's processes.
-  "$wine" "$drive" close Form1 >/dev/null 2>&1 || true
-  for ((i = 0; i < 100; i++)); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
-  kill -9 "$app_pid" 2>/dev/null || true
-  wait "$app_pid" 2>/dev/null || true
-  app_pid=
+  drive_ok close Form1 >/dev/null 2>&1 || true
+  for ((i = 0; i < 100; i++)); do nf_running || break; sleep 0.05; done
+  nf_kill
 }
 
 exe_nf="${NF_BENCH_EXE:-$bin/Nightfold.exe}"
