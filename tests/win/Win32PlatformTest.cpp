@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cwctype>
 #include <string>
 
+#include "fake/FakePlatform.h"
 #include "platform/win32/SystemLibrary.h"
 #include "platform/win32/Win32Platform.h"
 
@@ -41,20 +43,33 @@ TEST(Win32Platform, FindsLockWorkStationInUser32AndReleasesIt) {
   EXPECT_EQ(platform.LoadLibraryA("no-such-library-here.dll"), 0u);
 }
 
-// The DLLs the program loads on first use: every function it names is found in the system's
-// own copy, at the entry point the loader would bind, and the DLL stays loaded.
+// The DLLs the program loads on first use: every function it names is found, in a DLL of
+// that name from the Windows folder (the system folder, or for the common controls the copy
+// the activation context picks), at the entry point the loader would bind, and the DLL stays
+// loaded.
 TEST(SystemLibrary, FindsEveryLateBoundFunctionInTheSystemsCopyOfItsDll) {
-  wchar_t folder[MAX_PATH] = {};
-  ASSERT_GT(GetSystemDirectoryW(folder, MAX_PATH), 0u);
+  wchar_t windows[MAX_PATH] = {};
+  ASSERT_GT(GetWindowsDirectoryW(windows, MAX_PATH), 0u);
+  const auto lower = [](std::wstring text) {
+    for (wchar_t& c : text) c = static_cast<wchar_t>(std::towlower(c));
+    return text;
+  };
   for (const auto& table : platform::win32::kEveryTable) {
     for (const platform::win32::LateBoundFunction& f : table) {
       SCOPED_TRACE(f.name);
       const FARPROC proc = platform::win32::SystemProc(f.library, f.name);
       ASSERT_NE(proc, nullptr) << "not found; error " << GetLastError();
-      const std::wstring path = std::wstring(folder) + L"\\" + f.library;
-      HMODULE module = GetModuleHandleW(path.c_str());
-      ASSERT_NE(module, nullptr) << "the system folder's copy was not left loaded";
+      HMODULE module = nullptr;
+      ASSERT_TRUE(GetModuleHandleExW(
+          GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+          reinterpret_cast<LPCWSTR>(proc), &module))
+          << "the DLL was not left loaded";
       EXPECT_EQ(proc, GetProcAddress(module, f.name));
+      wchar_t path[MAX_PATH] = {};
+      GetModuleFileNameW(module, path, MAX_PATH);
+      const std::wstring file = lower(path);
+      EXPECT_EQ(0u, file.rfind(lower(windows) + L"\\", 0)) << test::Narrow(file);
+      EXPECT_TRUE(file.ends_with(L"\\" + lower(f.library))) << test::Narrow(file);
     }
   }
 }
