@@ -80,7 +80,10 @@ LRESULT CALLBACK ForeignProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
   return CallWindowProcW(foreignNext, hwnd, message, wParam, lParam);
 }
 
-TEST_F(WidgetPeerTest, SystemControlsHaveOurProcedureInFrontOfTheirClassAndGetItBack) {
+// Every window goes through the one procedure the program's own classes have; a system
+// control gets it in front of its class's, keeps its own bytes and user data, and gets its
+// class's procedure back when its form lets go.
+TEST_F(WidgetPeerTest, SystemControlsShareTheOneProcedureAndGetTheirClassBack) {
   TextForm* text = nullptr;
   CreateWithWindows(text);
   const HWND field = static_cast<TimeEditPeer&>(PeerOf(form->time)).Field();
@@ -88,9 +91,14 @@ TEST_F(WidgetPeerTest, SystemControlsHaveOurProcedureInFrontOfTheirClassAndGetIt
                                    H(text->line),  H(text->memo),  H(text->repeat)};
   const auto procOf = [](HWND hwnd) { return GetWindowLongPtrW(hwnd, GWLP_WNDPROC); };
   const auto classProcOf = [](HWND hwnd) { return GetClassLongPtrW(hwnd, GCLP_WNDPROC); };
+  // The time field's container and the form are windows of the program's own classes.
+  const LONG_PTR ours = classProcOf(H(form->time));
+  EXPECT_EQ(ours, classProcOf(H(*form)));
   for (const HWND hwnd : controls) {
     SCOPED_TRACE(ClassOf(hwnd));
-    EXPECT_NE(classProcOf(hwnd), procOf(hwnd)) << "ours in front";
+    EXPECT_EQ(ours, procOf(hwnd)) << "the program's one procedure in front";
+    EXPECT_NE(ours, classProcOf(hwnd));
+    EXPECT_EQ(0, GetWindowLongPtrW(hwnd, GWLP_USERDATA)) << "the user data is left alone";
   }
   // The note field gets a stranger's procedure in front of ours before its form lets go.
   foreignCalls = 0;
@@ -105,13 +113,41 @@ TEST_F(WidgetPeerTest, SystemControlsHaveOurProcedureInFrontOfTheirClassAndGetIt
     if (hwnd != memo) {
       EXPECT_EQ(classProcOf(hwnd), procOf(hwnd)) << "the class's own again";
     }
-    EXPECT_EQ(0, GetWindowLongPtrW(hwnd, GWLP_USERDATA)) << "no object bound";
   }
   EXPECT_EQ(reinterpret_cast<LONG_PTR>(&ForeignProc), procOf(memo)) << "the stranger kept";
   // Ours, left behind the stranger's, hands on to the class: the text still goes in and out.
   SetWindowTextW(memo, L"still a field");
   EXPECT_EQ("still a field", Text(memo));
   EXPECT_GT(foreignCalls, 0);
+}
+
+// Accessibility tools tell a control's kind by the class it is built on.
+TEST_F(WidgetPeerTest, ControlsReportTheirBaseClass) {
+  TextForm* text = nullptr;
+  CreateWithWindows(text);
+  const auto realClass = [](HWND hwnd) {
+    wchar_t name[64] = {};
+    RealGetWindowClassW(hwnd, name, 64);
+    return test::Narrow(name);
+  };
+  struct Case {
+    const char* what;
+    HWND hwnd;
+    const char* base;
+  };
+  const Case cases[] = {
+      {.what = "button", .hwnd = H(form->start), .base = "Button"},
+      {.what = "task list", .hwnd = H(form->combo), .base = "ComboBox"},
+      {.what = "time field",
+       .hwnd = static_cast<TimeEditPeer&>(PeerOf(form->time)).Field(),
+       .base = "Edit"},
+      {.what = "label", .hwnd = H(text->label), .base = "Static"},
+      {.what = "one-line field", .hwnd = H(text->line), .base = "Edit"},
+      {.what = "note field", .hwnd = H(text->memo), .base = "Edit"},
+      {.what = "check box", .hwnd = H(text->repeat), .base = "Button"},
+      {.what = "radio button", .hwnd = H(text->radioA), .base = "Button"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.base, realClass(c.hwnd)) << c.what;
 }
 
 // Check and radio boxes are drawn by the system, so they are common controls 6 (BCM_GETIDEALSIZE

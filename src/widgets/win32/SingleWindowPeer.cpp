@@ -21,8 +21,8 @@ void SingleWindowPeer::MakeWindow(UINT id, Class kind, const wchar_t* className,
   const HWND parent = host_.ParentWindow();
   HWND made = nullptr;
   if (kind == Class::System) {
-    made = CreateSubclassed(0, className, text.c_str(), style, b.left, b.top, b.width, b.height,
-                            parent, menu);
+    made = CreateSystemControl(0, className, text.c_str(), style, b.left, b.top, b.width, b.height,
+                               parent, menu);
   } else {
     RegisterClassOnce(className, 0, nullptr, nullptr);
     made =

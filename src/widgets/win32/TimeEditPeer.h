@@ -40,8 +40,9 @@ class TimeEditPeer : public SingleWindowPeer {
    public:
     explicit FieldWindow(TimeEditPeer& owner) : Window(owner.App()), owner_(owner) {}
     HWND Make(const wchar_t* text, HWND parent) {
-      return CreateSubclassed(0, L"EDIT", text, WS_CHILD | WS_VISIBLE | ES_CENTER | ES_AUTOHSCROLL,
-                              0, 0, 0, 0, parent, reinterpret_cast<HMENU>(1));
+      return CreateSystemControl(0, L"EDIT", text,
+                                 WS_CHILD | WS_VISIBLE | ES_CENTER | ES_AUTOHSCROLL, 0, 0, 0, 0,
+                                 parent, reinterpret_cast<HMENU>(1));
     }
     LRESULT CallDefault(UINT message, WPARAM wParam, LPARAM lParam) {
       return Default(message, wParam, lParam);

@@ -1,5 +1,7 @@
 #include "widgets/win32/Window.h"
 
+#include <unordered_map>
+
 #include "widgets/Application.h"
 
 namespace nf::widgets::win32 {
@@ -7,6 +9,12 @@ namespace nf::widgets::win32 {
 namespace {
 
 LONG_PTR ProcValue(WNDPROC proc) { return reinterpret_cast<LONG_PTR>(proc); }
+
+// The bound windows of this thread: a window's messages arrive on the thread that made it.
+std::unordered_map<HWND, Window*>& Bound() {
+  thread_local std::unordered_map<HWND, Window*> bound;
+  return bound;
+}
 
 }  // namespace
 
@@ -24,12 +32,19 @@ void Window::Detach() {
   Unbind();
 }
 
+void Window::Bind(HWND hwnd) {
+  hwnd_ = hwnd;
+  Bound()[hwnd] = this;
+}
+
 void Window::Unbind() {
-  // Our procedure stays in place when something put its own in front of it since: taking
-  // ours out would cut that one off. Unbound, ours hands every message to the class.
-  if (subclassed_ && GetWindowLongPtrW(hwnd_, GWLP_WNDPROC) == ProcValue(&Window::SubclassProc))
+  // The trampoline stays in front of a system control when something put its own procedure
+  // in front of it since: taking it out would cut that one off. Unbound, the trampoline hands
+  // every message to the class.
+  if (previous_ && GetWindowLongPtrW(hwnd_, GWLP_WNDPROC) == ProcValue(&Window::Trampoline))
     SetWindowLongPtrW(hwnd_, GWLP_WNDPROC, ProcValue(previous_));
-  SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+  const auto it = Bound().find(hwnd_);
+  if (it != Bound().end() && it->second == this) Bound().erase(it);
 }
 
 void Window::RegisterClassOnce(const wchar_t* className, UINT style, HCURSOR cursor,
@@ -55,24 +70,19 @@ HWND Window::Create(DWORD exStyle, const wchar_t* className, const wchar_t* text
                          GetModuleHandleW(nullptr), this);
 }
 
-HWND Window::CreateSubclassed(DWORD exStyle, const wchar_t* systemClass, const wchar_t* text,
-                              DWORD style, int x, int y, int width, int height, HWND parent,
-                              HMENU idOrMenu) {
+HWND Window::CreateSystemControl(DWORD exStyle, const wchar_t* systemClass, const wchar_t* text,
+                                 DWORD style, int x, int y, int width, int height, HWND parent,
+                                 HMENU idOrMenu) {
   HWND hwnd = CreateWindowExW(exStyle, systemClass, text, style, x, y, width, height, parent,
                               idOrMenu, GetModuleHandleW(nullptr), nullptr);
   if (!hwnd) return nullptr;
-  // The system classes keep their data in their own window bytes; the user data is the
-  // program's, so it holds the object here as it does for our own classes.
-  SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   previous_ = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(hwnd, GWLP_WNDPROC, ProcValue(&Window::SubclassProc)));
+      SetWindowLongPtrW(hwnd, GWLP_WNDPROC, ProcValue(&Window::Trampoline)));
   if (!previous_) {
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
     DestroyWindow(hwnd);
     return nullptr;
   }
-  hwnd_ = hwnd;
-  subclassed_ = true;
+  Bind(hwnd);
   return hwnd;
 }
 
@@ -83,8 +93,8 @@ LRESULT Window::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
 void Window::Paint(HDC, const RECT&) {}
 
 LRESULT Window::Default(UINT message, WPARAM wParam, LPARAM lParam) {
-  return subclassed_ ? CallWindowProcW(previous_, hwnd_, message, wParam, lParam)
-                     : DefWindowProcW(hwnd_, message, wParam, lParam);
+  return previous_ ? CallWindowProcW(previous_, hwnd_, message, wParam, lParam)
+                   : DefWindowProcW(hwnd_, message, wParam, lParam);
 }
 
 bool Window::HandlePainting(UINT message, WPARAM wParam, LRESULT& result) {
@@ -116,7 +126,7 @@ bool Window::HandlePainting(UINT message, WPARAM wParam, LRESULT& result) {
 
 LRESULT Window::Route(Window& self, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   // Read before the handler runs: a handler may end in the object's destruction.
-  const WNDPROC previous = self.subclassed_ ? self.previous_ : nullptr;
+  const WNDPROC previous = self.previous_;
   LRESULT result = 0;
   bool handled = false;
   self.app_.Guard([&] {
@@ -134,23 +144,19 @@ LRESULT Window::Route(Window& self, HWND hwnd, UINT message, WPARAM wParam, LPAR
 }
 
 LRESULT CALLBACK Window::Trampoline(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  Window* self = nullptr;
-  if (message == WM_NCCREATE) {
-    self = static_cast<Window*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    self->hwnd_ = hwnd;
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  } else {
-    self = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (message == WM_NCCREATE && !Bound().contains(hwnd)) {
+    // A window of our own class: Create() passed the object along.
+    if (auto* self =
+            static_cast<Window*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams))
+      self->Bind(hwnd);
   }
-  if (!self) return DefWindowProcW(hwnd, message, wParam, lParam);
-  return Route(*self, hwnd, message, wParam, lParam);
-}
-
-LRESULT CALLBACK Window::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (auto* self = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA)))
-    return Route(*self, hwnd, message, wParam, lParam);
-  // Unbound while another procedure stood in front of ours: the class's own takes over.
+  if (const auto it = Bound().find(hwnd); it != Bound().end())
+    return Route(*it->second, hwnd, message, wParam, lParam);
+  // Not bound (before WM_NCCREATE, or a system control unbound while another procedure stood
+  // in front of the trampoline): the class's own handling, which for our classes is the
+  // system's default.
   const auto classProc = reinterpret_cast<WNDPROC>(GetClassLongPtrW(hwnd, GCLP_WNDPROC));
+  if (classProc == &Window::Trampoline) return DefWindowProcW(hwnd, message, wParam, lParam);
   return CallWindowProcW(classProc, hwnd, message, wParam, lParam);
 }
 

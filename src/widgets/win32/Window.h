@@ -10,12 +10,17 @@ class Application;
 
 namespace nf::widgets::win32 {
 
-// Base of every window of ours. A window of our own class goes through one trampoline, which
-// binds the object at WM_NCCREATE and unbinds it at WM_NCDESTROY; a window of a system class
-// (BUTTON, EDIT, COMBOBOX, STATIC) gets our procedure in front of its class's, which Default()
-// hands a message on to; the class's own data stays untouched. Either way
-// no exception leaves the window procedure: errors go to the application's error display, then
-// the message gets its default handling.
+// Base of every window of ours. Every window, of our own class or of a system class (BUTTON,
+// EDIT, COMBOBOX, STATIC), is bound the same way: its messages go through the one trampoline,
+// which finds the object in a map of the thread's bound windows. A window of our own class is
+// bound at WM_NCCREATE; a system control is bound right after it is made, with the trampoline
+// put in front of its class's procedure, to which Default() hands a message on. Both are
+// unbound at WM_NCDESTROY. The window's own bytes and user data stay untouched: the system
+// classes keep themselves there and another party may use the user data. Routing through the
+// class's procedure rather than drawing a control of our own keeps what the system gives
+// those controls: keyboard handling, BM_CLICK and what screen readers ask them. No exception
+// leaves the window procedure: errors go to the application's error display, then the message
+// gets its default handling.
 class Window {
  public:
   // Who paints the client area. Own: Paint() serves WM_PAINT and WM_PRINTCLIENT and covers
@@ -45,8 +50,9 @@ class Window {
   HWND Create(DWORD exStyle, const wchar_t* className, const wchar_t* text, DWORD style, int x,
               int y, int width, int height, HWND parent, HMENU idOrMenu);
   // Creates a window of a system class and routes its messages through HandleMessage.
-  HWND CreateSubclassed(DWORD exStyle, const wchar_t* systemClass, const wchar_t* text, DWORD style,
-                        int x, int y, int width, int height, HWND parent, HMENU idOrMenu);
+  HWND CreateSystemControl(DWORD exStyle, const wchar_t* systemClass, const wchar_t* text,
+                           DWORD style, int x, int y, int width, int height, HWND parent,
+                           HMENU idOrMenu);
   virtual LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
   // Paints `area` of the client area (the part to update, or all of it when printing) into
   // `dc`. Only windows with Painting::Own are asked.
@@ -55,8 +61,8 @@ class Window {
 
  private:
   static LRESULT CALLBACK Trampoline(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-  static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
   static LRESULT Route(Window& self, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  void Bind(HWND hwnd);
   // The messages every painted window answers the same way; false for any other.
   bool HandlePainting(UINT message, WPARAM wParam, LRESULT& result);
   void Unbind();
@@ -64,8 +70,8 @@ class Window {
   widgets::Application& app_;
   const Painting painting_;
   HWND hwnd_ = nullptr;
-  bool subclassed_ = false;
-  // The class's procedure, in front of which a subclassed window has ours.
+  // The procedure a system control had before the trampoline went in front of it; null for a
+  // window of our own class.
   WNDPROC previous_ = nullptr;
   bool detached_ = false;
 };
