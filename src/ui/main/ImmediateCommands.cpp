@@ -17,8 +17,8 @@ bool Confirmed(TForm1& form, const texts::BilingualMessage& question) {
   if (language != 0 && language != 1) return false;
   const texts::Message& m =
       question.In(language == 0 ? texts::Language::Turkish : texts::Language::English);
-  return form.App().platform().MessageBoxW(form.Handle(), m.text, m.caption,
-                                           win::kMbYesNo | win::kMbIconQuestion) == win::kIdYes;
+  return form.App().ShowMessageBox(m.text, m.caption, win::kMbYesNo | win::kMbIconQuestion) ==
+         win::kIdYes;
 }
 
 }  // namespace

@@ -21,9 +21,8 @@ void TForm1::LockSession() {
 
 void TForm1::ShowNotSupported() {
   const int language = Form2 ? Form2->cxComboBox1.ItemIndex() : -1;
-  App().platform().MessageBoxW(Handle(),
-                               language == 0 ? texts::kNotSupportedTr : texts::kNotSupportedEn,
-                               texts::kAppTitle, win::kMbOk | win::kMbIconWarning);
+  App().ShowMessageBox(language == 0 ? texts::kNotSupportedTr : texts::kNotSupportedEn,
+                       texts::kAppTitle, win::kMbOk | win::kMbIconWarning);
   ResetTaskIndex();
 }
 
