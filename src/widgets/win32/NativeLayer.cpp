@@ -72,6 +72,7 @@ class Win32NativeLayer::AppWindow : public Window {
         // However the system restored or minimised the window (another program's ShowWindow,
         // a minimise of every window), the model follows; its own requests change nothing.
         if (wParam == SIZE_MINIMIZED && !App().Minimized()) {
+          layer_.hints_.HideAll();
           App().UserMinimized();
         } else if ((wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED) && App().Minimized() &&
                    IsWindowVisible(hwnd())) {
