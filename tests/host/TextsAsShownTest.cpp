@@ -147,7 +147,7 @@ const widgets::MenuItem* FindItem(const widgets::MenuItem& menu, const std::stri
   return nullptr;
 }
 
-class SpecTexts : public AppFixture {
+class TextsAsShown : public AppFixture {
  protected:
   // A start on the family with no language stored: the chooser is closed with its "x".
   void Start(bool nt) {
@@ -183,7 +183,7 @@ class SpecTexts : public AppFixture {
   }
 };
 
-TEST_F(SpecTexts, EveryControlPropertyAndMenuItemInEveryLanguageRoad) {
+TEST_F(TextsAsShown, EveryControlPropertyAndMenuItemInEveryLanguageRoad) {
   for (const bool nt : {true, false}) {
     for (const Road& road : kRoads) {
       SCOPED_TRACE(std::string(nt ? "NT, " : "9x, ") + road.name);
@@ -237,7 +237,7 @@ TEST_F(SpecTexts, EveryControlPropertyAndMenuItemInEveryLanguageRoad) {
 }
 
 // The start button's two captions and every message, each in the language it is shown in.
-TEST_F(SpecTexts, ArmedCaptionsAndEveryMessage) {
+TEST_F(TextsAsShown, ArmedCaptionsAndEveryMessage) {
   const std::string kQ = " | 36";  // Yes and No with the question icon
   struct Case {
     const char* name;
