@@ -71,7 +71,7 @@ void TForm4::cxButton3Click() {
     Close();
   } else {
     const texts::Message& prompt = texts::kChooseLanguagePrompt;
-    App().platform().MessageBoxW(Handle(), prompt.text, prompt.caption, win::kMbOk);
+    App().ShowMessageBox(prompt.text, prompt.caption, win::kMbOk);
   }
 }
 

@@ -39,6 +39,16 @@ void Application::Restore() {
   if (shell_) shell_->Restore();
 }
 
+void Application::UserRestored() {
+  SetTaskbarButtonVisible(true);
+  // The system has already restored the window; the rest of the way back (the windows it owns,
+  // which not every system brings back with it) is the shell's.
+  if (minimized_) {
+    minimized_ = false;
+    if (shell_) shell_->Restore();
+  }
+}
+
 void Application::SetTaskbarButtonVisible(bool visible) {
   if (taskbarButton_ == visible) return;
   taskbarButton_ = visible;
@@ -77,14 +87,52 @@ void Application::ShowException(const std::exception& error) {
   const auto* ours = dynamic_cast<const Error*>(&error);
   std::wstring text = ours ? ours->message() : Widen(error.what());
   if (!text.empty() && text.back() != L'.') text += L'.';
-  // Owned by the window the user is in, so that it opens above it even when that window stays
-  // on top of the others; the main window when none of ours is active.
-  WindowHandle owner = platform_.GetActiveWindow();
-  if (!owner) {
-    const widgets::Form* main = MainForm();
-    owner = main ? main->Handle() : 0;
+  ShowMessageBox(text, title_, win::kMbOk | win::kMbIconError);
+}
+
+WindowHandle Application::MessageBoxOwner() {
+  const widgets::Form* activeForm = nullptr;
+  const widgets::Form* onTop = nullptr;
+  bool askedActive = false;
+  WindowHandle active = 0;
+  for (const auto& form : forms_) {
+    // Only forms on the screen have windows; asking a hidden one for its handle would make it.
+    if (!form->Visible() || !form->Peer()) continue;
+    if (!askedActive) {
+      active = platform_.GetActiveWindow();
+      askedActive = true;
+    }
+    if (active && form->Handle() == active) activeForm = form.get();
+    // Of several that stay on top, one that takes input: the others wait for it.
+    if (form->StayOnTop() && (!onTop || (!onTop->TakesInput() && form->TakesInput())))
+      onTop = form.get();
   }
-  platform_.MessageBoxW(owner, text, title_, win::kMbOk | win::kMbIconError);
+  if (activeForm && (activeForm->StayOnTop() || !onTop)) return activeForm->Handle();
+  if (onTop) return onTop->Handle();
+  const widgets::Form* main = MainForm();
+  return main ? main->Handle() : 0;
+}
+
+int Application::ShowMessageBox(const std::wstring& text, const std::wstring& caption,
+                                unsigned type) {
+  const WindowHandle owner = MessageBoxOwner();
+  // The box disables its owner itself; the other forms wait for the answer as well.
+  std::vector<widgets::Form*> disabled;
+  for (const auto& form : forms_) {
+    if (!form->Visible() || !form->Peer() || form->Handle() == owner || !form->TakesInput())
+      continue;
+    form->SetEnabled(false);
+    disabled.push_back(form.get());
+  }
+  int answer = 0;
+  try {
+    answer = platform_.MessageBoxW(owner, text, caption, type);
+  } catch (...) {
+    EnableForms(disabled);
+    throw;
+  }
+  EnableForms(disabled);
+  return answer;
 }
 
 void Application::ShowErrorSafely(const std::exception* error) noexcept {

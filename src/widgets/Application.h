@@ -64,14 +64,28 @@ class Application {
   // the command's usual handling.
   Event<> OnMinimizeCommand;
   void UserMinimizeCommand() { OnMinimizeCommand.Raise(); }
-  // The system restored the application by itself (SC_RESTORE from the taskbar or Alt+Tab).
-  void UserRestored() { minimized_ = false; }
+  // The system restored the application window by itself (its taskbar button, Alt+Tab, the
+  // SC_RESTORE of another program): the program is shown again, button and windows, so that
+  // the next hide, from wherever, hides it.
+  void UserRestored();
+  // The system minimised the application window without the minimise command (another program
+  // did it): its windows are off the screen, its taskbar button stays.
+  void UserMinimized() { minimized_ = true; }
 
   // Disables every visible form but `modal` that takes input now; returns them for
   // EnableForms, which the modal show calls when it ends, so that nested modal shows and
   // message boxes each give back only what they took.
   std::vector<widgets::Form*> DisableFormsFor(const widgets::Form& modal);
   void EnableForms(const std::vector<widgets::Form*>& forms);
+
+  // A message box above every window of the program that is on the screen, modal to all of
+  // them: owned by the window the user is in when that stays on top or nothing of ours does,
+  // else by a window that stays on top (a box owned by a window that does not would open
+  // beneath it), else by the main window. The forms it does not own are disabled while it is
+  // open. Returns the answer.
+  int ShowMessageBox(const std::wstring& text, const std::wstring& caption, unsigned type);
+  // The window such a box would be owned by now.
+  WindowHandle MessageBoxOwner();
 
   // The error display: a message box with the title as caption, the error icon, OK, and the
   // error text followed by a full stop.

@@ -42,12 +42,13 @@ void TrayIcon::Toggle() {
 }
 
 void TrayIcon::UserInput(TrayInput input) {
+  const bool endsDoubleClick = swallowNextClick_ && input == TrayInput::LeftClick;
+  swallowNextClick_ = false;
   switch (input) {
+    case TrayInput::LeftPress:
+      return;
     case TrayInput::LeftClick:
-      if (swallowNextClick_) {
-        swallowNextClick_ = false;
-        return;
-      }
+      if (endsDoubleClick) return;
       // Held back: it may be the first half of a double click.
       clickHeld_ = true;
       if (peer_) peer_->SetTimer(TrayTimer::Click, peer_->DoubleClickTime());

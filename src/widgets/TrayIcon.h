@@ -19,6 +19,7 @@ enum class TrayTimer {
 
 // What the user did to the icon, as the native side reports it.
 enum class TrayInput {
+  LeftPress,        // left button pressed (the second press of a double click is not one)
   LeftClick,        // left button released
   LeftDoubleClick,  // the second press of a double click
   MiddleClick,
@@ -100,7 +101,9 @@ class TrayIcon {
   bool retrying_ = false;
   int retriesLeft_ = 0;
   bool clickHeld_ = false;
-  // The button release that ends a double click is not a click of its own.
+  // The button release that ends a double click is not a click of its own. Only that one: any
+  // other report from the icon first (a press above all) means that the shell never sent it,
+  // and the release that follows is a click again.
   bool swallowNextClick_ = false;
 };
 

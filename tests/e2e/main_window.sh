@@ -87,8 +87,8 @@ for ((i = 0; i < 400; i++)); do
   sleep 0.05
 done
 [ -n "$shown" ] || nf_fail "expected a balloon over the start button within 20 s, got none"
-# The Turkish hint once the language procedures apply it; before that, the design-time one.
-assert_match "balloon text" $'\t(Sayacı başlat|Başlatır olayı)$' "$shown"
+# Started in Turkish: the Turkish hint, never the design-time "Başlatır olayı".
+assert_match "balloon text" $'\tSayacı başlat$' "$shown"
 read -r bx by bw bh <<<"$(cut -f 1 <<<"$shown")"
 [ "$bx" -le "$px" ] && [ "$px" -lt $((bx + bw)) ] ||
   nf_fail "expected the balloon's stem at the pointer's x $px, got the balloon at $bx..$((bx + bw))"

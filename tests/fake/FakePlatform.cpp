@@ -83,6 +83,7 @@ int FakePlatform::MessageBoxW(WindowHandle owner, const std::wstring& text,
                               const std::wstring& caption, unsigned type) {
   messageBoxes.push_back({owner, text, caption, type});
   calls.push_back("MessageBoxW(" + Narrow(text) + ", " + Narrow(caption) + ", " + Hex(type) + ")");
+  if (whileMessageBox) whileMessageBox();
   if (messageBoxAnswers.empty()) return win::kIdOk;
   const int answer = messageBoxAnswers.front();
   messageBoxAnswers.pop_front();

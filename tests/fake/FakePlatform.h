@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <limits>
 #include <map>
@@ -83,6 +84,8 @@ class FakePlatform : public Platform {
     unsigned type;
   };
   std::vector<MessageBoxCall> messageBoxes;
+  // Runs while a message box is open, before it is answered.
+  std::function<void()> whileMessageBox;
   std::vector<std::string> calls;
 
   void SetTime(int hour, int minute, int second = 0, int millisecond = 0) {

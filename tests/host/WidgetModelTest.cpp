@@ -392,12 +392,17 @@ TEST_F(Widgets, ErrorDisplayShowsAnyEscapingErrorAndCarriesOn) {
   }
 }
 
-// An error box opens over the window the user is in: raised from an options window that
-// stays on top, a box owned by the main window could open behind it.
+// An error box opens over the window the user is in when that is a form of ours on the
+// screen; a window that is not one (the notification icon's, after its menu) owns nothing.
 TEST_F(Widgets, ErrorBoxIsOwnedByTheActiveWindowOrElseTheMainWindow) {
   HandleOnlyPeer mainPeer(0x1100);
+  HandleOnlyPeer otherPeer(0x2200);
   main().AttachPeer(&mainPeer);
-  const WindowHandle cases[][2] = {{0x2200, 0x2200}, {0, 0x1100}};
+  other().AttachPeer(&otherPeer);
+  main().Show();
+  other().Show();
+  const WindowHandle cases[][2] = {
+      {0x2200, 0x2200}, {0x1100, 0x1100}, {0x3300, 0x1100}, {0, 0x1100}};
   for (const auto& [active, owner] : cases) {
     platform.messageBoxes.clear();
     platform.activeWindow = active;
@@ -406,6 +411,7 @@ TEST_F(Widgets, ErrorBoxIsOwnedByTheActiveWindowOrElseTheMainWindow) {
     EXPECT_EQ(platform.messageBoxes[0].owner, owner) << "active window " << active;
   }
   main().AttachPeer(nullptr);
+  other().AttachPeer(nullptr);
 }
 
 }  // namespace

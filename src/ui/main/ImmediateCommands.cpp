@@ -15,8 +15,8 @@ bool Confirmed(TForm1& form, const texts::BilingualMessage& question) {
   const std::optional<texts::Language> language = ChosenLanguage();
   if (!language) return false;
   const texts::Message& m = question.In(*language);
-  return form.App().platform().MessageBoxW(form.Handle(), m.text, m.caption,
-                                           win::kMbYesNo | win::kMbIconQuestion) == win::kIdYes;
+  return form.App().ShowMessageBox(m.text, m.caption, win::kMbYesNo | win::kMbIconQuestion) ==
+         win::kIdYes;
 }
 
 }  // namespace

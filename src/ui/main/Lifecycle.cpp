@@ -48,8 +48,7 @@ void TForm1::cxButton4Click() {
     title = texts::kExitCaptionEn;
   }
   if (question &&
-      App().platform().MessageBoxW(Handle(), question, title,
-                                   win::kMbYesNo | win::kMbIconQuestion) != win::kIdYes) {
+      App().ShowMessageBox(question, title, win::kMbYesNo | win::kMbIconQuestion) != win::kIdYes) {
     return;
   }
   Close();

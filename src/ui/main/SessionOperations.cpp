@@ -20,8 +20,8 @@ void TForm1::LockSession() {
 
 void TForm1::ShowNotSupported() {
   const bool turkish = ChosenLanguage() == texts::Language::Turkish;
-  App().platform().MessageBoxW(Handle(), turkish ? texts::kNotSupportedTr : texts::kNotSupportedEn,
-                               texts::kAppTitle, win::kMbOk | win::kMbIconWarning);
+  App().ShowMessageBox(turkish ? texts::kNotSupportedTr : texts::kNotSupportedEn, texts::kAppTitle,
+                       win::kMbOk | win::kMbIconWarning);
   ResetTaskIndex();
 }
 

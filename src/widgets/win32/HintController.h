@@ -26,6 +26,10 @@ class HintController {
   void Set(HWND tool, const std::wstring& text);
   // Follows the pointer through the mouse messages of the program's windows.
   void Relay(const MSG& msg);
+  // Takes every hint off the screen and stops its timers: the program is leaving the screen,
+  // and a balloon hidden with it would come back, stale, with it. The next hint waits for the
+  // pointer to come to a control again.
+  void HideAll() { Leave(); }
   // The balloon's window; made when the pointer first comes to a control with a hint.
   HWND hwnd() const { return balloon_ ? balloon_->hwnd() : nullptr; }
   void Destroy();

@@ -60,6 +60,24 @@ class Win32NativeLayer::AppWindow : public Window {
           // would show the hidden taskbar button again on the way.
           if (App().Minimized()) return 0;
         }
+        if ((wParam & 0xFFF0) == SC_RESTORE) {
+          // The taskbar button or Alt+Tab: the system restores the window and shows it, so the
+          // program is shown again, with every window it hid.
+          const LRESULT result = Default(message, wParam, lParam);
+          App().Guard([&] { App().UserRestored(); });
+          return result;
+        }
+        return Default(message, wParam, lParam);
+      case WM_SIZE:
+        // However the system restored or minimised the window (another program's ShowWindow,
+        // a minimise of every window), the model follows; its own requests change nothing.
+        if (wParam == SIZE_MINIMIZED && !App().Minimized()) {
+          layer_.hints_.HideAll();
+          App().UserMinimized();
+        } else if ((wParam == SIZE_RESTORED || wParam == SIZE_MAXIMIZED) && App().Minimized() &&
+                   IsWindowVisible(hwnd())) {
+          App().Guard([&] { App().UserRestored(); });
+        }
         return Default(message, wParam, lParam);
       case WM_ACTIVATE:
         // Activation belongs to the forms (the taskbar button activates this window).
@@ -240,11 +258,15 @@ void Win32NativeLayer::UpdateApplicationWindow() {
   if (!appWindow_) return;
   bool anyShown = false;
   for (const auto& w : forms_) anyShown = anyShown || IsWindowVisible(w->hwnd());
-  ApplyVisible(appWindow_->hwnd(), anyShown);
+  ApplyVisible(appWindow_->hwnd(), anyShown && appWindow_->App().TaskbarButtonVisible());
 }
 
 void Win32NativeLayer::FormShowing(FormWindow&) {
-  if (appWindow_) ApplyVisible(appWindow_->hwnd(), true);
+  // A window opened while the program is hidden (from the tray menu, the reminder at its
+  // alarm) comes alone: the taskbar button stays hidden, as the model has it, and the icon
+  // brings the whole program back.
+  if (appWindow_ && appWindow_->App().TaskbarButtonVisible())
+    ApplyVisible(appWindow_->hwnd(), true);
 }
 
 void Win32NativeLayer::FormHidden(FormWindow& form, HWND activateLater) {

@@ -95,6 +95,9 @@ LRESULT TrayIconWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
   switch (message) {
     case WM_NF_TRAY:
       switch (LOWORD(lParam)) {
+        case WM_LBUTTONDOWN:
+          icon_.UserInput(TrayInput::LeftPress);
+          break;
         case WM_LBUTTONUP:
           icon_.UserInput(TrayInput::LeftClick);
           break;

@@ -13,6 +13,8 @@ Win32Shell::Win32Shell(Win32NativeLayer& layer, widgets::Application& app)
 void Win32Shell::Minimize() {
   const HWND window = layer_.ApplicationWindow();
   if (!window) return;
+  // Before the windows go: the balloon is one of the windows the application window owns.
+  layer_.Hints().HideAll();
   ShowWindow(window, SW_MINIMIZE);
   // Windows hides the windows an owner owns when it is minimised; Wine leaves them on the
   // screen, so they are sent away (and later brought back) explicitly.

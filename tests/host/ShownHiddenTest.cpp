@@ -1,0 +1,193 @@
+// Shown and hidden, whoever changes it: each road that shows or hides the program (its own
+// buttons and icon, the taskbar, a window opened from the tray while hidden, the reminder, a
+// second start, the system minimising the application window) is followed by each next
+// action a user can take then, which must do what it says at once.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/Startup.h"
+#include "fake/AppFixture.h"
+#include "fake/FakeShell.h"
+#include "ui/AboutWindow.h"
+#include "ui/ReminderWindow.h"
+
+namespace nf::test {
+namespace {
+
+using widgets::TrayInput;
+using Lines = std::vector<std::string>;
+
+class ShownHidden : public AppFixture {
+ public:
+  using AppFixture::app;
+
+  void SetUp() override { Start(); }
+  void Start() {
+    Destroy();
+    IsNT = false;
+    app = std::make_unique<widgets::Application>(platform);
+    shell = std::make_unique<FakeShell>();
+    app->AttachShell(shell.get());
+    app::CreateForms(*app);
+    shell->Advance(0);
+    Form3->HeadlessModal = [](widgets::Form& f) { f.Close(); };
+    ShowMain();
+  }
+  void TearDown() override {
+    Destroy();
+    shell.reset();
+  }
+
+  void TrayClick() {
+    Icon().UserInput(TrayInput::LeftPress);
+    Icon().UserInput(TrayInput::LeftClick);
+    shell->Advance(shell->doubleClickTime);
+  }
+  void TrayDoubleClick() {
+    Icon().UserInput(TrayInput::LeftPress);
+    Icon().UserInput(TrayInput::LeftClick);
+    Icon().UserInput(TrayInput::LeftDoubleClick);
+    Icon().UserInput(TrayInput::LeftClick);
+    shell->Advance(shell->doubleClickTime);
+  }
+  void Pick(widgets::MenuItem& item) {
+    shell->menuPick = &item;
+    Icon().UserInput(TrayInput::Menu);
+    shell->menuPick = nullptr;
+  }
+  // The reminder armed for the next minute and its alarm reached.
+  void ReminderFires() {
+    platform.SetTime(21, 0);
+    Form1->cxComboBox1.SetItemIndex(IsNT ? 6 : 4);
+    Form1->cxTimeEdit1.SetValue(MakeTime(21, 1));
+    Form1->cxButton1.Click();
+    ASSERT_TRUE(Form1->JvClock1.AlarmEnabled());
+    platform.SetTime(21, 1, 0, 100);
+    Form1->JvClock1.Tick();
+    ASSERT_FALSE(Form1->JvClock1.AlarmEnabled()) << "the reminder did not run";
+  }
+  widgets::TrayIcon& Icon() { return Form1->JvTrayIcon1; }
+
+  std::unique_ptr<FakeShell> shell;
+};
+
+// Each road from a shown program, and where it leaves the program.
+struct Road {
+  const char* name;
+  std::function<void(ShownHidden&)> run;
+  bool shown;   // the model: the application is not minimised
+  bool button;  // the taskbar button
+};
+
+TEST_F(ShownHidden, EveryRoadThenEveryNextAction) {
+  const auto hide = [](ShownHidden&) { Form1->cxButton3.UserClick(); };
+  const Road roads[] = {
+      {"as started", [](ShownHidden&) {}, true, true},
+      {"\"-\"", hide, false, false},
+      {"a click on the icon", [](ShownHidden& t) { t.TrayClick(); }, false, false},
+      {"a double click on the icon", [](ShownHidden& t) { t.TrayDoubleClick(); }, false, false},
+      {"the taskbar button's minimise", [](ShownHidden& t) { t.app->UserMinimizeCommand(); }, false,
+       false},
+      {"the menu's first item", [](ShownHidden& t) { t.Pick(Form1->Nightfold1); }, false, false},
+      {"hidden, then a click on the icon",
+       [&](ShownHidden& t) {
+         hide(t);
+         t.TrayClick();
+       },
+       true, true},
+      {"hidden, then the taskbar button or Alt+Tab restores the application window",
+       [&](ShownHidden& t) {
+         hide(t);
+         t.app->UserRestored();
+       },
+       true, true},
+      {"hidden, then the options window from the tray",
+       [&](ShownHidden& t) {
+         hide(t);
+         t.Pick(Form1->Seenekler1);
+         ASSERT_TRUE(Form2->Visible());
+       },
+       false, false},
+      {"hidden, then the about window from the tray",
+       [&](ShownHidden& t) {
+         hide(t);
+         t.Pick(Form1->Hakknda1);
+         ASSERT_TRUE(Form5->Visible());
+       },
+       false, false},
+      {"hidden, then the reminder at its alarm",
+       [&](ShownHidden& t) {
+         hide(t);
+         t.ReminderFires();
+       },
+       false, false},
+      {"hidden, options from the tray, then the application window restored",
+       [&](ShownHidden& t) {
+         hide(t);
+         t.Pick(Form1->Seenekler1);
+         t.app->UserRestored();
+       },
+       true, true},
+      {"hidden, then a second start",
+       [&](ShownHidden& t) {
+         hide(t);
+         app::BringForward();
+       },
+       true, true},
+      {"another program minimised the application window",
+       [](ShownHidden& t) { t.app->UserMinimized(); }, false, true},
+  };
+
+  // What a next action must do, from a shown program and from a hidden one.
+  const Lines kHides = {"Minimize", "ShowTaskbarButton(0)"};
+  const Lines kRestores = {"ShowTaskbarButton(1)", "Restore"};
+  struct Action {
+    const char* name;
+    std::function<void(ShownHidden&)> run;
+    bool needsMainOnScreen;  // "-" is on the main window, the minimise on the taskbar button
+  };
+  const Action actions[] = {
+      {"\"-\"", hide, true},
+      {"the taskbar button's minimise", [](ShownHidden& t) { t.app->UserMinimizeCommand(); }, true},
+      {"a click on the icon", [](ShownHidden& t) { t.TrayClick(); }, false},
+      {"the menu's first item", [](ShownHidden& t) { t.Pick(Form1->Nightfold1); }, false},
+  };
+
+  for (const Road& road : roads) {
+    for (const Action& action : actions) {
+      if (action.needsMainOnScreen && !road.shown) continue;
+      SCOPED_TRACE(std::string(road.name) + ", then " + action.name);
+      Start();
+      road.run(*this);
+      EXPECT_EQ(Form1->IsApplicationShown(), road.shown);
+      EXPECT_EQ(app->TaskbarButtonVisible(), road.button);
+      EXPECT_TRUE(Form1->Visible()) << "the main window stopped being a window of its own";
+
+      shell->log.clear();
+      action.run(*this);
+      // A minimised program whose taskbar button another program left there comes back with
+      // the button it has.
+      const Lines expected = road.shown ? kHides : (road.button ? Lines{"Restore"} : kRestores);
+      Lines got;
+      for (const std::string& line : shell->Requests())
+        if (line.rfind("TrackMenu", 0) != 0) got.push_back(line);
+      EXPECT_EQ(got, expected);
+      EXPECT_EQ(Form1->IsApplicationShown(), !road.shown);
+      EXPECT_EQ(app->TaskbarButtonVisible(), !road.shown);
+    }
+  }
+}
+
+// A restore by the system while shown (a maximise, a second restore) changes nothing.
+TEST_F(ShownHidden, RestoredWhileShownAsksNothing) {
+  shell->log.clear();
+  app->UserRestored();
+  EXPECT_EQ(shell->Requests(), Lines{});
+  EXPECT_TRUE(Form1->IsApplicationShown());
+}
+
+}  // namespace
+}  // namespace nf::test
