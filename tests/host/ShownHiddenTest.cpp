@@ -33,7 +33,7 @@ class ShownHidden : public AppFixture {
     app->AttachShell(shell.get());
     app::CreateForms(*app);
     shell->Advance(0);
-    Form3->HeadlessModal = [](widgets::Form& f) { f.Close(); };
+    WhileModal(Form3, [](widgets::Form& f) { f.Close(); });
     ShowMain();
   }
   void TearDown() override {

@@ -155,7 +155,7 @@ class TextsAsShown : public AppFixture {
     platform.platformId = nt ? win::kVerPlatformWin32Nt : win::kVerPlatformWin32Windows;
     platform.files.clear();
     Build();
-    Form4->HeadlessModal = [](widgets::Form& f) { f.Close(); };
+    WhileModal(Form4, [](widgets::Form& f) { f.Close(); });
     ShowMain();
     platform.messageBoxes.clear();
   }
