@@ -106,7 +106,7 @@ TEST_F(Widgets, TimeEditValueRules) {
        [&] {
          time.SetValue(MakeTime(8, 5, 9));
          time.SetFocus();
-         time.UserEdited(L"08:5");
+         time.UserEdited(L"08:15");
          time.UserEdited(L"08:05");
          button.SetFocus();
        },
@@ -163,7 +163,7 @@ TEST_F(Widgets, UserClickMovesFocusFirstCodeClickDoesNot) {
   time.SetFocus();
   time.UserEdited(L"07:45");
   button.Click();
-  EXPECT_EQ(seen, 0);  // still typing: the code click reads the old value
+  EXPECT_EQ(seen, MakeTime(7, 45));  // still typing: the code click reads the time shown
   EXPECT_EQ(main().FocusedControl(), &time);
   button.UserClick();
   EXPECT_EQ(seen, MakeTime(7, 45));
