@@ -22,9 +22,9 @@ bool AlarmSound::Exists(const std::wstring& path) const {
 }
 
 bool AlarmSound::ReadWhole(const std::wstring& path, std::string& bytes) const {
-  const KernelHandle file = platform_.CreateFileW(ExtendedPath(path), win::kGenericRead,
-                                                  win::kFileShareRead, win::kOpenExisting,
-                                                  win::kFileAttributeNormal);
+  const KernelHandle file =
+      platform_.CreateFileW(ExtendedPath(path), win::kGenericRead, win::kFileShareRead,
+                            win::kOpenExisting, win::kFileAttributeNormal);
   if (file == kInvalidHandleValue) return false;
   constexpr std::uint32_t kChunk = 1u << 20;
   bool ok = true;

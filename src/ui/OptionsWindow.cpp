@@ -89,13 +89,9 @@ TForm2::TForm2(widgets::Application& app)
                                                       // for the field to stay quick.
                                                       .maxLength = settings::kNoteMaxChars})),
       cxLabel3(Add<Label>("cxLabel3", Caption({8, 168, 65, 18}, L"Alarm Sesi"))),
-      cxTextEdit1(Add<TextEdit>("cxTextEdit1",
-                                TextEdit::Args{.bounds = {120, 168, 193, 21},
-                                               .font = Font{L"MS Sans Serif", 11},
-                                               .showHint = true,
-                                               // The longest path the system has, which is
-                                               // also all the file keeps.
-                                               .maxLength = settings::kMaxPathChars})),
+      cxTextEdit1(Add<TextEdit>("cxTextEdit1", TextEdit::Args{.bounds = {120, 168, 193, 21},
+                                                              .font = Font{L"MS Sans Serif", 11},
+                                                              .showHint = true})),
       cxButton1(Add<Button>("cxButton1", SmallButton({216, 188, 49, 21}, L"Sil"))),
       cxButton2(Add<Button>("cxButton2", SmallButton({264, 188, 49, 21}, L"Gözat"))),
       loop(Add<CheckBox>(

@@ -122,9 +122,8 @@ std::optional<TimeEntry::Shown> TimeEntry::Back() {
   if (keys_.empty()) return std::nullopt;
   keys_.pop_back();
   if (keys_.empty()) {
-    return Shown{.hour = baseHour_,
-                 .minute = baseMinute_,
-                 .caret = fromMinutes_ ? kMinutesStart : 0};
+    return Shown{
+        .hour = baseHour_, .minute = baseMinute_, .caret = fromMinutes_ ? kMinutesStart : 0};
   }
   return Read(keys_);
 }

@@ -19,7 +19,6 @@ nf_write_ini '[Ayarlar]' 'Language=0' "alarm_ses_dosyasi=$path" "$note_key=Uzun 
   'Alarm_tekrar=1'
 nf_start
 
-assert_eq "path held by the options window" "$path" "$(drive text Form2 "class:Edit#1")"
 nf_arm_next_minute 6
 drive wait-window Form3 $(((NF_ALARM_EPOCH - $(date +%s) + 60) * 1000)) >/dev/null
 

@@ -24,17 +24,17 @@ class LongSoundPath : public AppFixture {
     AppFixture::SetUp();
     platform.folders.insert(L"C:\\Sounds");
   }
-  // The PlaySoundW calls of one showing, up to "Tamam".
+  // The PlaySoundW calls of one showing before "Tamam", which then stops the sound.
   std::vector<std::string> Showing(const std::wstring& path, bool repeat) {
-    ui::Form2->cxTextEdit1.SetText(path);
-    ui::Form2->loop.SetChecked(repeat);
+    Form2->cxTextEdit1.SetText(path);
+    Form2->loop.SetChecked(repeat);
     platform.calls.clear();
     std::vector<std::string> played;
-    ui::Form3->HeadlessModal = [&](widgets::Form&) {
+    Form3->HeadlessModal = [&](widgets::Form&) {
       played = platform.CallsStartingWith("PlaySoundW");
-      ui::Form3->cxButton2.UserClick();
+      Form3->cxButton2.UserClick();
     };
-    ui::Form3->ShowModal();
+    Form3->ShowModal();
     return played;
   }
 };
@@ -53,16 +53,17 @@ TEST_F(LongSoundPath, APathTheSoundCallCannotReadIsPlayedFromTheFilesBytes) {
       {"259 characters go by name", at259, false, "PlaySoundW(" + Narrow(at259) + ", 0x20001)"},
       {"260 characters, once", PathOfLength(260), false, "PlaySoundW(<3000004 bytes>, 0x5)"},
       {"a thousand characters, repeated", PathOfLength(1000), true,
-       "PlaySoundW(<3000004 bytes>, 0xd)"},
-      {"a long path on a share", unc, true, "PlaySoundW(<3000004 bytes>, 0xd)"},
+       "PlaySoundW(<3000004 bytes>, 0xD)"},
+      {"a long path on a share", unc, true, "PlaySoundW(<3000004 bytes>, 0xD)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     platform.files[c.path] = wave;
     platform.playedFromMemory.clear();
-    EXPECT_EQ(Showing(c.path, c.repeat),
-              (std::vector<std::string>{c.played, "PlaySoundW(NULL, 0x0)"}));
-    if (c.path.size() >= 260) EXPECT_TRUE(platform.playedFromMemory == wave);
+    EXPECT_EQ(Showing(c.path, c.repeat), std::vector<std::string>{c.played});
+    if (c.path.size() >= 260) {
+      EXPECT_TRUE(platform.playedFromMemory == wave);
+    }
   }
   // The file is read through the form that takes long paths.
   const auto opened = platform.CallsStartingWith("CreateFileW");

@@ -15,7 +15,7 @@ using widgets::TimeEdit;
 
 class TimeEditor : public AppFixture {
  protected:
-  TimeEdit& Field() { return ui::Form1->cxTimeEdit1; }
+  TimeEdit& Field() { return Form1->cxTimeEdit1; }
   std::size_t Beeps() const { return platform.CallsOf({"MessageBeep"}).size(); }
   // Keys as the field gets them: '\b' is Backspace, '\x7f' Delete, anything else a typed
   // character. Only the first key is typed at `caret`; the rest follow where the field put
@@ -40,7 +40,7 @@ TEST_F(TimeEditor, TypedKeysMakeATimeWhereverTheCaretIs) {
     int caret;  // in "HH:MM" when the first key comes
     const wchar_t* keys;
     const wchar_t* shown;
-    std::size_t beeps;
+    std::size_t beeps = 0;
   };
   // The field shows 13:57 before each case.
   const Case cases[] = {
@@ -59,7 +59,10 @@ TEST_F(TimeEditor, TypedKeysMakeATimeWhereverTheCaretIs) {
        .keys = L"45",
        .shown = L"13:45"},
       {.what = "a colon first keeps the hours", .caret = 0, .keys = L":45", .shown = L"13:45"},
-      {.what = "a minute digit above 5 is the minute", .caret = 0, .keys = L"106", .shown = L"10:06"},
+      {.what = "a minute digit above 5 is the minute",
+       .caret = 0,
+       .keys = L"106",
+       .shown = L"10:06"},
       {.what = "one digit shows as that hour", .caret = 0, .keys = L"1", .shown = L"01:57"},
       {.what = "24 o'clock is refused at the 4",
        .caret = 0,
@@ -73,10 +76,14 @@ TEST_F(TimeEditor, TypedKeysMakeATimeWhereverTheCaretIs) {
        .keys = L"10::",
        .shown = L"10:57",
        .beeps = 1},
-      {.what = "a third digit in the minutes that makes no time",
+      {.what = "a third digit in the minutes reads them all from the hours",
        .caret = 3,
        .keys = L"453",
-       .shown = L"13:45",
+       .shown = L"04:53"},
+      {.what = "a third digit in the minutes that makes no time",
+       .caret = 3,
+       .keys = L"255",
+       .shown = L"13:25",
        .beeps = 1},
       {.what = "after a whole time the next four digits make the next",
        .caret = 0,
@@ -108,22 +115,22 @@ TEST_F(TimeEditor, TypedKeysMakeATimeWhereverTheCaretIs) {
 // without a change keeps the seconds it had.
 TEST_F(TimeEditor, TypedTimeIsTakenWithoutSecondsWhenTheFocusLeaves) {
   ShowMain();
-  ASSERT_EQ(ui::Form1->FocusedControl(), &Field());
+  ASSERT_EQ(Form1->FocusedControl(), &Field());
   Field().SetValue(MakeTime(8, 5, 9, 250));
   Type(L"0805", 0);  // the same time again, digit by digit: a change all the same
-  ui::Form1->cxButton1.SetFocus();
+  Form1->cxButton1.SetFocus();
   EXPECT_EQ(Field().Value(), MakeTime(8, 5));
 
   Field().SetValue(MakeTime(8, 5, 9, 250));
   Field().SetFocus();
-  Type(L"1", 0);  // "01:05" ...
+  Type(L"1", 0);       // "01:05" ...
   Field().UserUndo();  // ... and back to "08:05"
-  ui::Form1->cxButton1.SetFocus();
+  Form1->cxButton1.SetFocus();
   EXPECT_EQ(Field().Value(), MakeTime(8, 5));
 
   Field().SetValue(MakeTime(8, 5, 9, 250));
   Field().SetFocus();
-  ui::Form1->cxButton1.SetFocus();
+  Form1->cxButton1.SetFocus();
   EXPECT_EQ(Field().Value(), MakeTime(8, 5, 9, 250));
 }
 
@@ -200,24 +207,24 @@ TEST_F(TimeEditor, TextFromOutsideIsTakenOnlyWhenItIsATime) {
   // Start arms what the field shows, the focus never having left it.
   Field().SetValue(MakeTime(13, 57, 21, 500));
   ASSERT_TRUE(Field().TextFromOutside(L"14:53"));
-  ui::Form1->cxButton1.Click();
-  EXPECT_EQ(ui::Form1->JvClock1.AlarmTime(), MakeTime(14, 53));
+  Form1->cxButton1.Click();
+  EXPECT_EQ(Form1->JvClock1.AlarmTime(), MakeTime(14, 53));
 
   // While armed the field keeps the armed time, whatever is sent or typed.
   EXPECT_FALSE(Field().TextFromOutside(L"15:00"));
   Type(L"1600", 0);
   EXPECT_EQ(Narrow(Field().Caption()), "14:53");
-  EXPECT_EQ(ui::Form1->JvClock1.AlarmTime(), MakeTime(14, 53));
+  EXPECT_EQ(Form1->JvClock1.AlarmTime(), MakeTime(14, 53));
 }
 
 TEST_F(TimeEditor, AStartButtonClickFromCodeArmsTheTimeBeingTyped) {
   ShowMain();
   platform.SetTime(9, 0);
   Field().SetValue(MakeTime(13, 57, 21, 500));
-  ASSERT_EQ(ui::Form1->FocusedControl(), &Field());
+  ASSERT_EQ(Form1->FocusedControl(), &Field());
   Type(L"2330", 0);
-  ui::Form1->cxButton1.Click();  // the focus stays in the field
-  EXPECT_EQ(ui::Form1->JvClock1.AlarmTime(), MakeTime(23, 30));
+  Form1->cxButton1.Click();  // the focus stays in the field
+  EXPECT_EQ(Form1->JvClock1.AlarmTime(), MakeTime(23, 30));
   EXPECT_EQ(Narrow(Field().Caption()), "23:30");
   EXPECT_EQ(Field().Value(), MakeTime(23, 30));
 }

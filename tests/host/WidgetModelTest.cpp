@@ -95,12 +95,13 @@ TEST_F(Widgets, TimeEditValueRules) {
          button.SetFocus();
        },
        MakeTime(10, 15, 37, 600), L"10:15"},
+      // Whoever reads the field while the user types gets the time shown.
       {"typing",
        [&] {
          time.SetFocus();
          time.UserEdited(L"23:30");
        },
-       MakeTime(10, 15, 37, 600), L"23:30"},
+       MakeTime(23, 30), L"23:30"},
       {"focus leaves", [&] { button.SetFocus(); }, MakeTime(23, 30), L"23:30"},
       {"typing the same hour and minute again drops seconds",
        [&] {
