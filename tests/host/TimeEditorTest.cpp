@@ -54,6 +54,7 @@ TEST_F(TimeEditor, TypedKeysMakeATimeWhereverTheCaretIs) {
       {.what = "a dot serves as the colon", .caret = 0, .keys = L"7.15", .shown = L"07:15"},
       {.what = "one hour digit then the colon", .caret = 0, .keys = L"9:05", .shown = L"09:05"},
       {.what = "an hour digit above 2 is the hour", .caret = 1, .keys = L"930", .shown = L"09:30"},
+      {.what = "3 is such a digit too", .caret = 0, .keys = L"35", .shown = L"03:05"},
       {.what = "two digits in the minutes change them only",
        .caret = 4,
        .keys = L"45",
