@@ -71,6 +71,7 @@ inline constexpr std::uint32_t kMoveFileWriteThrough = 0x8;
 
 // Sound (the reminder's alarm).
 inline constexpr std::uint32_t kSndAsync = 0x0001;
+inline constexpr std::uint32_t kSndMemory = 0x0004;
 inline constexpr std::uint32_t kSndLoop = 0x0008;
 inline constexpr std::uint32_t kSndFilename = 0x00020000;
 
@@ -225,6 +226,9 @@ class Platform {
 
   // PlaySoundW; a null name plays nothing and stops whatever sound is playing.
   virtual bool PlaySoundW(const wchar_t* name, ModuleHandle module, std::uint32_t flags) = 0;
+  // PlaySoundW with SND_MEMORY among the flags: `wave` holds a whole WAV file. The system
+  // reads it while the sound plays, so it must stay unchanged until the sound has stopped.
+  virtual bool PlaySoundW_Memory(const std::string& wave, std::uint32_t flags) = 0;
 
   // Options and about windows.
   virtual OpenFileResult GetOpenFileNameW(const OpenFileName& ofn) = 0;

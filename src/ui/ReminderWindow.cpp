@@ -36,7 +36,8 @@ TForm3::TForm3(widgets::Application& app)
                                     .borderless = true})),
       cxButton2(Add<Button>("cxButton2", look::FlatButton({176, 92, 105, 29}, L"Tamam",
                                                           Font{L"MS Sans Serif", 11, true, false,
-                                                               colors::WindowText}))) {
+                                                               colors::WindowText}))),
+      sound_(app.platform()) {
   SetTabOrder({&cxMemo1, &cxButton2, &cxButton4});
 
   cxButton2.OnClick = [this] { cxButton2Click(); };
@@ -56,18 +57,16 @@ void TForm3::FormShow() {
   // when the alarm comes must not dismiss it unread.
   cxMemo1.SetFocus();
   cxMemo1.SetText(Form2->cxMemo1.Text());
-  Platform& platform = App().platform();
   const std::wstring path = Form2->cxTextEdit1.Text();
-  if (!FileExists(platform, path)) return;
-  // The result is not looked at: the window shows whether or not the sound plays.
-  const std::uint32_t repeat = Form2->loop.Checked() ? win::kSndLoop : 0;
-  platform.PlaySoundW(path.c_str(), 0, win::kSndFilename | repeat | win::kSndAsync);
+  if (!sound_.Exists(path)) return;
+  // The window shows whether or not the sound plays.
+  sound_.Play(path, Form2->loop.Checked());
 }
 
 void TForm3::cxButton2Click() { Close(); }
 
 // The sound stops on every way the window closes, the system's close keys (Alt+F4) included:
 // a looped alarm must never outlive the window that stops it.
-void TForm3::FormClose() { App().platform().PlaySoundW(nullptr, 0, 0); }
+void TForm3::FormClose() { sound_.Stop(); }
 
 }  // namespace nf::ui

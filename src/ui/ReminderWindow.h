@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/AlarmSound.h"
 #include "widgets/Button.h"
 #include "widgets/Form.h"
 #include "widgets/PaintedControls.h"
@@ -29,6 +30,9 @@ class TForm3 : public widgets::Form {
   // "Tamam" and "x".
   void cxButton2Click();
   void FormClose();
+
+ private:
+  AlarmSound sound_;
 };
 
 }  // namespace nf::ui

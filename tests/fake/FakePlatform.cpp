@@ -196,7 +196,14 @@ bool FakePlatform::CallBoolProc(ProcAddress proc) {
   return true;
 }
 
-std::wstring FakePlatform::LongPath(const std::wstring& path) const {
+std::wstring FakePlatform::LongPath(const std::wstring& given) const {
+  // The extended-length form names the same file.
+  std::wstring path = given;
+  if (path.rfind(L"\\\\?\\UNC\\", 0) == 0) {
+    path = L"\\" + path.substr(7);
+  } else if (path.rfind(L"\\\\?\\", 0) == 0) {
+    path = path.substr(4);
+  }
   for (const auto& [longFolder, shortFolder] : shortFolders) {
     if (path.rfind(shortFolder + L"\\", 0) == 0)
       return longFolder + path.substr(shortFolder.size());
@@ -224,8 +231,9 @@ std::wstring FakePlatform::GetModuleFileNameW() {
 
 std::uint32_t FakePlatform::GetFileAttributesW(const std::wstring& path) {
   calls.push_back("GetFileAttributesW(" + Narrow(path) + ")");
-  if (folders.count(path)) return win::kFileAttributeDirectory;
-  if (files.count(path)) return 0x20;  // FILE_ATTRIBUTE_ARCHIVE
+  const std::wstring name = LongPath(path);
+  if (folders.count(name)) return win::kFileAttributeDirectory;
+  if (files.count(name)) return 0x20;  // FILE_ATTRIBUTE_ARCHIVE
   return win::kInvalidFileAttributes;
 }
 
@@ -415,6 +423,12 @@ std::intptr_t FakePlatform::SendMessageW(WindowHandle window, unsigned message,
 bool FakePlatform::PlaySoundW(const wchar_t* name, ModuleHandle module, std::uint32_t flags) {
   calls.push_back("PlaySoundW(" + (name ? Narrow(name) : std::string("NULL")) + ", " +
                   (module ? Hex(module) + ", " : std::string()) + Hex(flags) + ")");
+  return playSoundSucceeds;
+}
+
+bool FakePlatform::PlaySoundW_Memory(const std::string& wave, std::uint32_t flags) {
+  calls.push_back("PlaySoundW(<" + std::to_string(wave.size()) + " bytes>, " + Hex(flags) + ")");
+  playedFromMemory = wave;
   return playSoundSucceeds;
 }
 

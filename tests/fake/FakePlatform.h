@@ -163,6 +163,9 @@ class FakePlatform : public Platform {
   // "PlaySoundW(<name or NULL>, <flags>)", with the module in between when one is given.
   bool playSoundSucceeds = true;
   bool PlaySoundW(const wchar_t* name, ModuleHandle module, std::uint32_t flags) override;
+  // Recorded as "PlaySoundW(<N bytes>, <flags>)"; the bytes of the last one are kept.
+  std::string playedFromMemory;
+  bool PlaySoundW_Memory(const std::string& wave, std::uint32_t flags) override;
 
   // Options and about windows. The file-open dialog answers from a script: a path for a
   // confirmed dialog, nothing for a cancelled one (cancelled once the script runs out). Each

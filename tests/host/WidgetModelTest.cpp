@@ -96,18 +96,19 @@ TEST_F(Widgets, TimeEditValueRules) {
          button.SetFocus();
        },
        MakeTime(10, 15, 37, 600), L"10:15"},
+      // Whoever reads the field while the user types gets the time shown.
       {"typing",
        [&] {
          time.SetFocus();
          time.UserEdited(L"23:30");
        },
-       MakeTime(10, 15, 37, 600), L"23:30"},
+       MakeTime(23, 30), L"23:30"},
       {"focus leaves", [&] { button.SetFocus(); }, MakeTime(23, 30), L"23:30"},
       {"typing the same hour and minute again drops seconds",
        [&] {
          time.SetValue(MakeTime(8, 5, 9));
          time.SetFocus();
-         time.UserEdited(L"08:5");
+         time.UserEdited(L"08:15");
          time.UserEdited(L"08:05");
          button.SetFocus();
        },
@@ -164,7 +165,7 @@ TEST_F(Widgets, UserClickMovesFocusFirstCodeClickDoesNot) {
   time.SetFocus();
   time.UserEdited(L"07:45");
   button.Click();
-  EXPECT_EQ(seen, 0);  // still typing: the code click reads the old value
+  EXPECT_EQ(seen, MakeTime(7, 45));  // still typing: the code click reads the time shown
   EXPECT_EQ(main().FocusedControl(), &time);
   button.UserClick();
   EXPECT_EQ(seen, MakeTime(7, 45));

@@ -111,15 +111,15 @@ TEST_F(WidgetPeerTest, TypedTimeIsTakenAtFocusLoss) {
   struct Case {
     const char* typed;  // nullptr: focus in and out without typing
     Millis expected;
-    const char* shown;
+    const char* shown;  // while typing and after
     int changes;
   };
   const Millis before = MakeTime(10, 20, 30, 400);
   const Case cases[] = {
       {"23:30", MakeTime(23, 30), "23:30", 1},
       {"930", MakeTime(9, 30), "09:30", 1},
-      {"25:00", before, "10:20", 0},  // not a time: the field shows the value again
-      {nullptr, before, "10:20", 0},  // no change: the seconds stay
+      {"25", MakeTime(2, 20), "02:20", 1},  // the 5 makes no hour: refused
+      {nullptr, before, "10:20", 0},        // no change: the seconds stay
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.typed ? c.typed : "(nothing typed)");
@@ -131,8 +131,8 @@ TEST_F(WidgetPeerTest, TypedTimeIsTakenAtFocusLoss) {
     if (c.typed) {
       SendMessageW(field, EM_SETSEL, 0, -1);
       for (const char* p = c.typed; *p; ++p) SendMessageW(field, WM_CHAR, *p, 0);
-      EXPECT_EQ(c.typed, Text(field));
-      EXPECT_EQ(before, form->time.Value()) << "typing alone changes nothing yet";
+      EXPECT_EQ(c.shown, Text(field));
+      EXPECT_EQ(0, changes) << "typing alone changes nothing yet";
     }
     SetFocus(H(form->start));
     EXPECT_EQ(&form->start, form->FocusedControl());

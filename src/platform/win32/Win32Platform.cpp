@@ -307,6 +307,11 @@ bool Win32Platform::PlaySoundW(const wchar_t* name, ModuleHandle module, std::ui
   return fn && fn(name, reinterpret_cast<HMODULE>(module), flags) != FALSE;
 }
 
+bool Win32Platform::PlaySoundW_Memory(const std::string& wave, std::uint32_t flags) {
+  const auto fn = SystemFunction<decltype(&::PlaySoundW)>(L"winmm.dll", "PlaySoundW");
+  return fn && fn(reinterpret_cast<LPCWSTR>(wave.data()), nullptr, flags) != FALSE;
+}
+
 OpenFileResult Win32Platform::GetOpenFileNameW(const OpenFileName& ofn) {
   const auto fn = SystemFunction<decltype(&::GetOpenFileNameW)>(win32::comdlg32::kGetOpenFileNameW);
   if (!fn) return OpenFileResult{};

@@ -59,6 +59,7 @@ class Win32Platform : public Platform {
   std::intptr_t SendMessageW(WindowHandle window, unsigned message, std::uintptr_t wParam,
                              std::intptr_t lParam) override;
   bool PlaySoundW(const wchar_t* name, ModuleHandle module, std::uint32_t flags) override;
+  bool PlaySoundW_Memory(const std::string& wave, std::uint32_t flags) override;
   OpenFileResult GetOpenFileNameW(const OpenFileName& ofn) override;
   std::intptr_t ShellExecuteW(WindowHandle owner, const std::wstring& operation,
                               const std::wstring& file, const std::wstring& parameters,

@@ -30,6 +30,13 @@ const std::wstring* HintController::HintOf(HWND tool) const {
   return it == hints_.end() ? nullptr : &it->second;
 }
 
+HWND HintController::ToolOf(HWND hwnd) const {
+  for (HWND w = hwnd; w; w = (GetWindowLongW(w, GWL_STYLE) & WS_CHILD) ? GetParent(w) : nullptr) {
+    if (HintOf(w)) return w;
+  }
+  return nullptr;
+}
+
 void HintController::Set(HWND tool, const std::wstring& text) {
   if (text.empty()) {
     hints_.erase(tool);
@@ -44,7 +51,7 @@ void HintController::Set(HWND tool, const std::wstring& text) {
 void HintController::Relay(const MSG& msg) {
   switch (msg.message) {
     case WM_MOUSEMOVE: {
-      const HWND tool = HintOf(msg.hwnd) ? msg.hwnd : nullptr;
+      const HWND tool = ToolOf(msg.hwnd);
       if (tool != current_) {
         Leave();
         if (tool) Enter(tool);
@@ -64,7 +71,13 @@ void HintController::Relay(const MSG& msg) {
       break;
     case WM_MOUSELEAVE:
       // Asked for by PutAway; while a hint waits or shows, the checks on the timer decide.
-      if (msg.hwnd == current_ && putAway_) Leave();
+      if (!current_ || !putAway_ || ToolOf(msg.hwnd) != current_) break;
+      // From one window of the control to another: the control has not been left.
+      if (PointerOver(current_)) {
+        TrackLeave();
+      } else {
+        Leave();
+      }
       break;
     default:
       break;
@@ -117,8 +130,17 @@ void HintController::PutAway() {
   // Not again until the pointer has been on another window.
   putAway_ = true;
   StopAndHide();
-  // The pointer is on the control, whose own hover tracking (if any) follows the same window.
-  TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, current_, 0};
+  TrackLeave();
+}
+
+void HintController::TrackLeave() {
+  // The window under the pointer, as the control's own hover tracking (if any) follows it:
+  // the system tracks one window at a time.
+  POINT pt{};
+  GetCursorPos(&pt);
+  HWND under = WindowFromPoint(pt);
+  if (!under || (under != current_ && !IsChild(current_, under))) under = current_;
+  TRACKMOUSEEVENT leave{sizeof leave, TME_LEAVE, under, 0};
   TrackMouseEvent(&leave);
 }
 

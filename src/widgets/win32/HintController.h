@@ -38,6 +38,12 @@ class HintController {
   enum Timer : UINT_PTR { kOpen = 1, kWatch, kClose };
 
   const std::wstring* HintOf(HWND tool) const;
+  // The control with a hint that `hwnd` is, or is part of: a control made of several windows
+  // (a field inside a frame of ours) is one target, so its hint neither goes nor waits again
+  // while the pointer crosses from one of its windows to another.
+  HWND ToolOf(HWND hwnd) const;
+  // Asks for a leave notice from the window of the current control under the pointer.
+  void TrackLeave();
   void Enter(HWND tool);
   void Leave();
   void OnTimer(UINT_PTR id);

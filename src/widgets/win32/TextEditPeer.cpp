@@ -57,6 +57,11 @@ bool TextEditPeer::OnParentMessage(UINT message, WPARAM wParam, LPARAM, LRESULT&
 LRESULT TextEditPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_CHAR: {
+      // Ctrl+A: the plain EDIT of the classic controls has no select-all key of its own.
+      if (wParam == 0x01) {
+        SendMessageW(hwnd(), EM_SETSEL, 0, -1);
+        return 0;
+      }
       // The model sees each typed character first and may change or discard it.
       auto key = static_cast<wchar_t>(wParam);
       if (!edit_.UserKeyPress(key)) return 0;
@@ -67,11 +72,14 @@ LRESULT TextEditPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       FollowPointer(message, true);
       return Default(message, wParam, lParam);
     case WM_SETTEXT: {
+      if (applying_) return Default(message, wParam, lParam);
       // A text sent by another program (automation, accessibility tools) is the field's
-      // content as much as a typed one; a multi-line field reports no EN_CHANGE for it.
-      const LRESULT result = Default(message, wParam, lParam);
-      if (!applying_) edit_.UserEdited(WindowText(hwnd()));
-      return result;
+      // content as much as a typed one. The model cuts it to the limit before the EDIT sees
+      // it: the EDIT would lay out all it is given first, which for a long text takes
+      // minutes. The cut text comes back to the window through the model.
+      const auto* text = reinterpret_cast<const wchar_t*>(lParam);
+      edit_.UserEdited(text ? text : L"");
+      return TRUE;
     }
     default:
       return SingleWindowPeer::HandleMessage(message, wParam, lParam);

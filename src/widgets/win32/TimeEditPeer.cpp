@@ -3,11 +3,11 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cwchar>
 
 #include "platform/Error.h"
 #include "widgets/win32/ApplyToWindow.h"
 #include "widgets/win32/GdiCache.h"
-#include "widgets/win32/HintController.h"
 #include "widgets/win32/Paint.h"
 
 namespace nf::widgets::win32 {
@@ -83,7 +83,9 @@ void TimeEditPeer::ShowLook() {
 
 void TimeEditPeer::ShowCaption() {
   const std::wstring& text = time_.Caption();
+  applying_ = true;
   ApplyText(hwnd(), text);
+  applying_ = false;
   if (WindowText(field_.hwnd()) == text) return;
   DWORD start = 0;
   DWORD end = 0;
@@ -113,13 +115,6 @@ void TimeEditPeer::ShowEnabled() {
     ApplyEnabled(hwnd(), false);
   }
   InvalidateRect(hwnd(), nullptr, FALSE);
-}
-
-void TimeEditPeer::ShowHint() {
-  SingleWindowPeer::ShowHint();
-  // The field once it is there: the container is made first.
-  if (!field_.hwnd()) return;
-  host_.Hints().Set(field_.hwnd(), time_.ShowHint() ? time_.Hint() : std::wstring());
 }
 
 void TimeEditPeer::ShowOwn(Prop what) {
@@ -228,6 +223,7 @@ LRESULT TimeEditPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
       Hover(hwnd(), false);
       return 0;
     case WM_LBUTTONDOWN: {
+      time_.UserMovedCaret();
       time_.UserMouseDown(1);
       SetFocus(field_.hwnd());
       const POINT pt{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
@@ -267,20 +263,142 @@ LRESULT TimeEditPeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) 
     case WM_SETTINGCHANGE:
       ShowLook();
       return Default(message, wParam, lParam);
+    case WM_SETTEXT:
+      if (applying_) return Default(message, wParam, lParam);
+      return TextFromOutside(lParam);
     default:
       return Default(message, wParam, lParam);
   }
+}
+
+LRESULT TimeEditPeer::TextFromOutside(LPARAM lParam) {
+  const auto* text = reinterpret_cast<const wchar_t*>(lParam);
+  // Checked before either window sees it: a text that is no time, however long, is never
+  // laid out. A time taken comes back to both windows through the model.
+  return time_.TextFromOutside(text ? text : L"") ? TRUE : FALSE;
+}
+
+int TimeEditPeer::SelectionStart() const {
+  DWORD start = 0;
+  SendMessageW(field_.hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+  return static_cast<int>(start);
+}
+
+void TimeEditPeer::PlaceCaret() {
+  const int caret = time_.Caret();
+  SendMessageW(field_.hwnd(), EM_SETSEL, caret, caret);
+}
+
+void TimeEditPeer::Paste() {
+  std::wstring text;
+  if (OpenClipboard(field_.hwnd())) {
+    if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+      if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
+        // A time is five characters: what is much longer is refused unread.
+        text.assign(chars, wcsnlen(chars, 64));
+        GlobalUnlock(data);
+      }
+    }
+    CloseClipboard();
+  }
+  if (time_.UserPastes(text)) PlaceCaret();
+}
+
+void TimeEditPeer::Cut() {
+  // What is selected goes to the clipboard; the text stays, since a time cannot lose digits.
+  field_.CallDefault(WM_COPY, 0, 0);
+  time_.UserDeletes();
+}
+
+bool TimeEditPeer::FieldChar(wchar_t key) {
+  switch (key) {
+    case 0x01:  // Ctrl+A
+      SendMessageW(field_.hwnd(), EM_SETSEL, 0, -1);
+      time_.UserMovedCaret();
+      return false;
+    case 0x03:  // Ctrl+C: the EDIT copies
+      return true;
+    case 0x16:  // Ctrl+V
+      Paste();
+      return false;
+    case 0x18:  // Ctrl+X
+      Cut();
+      return false;
+    case 0x1A:  // Ctrl+Z
+      time_.UserUndo();
+      return false;
+    case L'':
+      if (time_.UserBackspace()) PlaceCaret();
+      return false;
+    default:
+      break;
+  }
+  // Enter, Escape, Tab and the other control codes insert nothing; the EDIT ignores them.
+  if (key < L' ') return true;
+  if (time_.UserTypes(key, SelectionStart())) PlaceCaret();
+  return false;
 }
 
 LRESULT TimeEditPeer::FieldMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   const HWND field = field_.hwnd();
   switch (message) {
     case WM_KEYDOWN:
-      if (wParam == VK_UP || wParam == VK_DOWN) {
-        Spin(wParam == VK_UP ? 1 : -1);
-        return 0;
+      switch (wParam) {
+        case VK_UP:
+        case VK_DOWN:
+          Spin(wParam == VK_UP ? 1 : -1);
+          return 0;
+        case VK_DELETE:
+          // Shift+Delete is cut; Delete alone would remove digits.
+          if (GetKeyState(VK_SHIFT) < 0) {
+            Cut();
+          } else {
+            time_.UserDeletes();
+          }
+          return 0;
+        case VK_INSERT:
+          if (GetKeyState(VK_SHIFT) < 0) {
+            Paste();
+            return 0;
+          }
+          break;  // Ctrl+Insert copies
+        case VK_LEFT:
+        case VK_RIGHT:
+        case VK_HOME:
+        case VK_END:
+          time_.UserMovedCaret();
+          break;
+        default:
+          break;
       }
       break;
+    case WM_CHAR:
+    case WM_IME_CHAR:
+      if (!FieldChar(static_cast<wchar_t>(wParam))) return 0;
+      break;
+    case WM_PASTE:
+      Paste();
+      return 0;
+    case WM_CUT:
+      Cut();
+      return 0;
+    case WM_CLEAR:
+      time_.UserDeletes();
+      return 0;
+    case WM_UNDO:
+    case EM_UNDO:
+      time_.UserUndo();
+      return TRUE;
+    case EM_REPLACESEL: {
+      // Inserted text, as dictation tools send it: read as a paste.
+      const auto* text = reinterpret_cast<const wchar_t*>(lParam);
+      if (time_.UserPastes(text ? std::wstring(text, wcsnlen(text, 64)) : std::wstring()))
+        PlaceCaret();
+      return 0;
+    }
+    case WM_SETTEXT:
+      if (applying_) break;
+      return TextFromOutside(lParam);
     case WM_SETFOCUS: {
       const LRESULT r = field_.CallDefault(message, wParam, lParam);
       host_.ControlFocused(time_);
@@ -300,6 +418,7 @@ LRESULT TimeEditPeer::FieldMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
+      time_.UserMovedCaret();
       time_.UserMouseDown(PressedButton(message));
       break;
     default:

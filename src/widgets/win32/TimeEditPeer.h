@@ -9,9 +9,11 @@ namespace nf::widgets::win32 {
 
 // The time field: a container of ours holding a borderless EDIT, centred vertically (a
 // one-line edit cannot centre its text vertically by itself), and two spin buttons drawn at
-// its right. The container is the control's window; both show the caption as window text.
-// While disabled the container draws the caption itself (red on black): a disabled EDIT
-// would draw it grey whatever colours it is given.
+// its right. The container is the control's window and the one hint target; both show the
+// caption as window text. While disabled the container draws the caption itself (red on
+// black): a disabled EDIT would draw it grey whatever colours it is given.
+// Every way text gets into the EDIT (keys, paste, cut, undo, the context menu, text sent by
+// another program) goes through the model's time rules first; the EDIT itself never edits.
 class TimeEditPeer : public SingleWindowPeer {
  public:
   TimeEditPeer(TimeEdit& time, PeerHost& host);
@@ -27,7 +29,6 @@ class TimeEditPeer : public SingleWindowPeer {
 
  protected:
   void ShowCaption() override;
-  void ShowHint() override;
   void ShowEnabled() override;
   void ShowBounds() override;
   void ShowLook() override;
@@ -61,6 +62,15 @@ class TimeEditPeer : public SingleWindowPeer {
   static constexpr UINT_PTR kRepeatTimer = 1;
 
   LRESULT FieldMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // A character typed into the field; returns whether the EDIT's own handling is wanted.
+  bool FieldChar(wchar_t key);
+  void Paste();
+  void Cut();
+  // The caret where the model says, after a key it took.
+  void PlaceCaret();
+  int SelectionStart() const;
+  // Text sent to either window from outside; the text is refused unless it is a time.
+  LRESULT TextFromOutside(LPARAM lParam);
   void Layout();
   int SpinWidth() const { return GetScale()(kSpinWidth); }
   void Spin(int steps);

@@ -421,6 +421,27 @@ const Command kCommands[] = {
                            SMTO_NORMAL, 2000, &res);
        return 0;
      }},
+    {L"set-long-text", 4,
+     L"set-long-text <top> <child> <length> <pattern> [timeout_ms]   WM_SETTEXT of <pattern> "
+     L"repeated to <length> characters; print the answer and the milliseconds it took",
+     [](const std::vector<std::wstring>& a) {
+       const size_t length = std::wcstoul(a[2].c_str(), nullptr, 10);
+       if (a[3].empty()) Fail(L"expected a pattern, got an empty one");
+       std::wstring text;
+       text.reserve(length);
+       while (text.size() < length) text += a[3];
+       text.resize(length);
+       const HWND target = Target(a, 0, 1);
+       DWORD_PTR res = 0;
+       const DWORD t0 = GetTickCount();
+       if (!SendMessageTimeoutW(target, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()),
+                                SMTO_NORMAL, TimeoutArg(a, 4), &res)) {
+         Fail(L"expected an answer to WM_SETTEXT within " + Num(TimeoutArg(a, 4)) +
+              L" ms, got none");
+       }
+       Out(Num(static_cast<long long>(res)) + L" " + Num(GetTickCount() - t0));
+       return 0;
+     }},
     {L"select", 3,
      L"select <top> <combo> <index>            CB_SETCURSEL + CBN_SELCHANGE to the parent",
      [](const std::vector<std::wstring>& a) {

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# A WAV at a path of more than 260 characters plays at the reminder, looped as its box asks,
+# as the same file does at a short path: the sound call reads no such path by name, so the
+# program reads the file itself.
+. "$(dirname "$0")/lib.sh"
+
+nf_sound_capture
+nf_own_prefix
+# Three folders of 100 characters: the path is well over 300 characters long.
+folder="$NF_WORK"
+for part in a b c; do folder+="/$(printf "%0100d" 0 | tr 0 "$part")"; done
+mkdir -p "$folder"
+nf_make_wav "$folder/beep.wav"
+path="Z:${folder//\//\\}\\beep.wav"
+nf_log "sound file path: ${#path} characters"
+[ "${#path}" -gt 300 ] || nf_fail "expected a path over 300 characters, got ${#path}"
+note_key=$(printf 'Hat\xfdrlatma_notu')
+nf_write_ini '[Ayarlar]' 'Language=0' "alarm_ses_dosyasi=$path" "$note_key=Uzun yol" \
+  'Alarm_tekrar=1'
+nf_start
+
+nf_arm_next_minute 6
+drive wait-window Form3 $(((NF_ALARM_EPOCH - $(date +%s) + 60) * 1000)) >/dev/null
+
+# Looped: more than two playbacks of 44 100 bytes arrive, each the WAV's samples.
+nf_wait_size "$NF_SOUND" $((3 * 44100))
+cmp -s <(tail -c 44100 "$folder/beep.wav") <(head -c 44100 "$NF_SOUND") ||
+  nf_fail "expected the WAV's samples in the capture, got other bytes"
+
+nf_xclick Form3 "Tamam"
+drive wait-gone Form3 20000 >/dev/null
+# "Tamam" stopped it: nothing more arrives.
+stopped=$(nf_size "$NF_SOUND")
+sleep 1
+assert_eq "sound captured a second after Tamam" "$stopped" "$(nf_size "$NF_SOUND")"
+drive wait-text Form1 "$NF_START" "Başlat" 20000 >/dev/null
+nf_close
+nf_pass
