@@ -30,10 +30,10 @@ class LongSoundPath : public AppFixture {
     Form2->loop.SetChecked(repeat);
     platform.calls.clear();
     std::vector<std::string> played;
-    Form3->HeadlessModal = [&](widgets::Form&) {
+    WhileModal(Form3, [&](widgets::Form&) {
       played = platform.CallsStartingWith("PlaySoundW");
       Form3->cxButton2.UserClick();
-    };
+    });
     Form3->ShowModal();
     return played;
   }
