@@ -19,7 +19,13 @@ std::wstring IniPathFor(const std::wstring& modulePath) {
   return (hasExtension ? modulePath.substr(0, dot) : modulePath) + L".ini";
 }
 
-std::wstring IniPath(Platform& platform) { return IniPathFor(platform.GetModuleFileNameW()); }
+std::wstring IniPath(Platform& platform) {
+  // Started by its short (8.3) name, the executable is still the one its long name names, and
+  // so is its settings file.
+  const std::wstring module = platform.GetModuleFileNameW();
+  const std::wstring longName = platform.GetLongPathNameW(module);
+  return IniPathFor(longName.empty() ? module : longName);
+}
 
 std::optional<Values> Read(Platform& platform, const std::wstring& path) {
   if (!FileExists(platform, path)) return std::nullopt;

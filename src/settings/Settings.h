@@ -18,7 +18,7 @@ namespace nf::settings {
 // The executable's path with its extension replaced by ".ini". The extension starts at the
 // last "." after the last "\" or ":"; a name without one gets ".ini" appended.
 std::wstring IniPathFor(const std::wstring& modulePath);
-// The settings file of the running executable.
+// The settings file of the running executable, named after the executable's long name.
 std::wstring IniPath(Platform& platform);
 
 // Reads the file at `path`; nothing when no file of that name exists (a folder is no file).
