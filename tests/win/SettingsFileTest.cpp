@@ -542,7 +542,7 @@ TEST_F(SettingsFile, ASaveTakesUpTheCopyASaveCutShortLeftAndNothingElse) {
 // One key for the settings file however its folder is spelled: the short (8.3) name, letters
 // in another case, a trailing separator's absence; another file name or folder is another key.
 TEST_F(SettingsFile, TheSingleInstanceKeyNamesTheFileNotItsSpelling) {
-  const fs::path longFolder = folder_ / L"Ayarlar klas\u00F6r\u00FC uzun ad";
+  const fs::path longFolder = folder_ / L"Settings folder with a long name";
   fs::create_directories(longFolder);
   fs::create_directories(folder_ / L"other");
   const std::wstring shortFolder = platform_.GetShortPathNameW(longFolder.wstring());
