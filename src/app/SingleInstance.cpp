@@ -2,21 +2,32 @@
 
 #include <cstdint>
 
+#include "platform/Paths.h"
+
 namespace nf::app {
 
-std::wstring InstanceKey(const std::wstring& iniPath) {
-  // FNV-1a over the UTF-16 units, ASCII letters folded to upper case.
-  std::uint64_t hash = 0xcbf29ce484222325ull;
-  for (wchar_t c : iniPath) {
-    if (c >= L'a' && c <= L'z') c = static_cast<wchar_t>(c - L'a' + L'A');
-    if (c == L'/') c = L'\\';
-    hash ^= static_cast<std::uint16_t>(c);
-    hash *= 0x100000001b3ull;
-  }
-  static const wchar_t kDigits[] = L"0123456789abcdef";
-  std::wstring key = L"Nightfold-";
-  for (int shift = 60; shift >= 0; shift -= 4) key += kDigits[(hash >> shift) & 0xF];
-  return key;
+namespace {
+
+std::wstring KeyOf(std::uint64_t hash) { return L"Nightfold-" + HexDigits(hash, 16); }
+
+}  // namespace
+
+std::wstring InstanceKey(Platform& platform, const std::wstring& iniPath) {
+  // The settings file itself may not exist yet, its folder does.
+  const KernelHandle folder =
+      platform.CreateFileW(FolderOf(iniPath), win::kFileReadAttributes,
+                           win::kFileShareRead | win::kFileShareWrite | win::kFileShareDelete,
+                           win::kOpenExisting, win::kFileFlagBackupSemantics);
+  if (folder == kInvalidHandleValue) return InstanceKey(iniPath);
+  FileIdentity identity;
+  const bool known = platform.GetFileInformationByHandle(folder, identity);
+  platform.CloseHandle(folder);
+  if (!known) return InstanceKey(iniPath);
+  const std::wstring place =
+      HexDigits(identity.volumeSerial, 8) + L":" + HexDigits(identity.fileIndex, 16) + L"\\";
+  return KeyOf(FoldedHash(FileNameOf(iniPath), FoldedHash(place)));
 }
+
+std::wstring InstanceKey(const std::wstring& iniPath) { return KeyOf(FoldedHash(iniPath)); }
 
 }  // namespace nf::app

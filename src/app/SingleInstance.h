@@ -2,12 +2,21 @@
 
 #include <string>
 
+#include "platform/Platform.h"
+
 namespace nf::app {
 
 // One running copy per settings file: two copies over one file would both fire their
-// reminders, and whichever closed last would overwrite the other's settings. The key names
-// the file without regard to ASCII letter case, as Windows paths are matched, and is short
+// reminders, and whichever closed last would overwrite the other's settings. The key is short
 // and free of backslashes so that it can name a mutex and a window message.
+//
+// The settings file as the system knows it: its folder's identity (volume and file index), so
+// that every spelling of the folder (another drive letter, a symbolic link or junction, a short
+// name) gives one key, and its name without regard to ASCII letter case. When the folder cannot
+// be opened, the key of its path.
+std::wstring InstanceKey(Platform& platform, const std::wstring& iniPath);
+
+// The key of a path as it is spelled, ASCII letters matched without regard to case.
 std::wstring InstanceKey(const std::wstring& iniPath);
 
 }  // namespace nf::app

@@ -65,6 +65,9 @@ inline constexpr std::uint32_t kFileShareWrite = 0x2;
 inline constexpr std::uint32_t kFileShareDelete = 0x4;
 inline constexpr std::uint32_t kCreateAlways = 2;
 inline constexpr std::uint32_t kOpenExisting = 3;
+inline constexpr std::uint32_t kTruncateExisting = 5;
+inline constexpr std::uint32_t kFileReadAttributes = 0x80;
+inline constexpr std::uint32_t kFileFlagBackupSemantics = 0x02000000;
 inline constexpr std::uint32_t kFileAttributeNormal = 0x80;
 inline constexpr std::uint32_t kMoveFileReplaceExisting = 0x1;
 inline constexpr std::uint32_t kMoveFileWriteThrough = 0x8;
@@ -135,6 +138,14 @@ struct AnsiText {
   bool usedDefaultChar = false;
 };
 
+// What GetFileInformationByHandle tells apart a file or folder by, whatever path reached it:
+// the volume's serial number and the file index (nFileIndexHigh in the upper half).
+struct FileIdentity {
+  std::uint32_t volumeSerial = 0;
+  std::uint64_t fileIndex = 0;
+  friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
 // Every call the behaviour code makes into the system goes through this interface, one method
 // per system call, so that the behaviour can be run and recorded without Windows (the native
 // side in the `win32` folders calls the system itself). Method names
@@ -188,6 +199,10 @@ class Platform {
   // GetShortPathNameW: the 8.3 form of an existing file or folder's path, empty on failure
   // (or where the volume keeps no short names).
   virtual std::wstring GetShortPathNameW(const std::wstring& path) = 0;
+  // GetLongPathNameW: the path with every short (8.3) name in it spelled long; empty on failure.
+  virtual std::wstring GetLongPathNameW(const std::wstring& path) = 0;
+  // GetFileInformationByHandle, reduced to what tells the file apart; false on failure.
+  virtual bool GetFileInformationByHandle(KernelHandle file, FileIdentity& identity) = 0;
   // kInvalidFileAttributes when there is nothing of that name.
   virtual std::uint32_t GetFileAttributesW(const std::wstring& path) = 0;
   virtual ProfileString GetPrivateProfileStringA(const std::string& section, const std::string& key,
@@ -206,9 +221,6 @@ class Platform {
   virtual bool ReadFile(KernelHandle file, std::uint32_t bytesToRead, std::string& bytes) = 0;
   virtual bool WriteFile(KernelHandle file, const std::string& bytes, std::uint32_t& written) = 0;
   virtual bool FlushFileBuffers(KernelHandle file) = 0;
-  // The name of the file the call created (unique 0), empty on failure.
-  virtual std::wstring GetTempFileNameW(const std::wstring& folder, const std::wstring& prefix,
-                                        unsigned unique) = 0;
   virtual bool MoveFileExW(const std::wstring& from, const std::wstring& to,
                            std::uint32_t flags) = 0;
   virtual bool DeleteFileW(const std::wstring& path) = 0;

@@ -254,8 +254,8 @@ std::optional<std::wstring> Lookup(const std::wstring& file, std::wstring_view s
   const std::vector<std::wstring> lines = Lines(file);
   const Place p = Find(lines, section, keys);
   if (p.keys.empty()) return std::nullopt;
-  // An earlier version, misreading an editor's file, added the key a second time with an
-  // empty value: the value the user wrote is the one that is not empty.
+  // A key that stands more than once gives its first value that is not empty, so that an empty
+  // duplicate never hides the value the user wrote.
   for (size_t line : p.keys) {
     std::wstring value = ValueOf(lines[line]);
     if (!value.empty()) return value;

@@ -9,6 +9,9 @@
 // functions would misread: files an editor saved in UTF-8 or UTF-16, and files whose name the
 // ANSI code page cannot spell. Section and key names are found as the profile functions find
 // them; values are read and replaced in their lines, every other line stays as it was.
+// This stands in for the system's INI reader and writer where they are not robust: they read an
+// editor's Unicode file as ANSI bytes (and then add a second note key), and they crash on or cut
+// values too long for them, so keep it rather than handing such files back to them.
 namespace nf::settings::text {
 
 enum class Encoding {

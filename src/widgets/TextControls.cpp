@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/Utf16.h"
 #include "widgets/Form.h"
 
 namespace nf::widgets {
@@ -23,13 +24,8 @@ TextEdit::TextEdit(Form& owner, std::string name, Args args)
 }
 
 std::wstring TextEdit::Limited(const std::wstring& text) const {
-  const std::size_t limit = args_.maxLength;
-  if (limit == 0 || text.size() <= limit) return text;
-  std::size_t length = limit;
-  // Half a pair would be no character at all.
-  const auto last = static_cast<std::uint32_t>(text[length - 1]);
-  if (last >= 0xD800 && last <= 0xDBFF) --length;
-  return text.substr(0, length);
+  if (args_.maxLength == 0) return text;
+  return CutToUnits(text, args_.maxLength);
 }
 
 CheckBox::CheckBox(Form& owner, std::string name, Args args)

@@ -45,6 +45,7 @@
 #                                 configuration once: call it before nf_own_prefix/nf_start
 #   nf_make_wav <file>            a 1 s, 22050 Hz, mono, 16-bit WAV (44 100 bytes of samples)
 #   nf_size <file>                the file's size in bytes, 0 when there is none
+#   nf_short_exe_name             the short (8.3) name Wine gives $NF_WORK/Nightfold.exe
 #   nf_arm <row> <HH:MM>          pick the task row, type the time into the time field,
 #                                 press "Başlat" with the pointer, check it is armed
 #   nf_arm_next_minute <row>      nf_arm for the next whole minute; sets NF_ALARM (HH:MM)
@@ -244,6 +245,14 @@ nf_make_wav() {
 }
 
 nf_size() { stat -c %s "$1" 2>/dev/null || echo 0; }
+
+nf_short_exe_name() {
+  local name
+  name=$(cd "$NF_WORK" && "$NF_WINE" cmd /c 'dir /x Nightfold.exe' </dev/null 2>/dev/null |
+    tr -d '\r' | awk '$NF == "Nightfold.exe" && NF >= 5 { print $(NF - 1) }')
+  [[ $name == *~* ]] || nf_fail "expected a short name for Nightfold.exe, got \"$name\""
+  printf '%s\n' "$name"
+}
 
 nf_wait_size() {
   local file=$1 min=$2 timeout_s=${3:-30} i

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The settings file next to the exe: the first start finds none and the close creates it with
 # all four keys; a later start reads a hand-edited file and the close writes the same values
-# back, leaving the rest of the file as it was.
+# back, leaving the rest of the file as it was. A start by the exe's short name uses the same
+# file.
 . "$(dirname "$0")/lib.sh"
 
 ini_hex() { od -An -tx1 -v "$NF_WORK/Nightfold.ini" | tr -s ' \n' ' '; }
@@ -42,4 +43,24 @@ for encoding in utf-8 utf-16; do
   assert_eq "settings file saved by an editor in $encoding, after a start and a close" \
     "$expected" "$(ini_hex)"
 done
+
+# Started by its short (8.3) name, the program finds the settings file of its long name (no
+# language chooser) and writes that one, not a second file after the short name.
+printf '[Ayarlar]\r\nLanguage=1\r\n' >"$NF_WORK/Nightfold.ini"
+short=$(nf_short_exe_name)
+(cd "$NF_WORK" && exec "$NF_WINE" "$short") </dev/null >"$NF_WORK/app.log" 2>&1 &
+NF_PID=$!
+for ((i = 0; i < 2400; i++)); do
+  shown=$(drive list-windows | cut -f1)
+  [[ $shown == *TForm4* ]] && nf_fail "started as $short: expected the stored language, got the language chooser"
+  [[ $shown == *TForm1* ]] && break
+  sleep 0.05
+done
+[[ $shown == *TForm1* ]] || nf_fail "started as $short: expected the main window, got none"
+nf_close
+assert_eq "settings file after a start as $short" \
+  "$(bytes_hex $'[Ayarlar]\r\nLanguage=1\r\nalarm_ses_dosyasi=\r\nHat\xfdrlatma_notu=\r\nAlarm_tekrar=0\r\n')" \
+  "$(ini_hex)"
+assert_eq "settings files beside the exe" "Nightfold.ini" \
+  "$(find "$NF_WORK" -maxdepth 1 -iname '*.ini' -printf '%f\n' | sort | xargs)"
 nf_pass

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One running copy per settings file: a second start in the same folder ends at once and
-# brings the running copy back from the notification area; a copy in another folder, with a
-# settings file of its own, runs beside it.
+# brings the running copy back from the notification area, and so does a start through another
+# spelling of the folder or of the exe; a copy in another folder, with a settings file of its
+# own, runs beside it.
 . "$(dirname "$0")/lib.sh"
 
 main_windows() { drive list-windows | awk -F'\t' '$3 == "Form1"' | wc -l; }
@@ -26,6 +27,28 @@ assert_eq "second copy's exit code" 0 "$code"
 kill -0 "$first" 2>/dev/null || nf_fail "expected the first copy to run on, got it ended"
 drive wait-window Form1 20000 || nf_fail "expected the running copy back on the screen"
 assert_eq "main windows" 1 "$(main_windows)"
+
+# The same folder by other spellings, the same settings file: a symbolic link to the folder, and
+# the exe's short (8.3) name. Each start ends at once and leaves the running copy alone.
+link="$NF_WORK_ROOT/$NF_SCENARIO-link"
+rm -f "$link"
+ln -s "$NF_WORK" "$link"
+short=$(nf_short_exe_name)
+for start in "$link/Nightfold.exe" "$short"; do
+  (cd "$NF_WORK" && exec "$NF_WINE" "$start") </dev/null >"$NF_WORK/spelling.log" 2>&1 &
+  spelled=$!
+  for ((i = 0; i < 1200; i++)); do
+    kill -0 "$spelled" 2>/dev/null || break
+    sleep 0.05
+  done
+  if kill -0 "$spelled" 2>/dev/null; then
+    kill "$spelled" 2>/dev/null || true
+    nf_fail "expected the copy started as $start to end within 60 s, got still running"
+  fi
+  kill -0 "$first" 2>/dev/null || nf_fail "expected the first copy to run on, got it ended"
+  assert_eq "main windows after a start as $start" 1 "$(main_windows)"
+done
+rm -f "$link"
 
 # Another folder, another settings file: a copy of its own.
 other="$NF_WORK/other"

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cwchar>
+#include <cwctype>
 
 #include "fake/FakeProfile.h"
 
@@ -196,6 +197,25 @@ bool FakePlatform::CallBoolProc(ProcAddress proc) {
   return true;
 }
 
+std::wstring FakePlatform::ExpandShortNames(const std::wstring& path) const {
+  // A folder first, then a name inside it: as many rounds as there are names.
+  std::wstring expanded = path;
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (const auto& [longName, shortName] : shortFolders) {
+      if (longName == shortName) continue;
+      if (expanded == shortName) {
+        expanded = longName;
+        changed = true;
+      } else if (expanded.rfind(shortName + L"\\", 0) == 0) {
+        expanded = longName + expanded.substr(shortName.size());
+        changed = true;
+      }
+    }
+  }
+  return expanded;
+}
+
 std::wstring FakePlatform::LongPath(const std::wstring& given) const {
   // The extended-length form names the same file.
   std::wstring path = given;
@@ -204,11 +224,19 @@ std::wstring FakePlatform::LongPath(const std::wstring& given) const {
   } else if (path.rfind(L"\\\\?\\", 0) == 0) {
     path = path.substr(4);
   }
-  for (const auto& [longFolder, shortFolder] : shortFolders) {
-    if (path.rfind(shortFolder + L"\\", 0) == 0)
-      return longFolder + path.substr(shortFolder.size());
+  const std::wstring expanded = ExpandShortNames(path);
+  for (const auto& [spelling, folder] : links) {
+    const bool root = !spelling.empty() && spelling.back() == L'\\';
+    if (expanded == spelling) return folder;
+    if (expanded.rfind(root ? spelling : spelling + L"\\", 0) == 0)
+      return folder + L"\\" + expanded.substr(spelling.size() + (root ? 0 : 1));
   }
-  return path;
+  return expanded;
+}
+
+std::wstring FakePlatform::GetLongPathNameW(const std::wstring& path) {
+  calls.push_back("GetLongPathNameW(" + Narrow(path) + ")");
+  return ExpandShortNames(path);
 }
 
 std::wstring FakePlatform::GetShortPathNameW(const std::wstring& path) {
@@ -267,9 +295,7 @@ bool FakePlatform::WritePrivateProfileStringA(const std::string& section, const 
   // A character the code page lacks arrives as "?", which no file name may hold.
   if (path.find_first_of(L"?*") != std::wstring::npos) return false;
   if (folders.count(path) || failingKeys.count(key)) return false;
-  const size_t separator = path.rfind(L'\\');
-  if (separator != std::wstring::npos && readOnlyFolders.count(path.substr(0, separator)))
-    return false;
+  if (!(files.count(path) ? MayWrite(path) : MayCreate(path))) return false;
   const std::string stored =
       value.size() > storedValueLimit ? value.substr(0, storedValueLimit) : value;
   const bool lost = !Change();
@@ -295,7 +321,48 @@ std::wstring FolderOf(const std::wstring& path) {
   const size_t separator = path.rfind(L'\\');
   return separator == std::wstring::npos ? std::wstring() : path.substr(0, separator);
 }
+// Names as Windows matches them, for what the fake looks up without regard to case.
+std::wstring Folded(std::wstring path) {
+  for (wchar_t& c : path) c = static_cast<wchar_t>(std::towupper(c));
+  return path;
+}
 }  // namespace
+
+bool FakePlatform::FolderExists(const std::wstring& folder) const {
+  const std::wstring wanted = Folded(folder);
+  const auto inside = [&](const std::wstring& path) { return Folded(FolderOf(path)) == wanted; };
+  for (const auto& set : {folders, readOnlyFolders})
+    for (const std::wstring& known : set)
+      if (Folded(known) == wanted || inside(known)) return true;
+  if (inside(LongPath(modulePath))) return true;
+  for (const auto& [name, bytes] : files)
+    if (inside(name)) return true;
+  return false;
+}
+
+bool FakePlatform::MayCreate(const std::wstring& path) const {
+  return !readOnlyFolders.count(FolderOf(path));
+}
+
+bool FakePlatform::MayWrite(const std::wstring& path) const { return !readOnlyFiles.count(path); }
+
+bool FakePlatform::GetFileInformationByHandle(KernelHandle file, FileIdentity& identity) {
+  const auto open = openFiles.find(file);
+  calls.push_back("GetFileInformationByHandle(" +
+                  (open != openFiles.end() ? Narrow(open->second.path) : Hex(file)) + ")");
+  if (open == openFiles.end()) return false;
+  // Paths are kept resolved: the same folder by any spelling is the same path here.
+  const std::wstring path = Folded(open->second.path);
+  std::uint64_t index = 0xcbf29ce484222325ull;
+  for (wchar_t c : path) {
+    index ^= static_cast<std::uint16_t>(c);
+    index *= 0x100000001b3ull;
+  }
+  identity.volumeSerial = 0x5A5A0000u + static_cast<std::uint32_t>(path.empty() ? 0 : path[0]);
+
+  identity.fileIndex = index;
+  return true;
+}
 
 KernelHandle FakePlatform::CreateFileW(const std::wstring& path, std::uint32_t desiredAccess,
                                        std::uint32_t shareMode, std::uint32_t creationDisposition,
@@ -305,11 +372,19 @@ KernelHandle FakePlatform::CreateFileW(const std::wstring& path, std::uint32_t d
                   Hex(flagsAndAttributes) + ")");
   const std::wstring name = LongPath(path);
   const bool write = (desiredAccess & win::kGenericWrite) != 0;
+  if ((flagsAndAttributes & win::kFileFlagBackupSemantics) && !write && FolderExists(name)) {
+    const KernelHandle handle = nextHandle_++;
+    openFiles[handle] = OpenFile{name, 0, false};
+    return handle;
+  }
   if (folders.count(name) || name.find_first_of(L"?*") != std::wstring::npos)
     return kInvalidHandleValue;
-  if (write && readOnlyFolders.count(FolderOf(name))) return kInvalidHandleValue;
-  if (creationDisposition == win::kOpenExisting && !files.count(name)) return kInvalidHandleValue;
-  if (creationDisposition == win::kCreateAlways) {
+  const bool exists = files.count(name) != 0;
+  const bool existing =
+      creationDisposition == win::kOpenExisting || creationDisposition == win::kTruncateExisting;
+  if (existing && !exists) return kInvalidHandleValue;
+  if (write && !(exists ? MayWrite(name) : MayCreate(name))) return kInvalidHandleValue;
+  if (creationDisposition == win::kCreateAlways || creationDisposition == win::kTruncateExisting) {
     if (powerLost) return kInvalidHandleValue;
     files[name].clear();
   }
@@ -348,23 +423,6 @@ bool FakePlatform::WriteFile(KernelHandle file, const std::string& bytes, std::u
 bool FakePlatform::FlushFileBuffers(KernelHandle file) {
   calls.push_back("FlushFileBuffers(" + Hex(file) + ")");
   return openFiles.count(file) && openFiles[file].write && !powerLost;
-}
-
-std::wstring FakePlatform::GetTempFileNameW(const std::wstring& folder, const std::wstring& prefix,
-                                            unsigned unique) {
-  calls.push_back("GetTempFileNameW(" + Narrow(folder) + ", " + Narrow(prefix) + ", " +
-                  std::to_string(unique) + ")");
-  const std::wstring longFolder = LongPath(folder);
-  if (unique != 0 || powerLost || readOnlyFolders.count(longFolder) || files.count(longFolder))
-    return std::wstring();
-  std::wstring name;
-  do {
-    wchar_t hex[16];
-    std::swprintf(hex, 16, L"%X", nextTemp_++);
-    name = folder + L"\\" + prefix.substr(0, 3) + hex + L".tmp";
-  } while (files.count(LongPath(name)));
-  files[LongPath(name)].clear();
-  return name;
 }
 
 bool FakePlatform::MoveFileExW(const std::wstring& from, const std::wstring& to,

@@ -52,17 +52,23 @@ class FakePlatform : public Platform {
   std::uint32_t acp = 1252;
   std::map<std::wstring, std::string> files;
   std::set<std::wstring> folders;
-  // Short (8.3) names of folders: long path -> short path.
+  // Short (8.3) names of folders (and of files, the executable's say): long path -> short path.
   std::map<std::wstring, std::wstring> shortFolders;
-  // The long path a short one stands for (the system's view of a short name).
+  // Other spellings of a folder (another drive letter, a symbolic link, a junction): the
+  // spelling -> the folder it reaches.
+  std::map<std::wstring, std::wstring> links;
+  // The path the system reaches through a short name or a link (the fake's files are kept
+  // under these paths).
   std::wstring LongPath(const std::wstring& path) const;
   // Writes of these keys fail (byte-exact key).
   std::set<std::string> failingKeys;
   // A stored value longer than this keeps only its first bytes, as Wine does past 64 KiB.
   std::size_t storedValueLimit = std::numeric_limits<std::size_t>::max();
 
-  // Folders where no file can be created or replaced.
+  // Folders where no file can be created, renamed or deleted; the files already in them can
+  // still be written unless they are read-only themselves.
   std::set<std::wstring> readOnlyFolders;
+  std::set<std::wstring> readOnlyFiles;
   // Power fails after this many calls that change a file (WriteFile, WritePrivateProfileStringA,
   // MoveFileExW, DeleteFileW): the failing call keeps only the first half of what it would have
   // written (a profile write rewrites the whole file), and nothing changes after it.
@@ -134,6 +140,12 @@ class FakePlatform : public Platform {
   bool CallBoolProc(ProcAddress proc) override;
   std::wstring GetModuleFileNameW() override;
   std::wstring GetShortPathNameW(const std::wstring& path) override;
+  // Short names spelled long; the fake does not ask that the path exists.
+  std::wstring GetLongPathNameW(const std::wstring& path) override;
+  // A folder's or file's identity: the drive's serial and the index of the path the system
+  // reaches. Folders open (with kFileFlagBackupSemantics) when they are in `folders`, hold a
+  // file, or hold the executable.
+  bool GetFileInformationByHandle(KernelHandle file, FileIdentity& identity) override;
   std::uint32_t GetFileAttributesW(const std::wstring& path) override;
   ProfileString GetPrivateProfileStringA(const std::string& section, const std::string& key,
                                          const std::string& defaultValue, std::uint32_t bufferSize,
@@ -147,8 +159,6 @@ class FakePlatform : public Platform {
   bool ReadFile(KernelHandle file, std::uint32_t bytesToRead, std::string& bytes) override;
   bool WriteFile(KernelHandle file, const std::string& bytes, std::uint32_t& written) override;
   bool FlushFileBuffers(KernelHandle file) override;
-  std::wstring GetTempFileNameW(const std::wstring& folder, const std::wstring& prefix,
-                                unsigned unique) override;
   bool MoveFileExW(const std::wstring& from, const std::wstring& to, std::uint32_t flags) override;
   bool DeleteFileW(const std::wstring& path) override;
   AnsiText WideCharToMultiByte(std::uint32_t codePage, std::uint32_t flags,
@@ -188,9 +198,15 @@ class FakePlatform : public Platform {
 
  private:
   KernelHandle nextHandle_ = 0x500;
-  unsigned nextTemp_ = 0x1A;
   // Whether a change may still happen; counts it, and loses power at the scripted one.
   bool Change();
+  // Short names spelled long, without following links.
+  std::wstring ExpandShortNames(const std::wstring& path) const;
+  // Whether the folder exists as far as the fake knows.
+  bool FolderExists(const std::wstring& folder) const;
+  // Whether a file can be created at `path` or written there.
+  bool MayCreate(const std::wstring& path) const;
+  bool MayWrite(const std::wstring& path) const;
 };
 
 // UTF-8 of a wide text, for readable call lines and failure messages.

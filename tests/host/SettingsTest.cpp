@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,7 @@ class Settings : public AppFixture {
   }
   // The profile functions write into the copy that then replaces the file.
   std::string Line(const std::string& key, const std::string& value,
-                   const std::string& file = "C:\\Tools\\nf1A.tmp") const {
+                   const std::string& file = "C:\\Tools\\Nightfold-save-2683072a.tmp") const {
     return "WritePrivateProfileStringA(Ayarlar, " + profile::Printable(key) + ", " +
            profile::Printable(value) + ", " + file + ")";
   }
@@ -214,19 +215,27 @@ TEST_F(Settings, AWriteThatFailsIsShownAbandonsTheCloseAndWritesNothingAfterIt) 
     const char* what;
     void (*arrange)(FakePlatform&);
     size_t attempts;  // writes tried, the last one failing
+    bool hasFile = true;
   };
   const Case cases[] = {
       {"a folder named like the file", [](FakePlatform& p) { p.folders.insert(kIni); }, 4},
       {"the sound file key", [](FakePlatform& p) { p.failingKeys.insert("alarm_ses_dosyasi"); }, 2},
       {"the note key", [](FakePlatform& p) { p.failingKeys.insert(kNoteKey); }, 3},
-      {"a read-only folder", [](FakePlatform& p) { p.readOnlyFolders.insert(L"C:\\Tools"); }, 0},
+      {"a read-only file in a read-only folder",
+       [](FakePlatform& p) {
+         p.readOnlyFolders.insert(L"C:\\Tools");
+         p.readOnlyFiles.insert(kIni);
+       },
+       1},
+      {"no file, in a read-only folder",
+       [](FakePlatform& p) { p.readOnlyFolders.insert(L"C:\\Tools"); }, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Destroy();
     platform = FakePlatform{};
     c.arrange(platform);
-    const bool hadFile = !platform.folders.count(kIni);
+    const bool hadFile = c.hasFile && !platform.folders.count(kIni);
     if (hadFile) platform.files[kIni] = "[Ayarlar]\r\nLanguage=0\r\n";
     Build();
     ShowMain();
@@ -558,7 +567,8 @@ TEST_F(Settings, AFolderNamedOutsideTheCodePageIsReachedByItsShortName) {
   EXPECT_TRUE(platform.messageBoxes.empty());
   ASSERT_TRUE(platform.files.count(L"C:\\Users\\Şükrü\\Nightfold.ini"));
   EXPECT_EQ(Writes().front(),
-            "WritePrivateProfileStringA(Ayarlar, Language, 1, C:\\Users\\SKR~1\\nf1A.tmp)");
+            "WritePrivateProfileStringA(Ayarlar, Language, 1, "
+            "C:\\Users\\SKR~1\\Nightfold-save-2683072a.tmp)");
 
   Destroy();
   Build();
@@ -723,6 +733,16 @@ TEST_F(Settings, ASaveCutShortLeavesTheOldFileOrTheNewOneNeverPartOfOne) {
       }
       EXPECT_TRUE(Ini() == old) << "the file has " << Ini().size() << " bytes, the old one "
                                 << old.size();
+      // The power is back: the next start and close put the new values in place and leave
+      // nothing of the save that was cut short.
+      platform.powerLost = false;
+      platform.changesBeforePowerLoss = std::numeric_limits<size_t>::max();
+      Restart();
+      SetControls(0, L"b.wav", L"sonra", false);
+      Form1->Close();
+      EXPECT_TRUE(app->Terminated());
+      EXPECT_NE(Ini().find("sonra"), std::string::npos);
+      EXPECT_EQ(Leftovers(), std::vector<std::wstring>{});
     }
     EXPECT_NE(whole, old);
     EXPECT_NE(whole.find(std::string(2000, 'n')), std::string::npos);
@@ -774,6 +794,102 @@ TEST_F(Settings, OwnReadingOfAnEditorsFileFindsKeysAsTheProfileFunctionsDo) {
     EXPECT_EQ(Form2->cxComboBox1.ItemIndex(), c.language);
     EXPECT_EQ(Form2->cxMemo1.Text(), c.note);
   }
+}
+
+// A settings file the user may write, in a folder the user may not (an exe under "Program
+// Files"): no copy can be made beside it, so it is written where it is, and the program closes.
+TEST_F(Settings, AWritableFileInAFolderTheUserCannotWriteIsWrittenInPlace) {
+  const std::string ansiBefore = "; mine\r\n[Ayarlar]\r\nLanguage=0\r\n[Other]\r\nx=1\r\n";
+  const std::string ansiAfter = "; mine\r\n[Ayarlar]\r\nLanguage=1\r\nalarm_ses_dosyasi=a.wav\r\n" +
+                                kNoteKey + "=not\r\nAlarm_tekrar=1\r\n[Other]\r\nx=1\r\n";
+  const std::string utf8Before = Utf8(L"[Ayarlar]\r\nHat\u0131rlatma_notu=eski \u00E7\r\n");
+  const std::string utf8After = Utf8(
+      L"[Ayarlar]\r\nHat\u0131rlatma_notu=not\r\nLanguage=1\r\nalarm_ses_dosyasi=a.wav\r\n"
+      L"Alarm_tekrar=1\r\n");
+  struct Case {
+    const char* what;
+    std::string before, after;
+    bool endOfSession;
+  };
+  const Case cases[] = {
+      {.what = "written by the profile functions",
+       .before = ansiBefore,
+       .after = ansiAfter,
+       .endOfSession = false},
+      {.what = "saved by an editor in UTF-8",
+       .before = utf8Before,
+       .after = utf8After,
+       .endOfSession = false},
+      {.what = "at the end of the session",
+       .before = ansiBefore,
+       .after = ansiAfter,
+       .endOfSession = true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Destroy();
+    platform = FakePlatform{};
+    platform.readOnlyFolders.insert(L"C:\\Tools");
+    WriteIni(c.before);
+    Build();
+    ShowMain();
+    SetControls(1, L"a.wav", L"not", true);
+    if (c.endOfSession) {
+      Form1->UserEndSession();
+    } else {
+      app->Guard([&] { Form1->UserClose(); });
+      EXPECT_TRUE(app->Terminated());
+    }
+    EXPECT_TRUE(platform.messageBoxes.empty());
+    EXPECT_EQ(profile::Printable(Ini()), profile::Printable(c.after));
+    EXPECT_EQ(platform.files.size(), 1u) << "a file was left beside the settings file";
+  }
+  // The profile functions wrote the file itself.
+  EXPECT_EQ(Writes().front(), Line("Language", "1", "C:\\Tools\\Nightfold.ini"));
+}
+
+// A save cut short leaves its copy behind; the next save writes over that very copy and puts
+// it in place. What is not a copy of this settings file stays: another program's temporary
+// files, and the copy of another settings file in the folder (a renamed exe beside this one,
+// whose save may be running at this moment).
+TEST_F(Settings, ASaveTakesUpTheCopyASaveCutShortLeftAndNothingElse) {
+  const std::map<std::wstring, std::string> others = {
+      {L"C:\\Tools\\nf1A.tmp", "another program's"},
+      {L"C:\\Tools\\Nightfold.tmp", "another program's"},
+      {L"C:\\Tools\\Gece.ini", "[Ayarlar]\r\nLanguage=0\r\n"},
+      {L"C:\\Tools\\Nightfold-save-a6aeef5d.tmp", "Gece.ini's save at work"},
+  };
+  for (const auto& [name, bytes] : others) platform.files[name] = bytes;
+  platform.files[L"C:\\Tools\\Nightfold-save-2683072a.tmp"] = std::string(1 << 20, 'x');
+  WriteIni("[Ayarlar]\r\nLanguage=0\r\n");
+  ShowMain();
+  SetControls(1, L"a.wav", L"not", true);
+  Form1->Close();
+  EXPECT_TRUE(app->Terminated());
+  EXPECT_EQ(Ini(), "[Ayarlar]\r\nLanguage=1\r\nalarm_ses_dosyasi=a.wav\r\n" + kNoteKey +
+                       "=not\r\nAlarm_tekrar=1\r\n");
+  std::map<std::wstring, std::string> left = platform.files;
+  left.erase(kIni);
+  EXPECT_EQ(left, others);
+}
+
+// Started by its short (8.3) name, the exe still keeps its settings in the file named after
+// its long name, and makes no second one.
+TEST_F(Settings, AnExeStartedByItsShortNameKeepsItsSettingsUnderItsLongName) {
+  Destroy();
+  platform.modulePath = L"C:\\TOOLS~1\\NIGHTF~1.EXE";
+  platform.shortFolders[L"C:\\Tools"] = L"C:\\TOOLS~1";
+  platform.shortFolders[L"C:\\Tools\\Nightfold.exe"] = L"C:\\Tools\\NIGHTF~1.EXE";
+  WriteIni("[Ayarlar]\r\nLanguage=1\r\n");
+  Build();
+  ShowMain();
+  EXPECT_EQ(Form2->cxComboBox1.ItemIndex(), 1);
+  Form2->cxMemo1.SetText(L"not");
+  Form1->Close();
+  EXPECT_TRUE(app->Terminated());
+  EXPECT_EQ(Ini(), "[Ayarlar]\r\nLanguage=1\r\nalarm_ses_dosyasi=\r\n" + kNoteKey +
+                       "=not\r\nAlarm_tekrar=0\r\n");
+  EXPECT_EQ(platform.files.size(), 1u);
 }
 
 }  // namespace

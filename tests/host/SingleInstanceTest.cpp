@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "app/SingleInstance.h"
+#include "fake/FakePlatform.h"
 
 namespace nf::app {
 namespace {
 
-TEST(SingleInstance, OneKeyPerSettingsFileWhateverTheSpelling) {
+using test::FakePlatform;
+using test::Narrow;
+
+TEST(SingleInstance, OneKeyPerSpellingOfAPathWithoutRegardToCase) {
   const std::wstring key = InstanceKey(L"C:\\Tools\\Nightfold.ini");
   EXPECT_EQ(key.rfind(L"Nightfold-", 0), 0u);
   EXPECT_EQ(key.find(L'\\'), std::wstring::npos) << "a mutex name takes no backslash";
@@ -15,6 +19,49 @@ TEST(SingleInstance, OneKeyPerSettingsFileWhateverTheSpelling) {
   const wchar_t* const others[] = {L"C:\\Tools\\Nightfold2.ini", L"D:\\Tools\\Nightfold.ini",
                                    L"C:\\Araçlar\\Nightfold.ini", L"C:\\Tools\\Gece.ini"};
   for (const wchar_t* other : others) EXPECT_NE(InstanceKey(other), key);
+}
+
+// The folder C:\Tools reached in every way Windows offers: one settings file, one key. Another
+// folder or another file name is another settings file.
+TEST(SingleInstance, OneKeyPerSettingsFileWhateverPathReachesIt) {
+  FakePlatform platform;
+  platform.folders = {L"C:\\Tools", L"C:\\Other", L"D:\\Tools"};
+  platform.shortFolders[L"C:\\Tools"] = L"C:\\TOOLS~1";
+  platform.links[L"S:\\"] = L"C:\\Tools";                              // another drive letter
+  platform.links[L"C:\\Users\\me\\Masaüstü\\Araçlar"] = L"C:\\Tools";  // a link or junction
+  const std::wstring key = InstanceKey(platform, L"C:\\Tools\\Nightfold.ini");
+  EXPECT_EQ(key.rfind(L"Nightfold-", 0), 0u);
+  EXPECT_EQ(key.find(L'\\'), std::wstring::npos) << "a mutex name takes no backslash";
+
+  struct Case {
+    const wchar_t* path;
+    bool same;
+  };
+  const Case cases[] = {
+      {.path = L"c:\\TOOLS\\nightfold.INI", .same = true},
+      {.path = L"C:\\TOOLS~1\\Nightfold.ini", .same = true},
+      {.path = L"S:\\Nightfold.ini", .same = true},
+      {.path = L"C:\\Users\\me\\Masaüstü\\Araçlar\\Nightfold.ini", .same = true},
+      {.path = L"C:\\Tools\\Gece.ini", .same = false},
+      {.path = L"C:\\Other\\Nightfold.ini", .same = false},
+      {.path = L"D:\\Tools\\Nightfold.ini", .same = false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Narrow(c.path));
+    EXPECT_EQ(InstanceKey(platform, c.path) == key, c.same);
+  }
+  // What it opened to learn the folder's identity it also closed.
+  EXPECT_TRUE(platform.openFiles.empty());
+}
+
+// A folder that cannot be opened still gives the key of its path rather than none.
+TEST(SingleInstance, AFolderThatCannotBeOpenedIsToldByItsPath) {
+  FakePlatform platform;
+  platform.modulePath = L"C:\\Tools\\Nightfold.exe";
+  EXPECT_EQ(InstanceKey(platform, L"X:\\Gone\\Nightfold.ini"),
+            InstanceKey(L"X:\\Gone\\Nightfold.ini"));
+  EXPECT_NE(InstanceKey(platform, L"C:\\Tools\\Nightfold.ini"),
+            InstanceKey(L"C:\\Tools\\Nightfold.ini"));
 }
 
 }  // namespace

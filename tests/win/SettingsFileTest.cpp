@@ -4,15 +4,19 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/SingleInstance.h"
 #include "app/Startup.h"
+#include "fake/FakePlatform.h"
 #include "platform/Error.h"
 #include "platform/win32/Win32Platform.h"
 #include "settings/Settings.h"
@@ -508,6 +512,51 @@ TEST_F(SettingsFile, ASaveReplacesTheFileWholeAndAFailedOneLeavesItAsItWas) {
   CloseHandle(held);
   EXPECT_EQ(FileBytes(), before);
   EXPECT_EQ(FolderEntries(folder_), std::vector<std::wstring>{L"Nightfold.ini"});
+}
+
+// A save killed midway leaves its copy; the next save writes over that very copy and puts it in
+// place. Another program's temporary file and the copy of another settings file in the folder
+// (a renamed exe beside this one, whose save may be at work) stay as they are.
+TEST_F(SettingsFile, ASaveTakesUpTheCopyASaveCutShortLeftAndNothingElse) {
+  const std::vector<std::pair<std::wstring, std::string>> others = {
+      {L"nf1A.tmp", "another program's"},
+      {L"Nightfold-save-a6aeef5d.tmp", "Gece.ini's save at work"},
+  };
+  for (const auto& [name, bytes] : others) std::ofstream(folder_ / name, std::ios::binary) << bytes;
+  std::ofstream(folder_ / L"Nightfold-save-2683072a.tmp", std::ios::binary)
+      << std::string(10 << 20, 'x');
+  WriteFile("[Ayarlar]\r\nLanguage=0\r\n");
+  settings::Write(platform_, path_, settings::Values{1, L"a.wav", L"n", true});
+  EXPECT_EQ(FileBytes(), "[Ayarlar]\r\nLanguage=1\r\nalarm_ses_dosyasi=a.wav\r\n" + kNoteKey +
+                             "=n\r\nAlarm_tekrar=1\r\n");
+  std::vector<std::wstring> entries = FolderEntries(folder_);
+  std::sort(entries.begin(), entries.end());
+  EXPECT_EQ(entries, (std::vector<std::wstring>{L"Nightfold-save-a6aeef5d.tmp", L"Nightfold.ini",
+                                                L"nf1A.tmp"}));
+  for (const auto& [name, bytes] : others) {
+    std::ifstream in(folder_ / name, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes) << Narrow(name);
+  }
+}
+
+// One key for the settings file however its folder is spelled: the short (8.3) name, letters
+// in another case, a trailing separator's absence; another file name or folder is another key.
+TEST_F(SettingsFile, TheSingleInstanceKeyNamesTheFileNotItsSpelling) {
+  const fs::path longFolder = folder_ / L"Settings folder with a long name";
+  fs::create_directories(longFolder);
+  fs::create_directories(folder_ / L"other");
+  const std::wstring shortFolder = platform_.GetShortPathNameW(longFolder.wstring());
+  ASSERT_FALSE(shortFolder.empty());
+  ASSERT_NE(shortFolder, longFolder.wstring());
+  std::wstring upper = longFolder.wstring();
+  for (wchar_t& c : upper) c = static_cast<wchar_t>(towupper(c));
+  const std::wstring key = app::InstanceKey(platform_, (longFolder / L"Nightfold.ini").wstring());
+  EXPECT_EQ(app::InstanceKey(platform_, shortFolder + L"\\Nightfold.ini"), key);
+  EXPECT_EQ(app::InstanceKey(platform_, upper + L"\\NIGHTFOLD.INI"), key);
+  EXPECT_NE(app::InstanceKey(platform_, (longFolder / L"Gece.ini").wstring()), key);
+  EXPECT_NE(app::InstanceKey(platform_, (folder_ / L"other" / L"Nightfold.ini").wstring()), key);
+  // Not merely the path's key: the folder was opened and told by its identity.
+  EXPECT_NE(app::InstanceKey((longFolder / L"Nightfold.ini").wstring()), key);
 }
 
 }  // namespace

@@ -170,6 +170,24 @@ std::wstring Win32Platform::GetShortPathNameW(const std::wstring& path) {
   return buffer;
 }
 
+std::wstring Win32Platform::GetLongPathNameW(const std::wstring& path) {
+  const DWORD needed = ::GetLongPathNameW(path.c_str(), nullptr, 0);
+  if (needed == 0) return std::wstring();
+  std::wstring buffer(needed, L'\0');
+  const DWORD n = ::GetLongPathNameW(path.c_str(), buffer.data(), needed);
+  if (n == 0 || n >= needed) return std::wstring();
+  buffer.resize(n);
+  return buffer;
+}
+
+bool Win32Platform::GetFileInformationByHandle(KernelHandle file, FileIdentity& identity) {
+  BY_HANDLE_FILE_INFORMATION info{};
+  if (!::GetFileInformationByHandle(reinterpret_cast<HANDLE>(file), &info)) return false;
+  identity.volumeSerial = info.dwVolumeSerialNumber;
+  identity.fileIndex = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
+  return true;
+}
+
 std::wstring Win32Platform::GetModuleFileNameW() {
   // A path longer than the buffer comes back cut (and unterminated on older systems): grow
   // until it fits, up to the longest path the system has.
@@ -239,14 +257,6 @@ bool Win32Platform::WriteFile(KernelHandle file, const std::string& bytes, std::
 
 bool Win32Platform::FlushFileBuffers(KernelHandle file) {
   return ::FlushFileBuffers(reinterpret_cast<HANDLE>(file)) != FALSE;
-}
-
-std::wstring Win32Platform::GetTempFileNameW(const std::wstring& folder, const std::wstring& prefix,
-                                             unsigned unique) {
-  // The call writes at most MAX_PATH characters, whatever the folder's length.
-  wchar_t name[MAX_PATH + 1] = {};
-  if (::GetTempFileNameW(folder.c_str(), prefix.c_str(), unique, name) == 0) return std::wstring();
-  return name;
 }
 
 bool Win32Platform::MoveFileExW(const std::wstring& from, const std::wstring& to,

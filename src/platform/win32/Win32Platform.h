@@ -34,6 +34,8 @@ class Win32Platform : public Platform {
   bool CallBoolProc(ProcAddress proc) override;
   std::wstring GetModuleFileNameW() override;
   std::wstring GetShortPathNameW(const std::wstring& path) override;
+  std::wstring GetLongPathNameW(const std::wstring& path) override;
+  bool GetFileInformationByHandle(KernelHandle file, FileIdentity& identity) override;
   std::uint32_t GetFileAttributesW(const std::wstring& path) override;
   ProfileString GetPrivateProfileStringA(const std::string& section, const std::string& key,
                                          const std::string& defaultValue, std::uint32_t bufferSize,
@@ -47,8 +49,6 @@ class Win32Platform : public Platform {
   bool ReadFile(KernelHandle file, std::uint32_t bytesToRead, std::string& bytes) override;
   bool WriteFile(KernelHandle file, const std::string& bytes, std::uint32_t& written) override;
   bool FlushFileBuffers(KernelHandle file) override;
-  std::wstring GetTempFileNameW(const std::wstring& folder, const std::wstring& prefix,
-                                unsigned unique) override;
   bool MoveFileExW(const std::wstring& from, const std::wstring& to, std::uint32_t flags) override;
   bool DeleteFileW(const std::wstring& path) override;
   AnsiText WideCharToMultiByte(std::uint32_t codePage, std::uint32_t flags,
