@@ -93,6 +93,10 @@ class Form {
   // The Windows session is ending: save what must not be lost, never block or ask.
   Event<> OnEndSession;
 
+  // What assistive technology calls the window: its caption is the form's name, which says
+  // nothing to a listener. Unset or empty: the caption.
+  std::function<std::wstring()> AccessibleName;
+
   // Headless stand-in for the user of a modal form: called inside ShowModal when no peer
   // runs a native loop. Without it the modal show ends at once.
   std::function<void(Form&)> HeadlessModal;
