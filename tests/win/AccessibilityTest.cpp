@@ -11,6 +11,7 @@
 
 #include "ui/AboutWindow.h"
 #include "ui/Forms.h"
+#include "ui/LanguageChooser.h"
 #include "ui/OptionsWindow.h"
 #include "ui/ReminderWindow.h"
 #include "ui/main/MainWindow.h"

@@ -89,11 +89,17 @@ struct CueCase {
   const char* control;
   // The window that shows the control's cue: itself, or the picture under a link.
   const char* paintedBy;
+  // The design gives the focused control a look of its own (the lists), which a mouse user
+  // sees too.
+  bool designedFocusLook = false;
 };
 
 // Every control that takes the focus and draws itself, in all five windows.
 const CueCase kCueCases[] = {
-    {.form = "Form1", .control = "cxComboBox1", .paintedBy = "cxComboBox1"},
+    {.form = "Form1",
+     .control = "cxComboBox1",
+     .paintedBy = "cxComboBox1",
+     .designedFocusLook = true},
     {.form = "Form1", .control = "cxButton3", .paintedBy = "cxButton3"},
     {.form = "Form1", .control = "cxButton4", .paintedBy = "cxButton4"},
     {.form = "Form1", .control = "cxButton1", .paintedBy = "cxButton1"},
@@ -102,7 +108,10 @@ const CueCase kCueCases[] = {
     {.form = "Form2", .control = "cxButton1", .paintedBy = "cxButton1"},
     {.form = "Form2", .control = "cxButton3", .paintedBy = "cxButton3"},
     {.form = "Form2", .control = "cxButton4", .paintedBy = "cxButton4"},
-    {.form = "Form2", .control = "cxComboBox1", .paintedBy = "cxComboBox1"},
+    {.form = "Form2",
+     .control = "cxComboBox1",
+     .paintedBy = "cxComboBox1",
+     .designedFocusLook = true},
     {.form = "Form3", .control = "cxButton2", .paintedBy = "cxButton2"},
     {.form = "Form3", .control = "cxButton4", .paintedBy = "cxButton4"},
     {.form = "Form4", .control = "cxButton3", .paintedBy = "cxButton3"},
@@ -112,8 +121,9 @@ const CueCase kCueCases[] = {
     {.form = "Form5", .control = "cxButton4", .paintedBy = "cxButton4"},
 };
 
-// A mouse user sees the designed look: focusing a control changes none of its pixels. Once
-// the keyboard has been used in the window, the focused control differs from the unfocused.
+// A mouse user sees the designed look: focusing a control changes none of its pixels, unless
+// the design gives it a focused look. Once the keyboard has been used in the window, the
+// focused control differs from the unfocused one.
 TEST_F(FocusCueTest, FocusShowsOnceTheKeyboardIsUsedAndNotBefore) {
   std::map<std::string, std::vector<const CueCase*>> byForm;
   for (const CueCase& c : kCueCases) byForm[c.form].push_back(&c);
@@ -135,7 +145,7 @@ TEST_F(FocusCueTest, FocusShowsOnceTheKeyboardIsUsedAndNotBefore) {
         SetFocus(H(control));
         ASSERT_TRUE(PumpUntil([&] { return GetFocus() == H(control); }));
         const int changed = Differing(unfocused, Snapshot(painter));
-        if (keyboardUsed) {
+        if (keyboardUsed || c->designedFocusLook) {
           EXPECT_GT(changed, 0) << "the focused control looks unfocused";
         } else {
           EXPECT_EQ(0, changed) << "focus shows before the keyboard was used";

@@ -142,9 +142,12 @@ TEST_F(HighContrastTest, SystemColoursReplaceTheDesignsFixedOnes) {
   EXPECT_COLOR(GetSysColor(COLOR_BTNFACE), start.At(4, 4));
   EXPECT_GT(Count(start, COLOR_BTNTEXT), 20) << "the start button's caption";
   EXPECT_EQ(0, start.Count(Ref(widgets::colors::SkyBlue)));
-  // The task list: window text on the window colour.
+  // The focused task list: the system's highlight pair.
+  SetFocus(H(nf::Form1->cxComboBox1));
+  Pump(0);
   const Snapshot list(H(nf::Form1->cxComboBox1));
-  EXPECT_GT(Count(list, COLOR_WINDOWTEXT), 20) << "the task list's text";
+  EXPECT_COLOR(GetSysColor(COLOR_HIGHLIGHT), list.At(4, list.Height() / 2));
+  EXPECT_GT(Count(list, COLOR_HIGHLIGHTTEXT), 5) << "the task list's text";
   // A raised label of the options window: no shadow, window text on the window colour.
   const Snapshot label(H(nf::Form2->cxLabel1));
   EXPECT_COLOR(GetSysColor(COLOR_WINDOW), label.At(label.Width() - 1, label.Height() - 1));

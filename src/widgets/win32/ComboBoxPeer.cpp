@@ -129,17 +129,24 @@ void ComboBoxPeer::Paint(HDC target, const RECT&) {
   COLORREF back = GetSysColor(COLOR_WINDOW);
   if (hover_.Hot() && enabled && !contrast) back = Resolve(look.hotBackground, back);
   COLORREF text = Themed(combo_.GetFont().color, COLOR_WINDOWTEXT);
-  // Focused, the text takes the designed colour where it reads on the field; where it does
-  // not (a pale hot-light, high contrast) the field shows the system's own focused look, the
-  // text in the highlight colours, rather than a faint text that reads as disabled.
+  // Focused, the text takes the designed colour where it reads on the field. Where it does
+  // not (a pale hot-light) the field shows the system's own focused look, the text in the
+  // highlight colours, if those read; else the plain text with the focus rectangle, so that
+  // the focus shows and the text reads rather than looking disabled. High-contrast themes
+  // make the highlight pair readable.
   bool highlighted = false;
+  bool cue = focused && host_.FocusCuesShown();
   if (focused) {
     const COLORREF designed = Resolve(look.focusedText, text);
+    const bool systemPairReads =
+        contrast || Legible(GetSysColor(COLOR_HIGHLIGHTTEXT), GetSysColor(COLOR_HIGHLIGHT));
     if (!contrast && Legible(designed, back)) {
       text = designed;
-    } else {
+    } else if (systemPairReads) {
       highlighted = true;
       text = GetSysColor(COLOR_HIGHLIGHTTEXT);
+    } else {
+      cue = true;
     }
   }
   if (!enabled) text = GetSysColor(COLOR_GRAYTEXT);
@@ -185,7 +192,7 @@ void ComboBoxPeer::Paint(HDC target, const RECT&) {
     InflateRect(&band, -inset, -inset);
     FillSolid(dc, band, GetSysColor(COLOR_HIGHLIGHT));
   }
-  if (focused && host_.FocusCuesShown()) DrawFocusCue(dc, field, GetScale());
+  if (cue) DrawFocusCue(dc, field, GetScale());
   DrawCaption(dc, Row(combo_.ItemIndex()), field, font_, text,
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
 }

@@ -17,7 +17,6 @@
 #include "widgets/win32/Milestone.h"
 #include "widgets/win32/Paint.h"
 #include "widgets/win32/PaintedControls.h"
-#include "widgets/win32/SystemLook.h"
 
 namespace nf::widgets::win32 {
 
@@ -95,9 +94,7 @@ FormWindow::FormWindow(FormHost& host, Form& form, HWND owner)
   focus_.SetWindow(hwnd());
   // Focus cues stay hidden until the keyboard is used in the form. The system's controls
   // (check boxes) follow the system's state of the window, ours follow cuesShown_.
-  cuesShown_ = KeyboardCuesAlways();
-  if (!cuesShown_)
-    SendMessageW(hwnd(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
+  SendMessageW(hwnd(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
   // Made at the 96-DPI size: only the window knows the scale of the display it is on.
   scale_ = Scale(WindowDpi(hwnd()));
   ApplyBounds();

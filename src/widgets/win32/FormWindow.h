@@ -101,7 +101,8 @@ class FormWindow : public Window, public FormPeer, public PeerHost {
   POINT pointerAtMoveStart_{};
   bool moving_ = false;
   bool painted_ = false;
-  // The keyboard has been used in the form (or the user wants the cues always).
+  // The keyboard has been used in the form. The system's "always show keyboard cues" is not
+  // read: Wine reports it on by default, which would put the cue before every mouse user.
   bool cuesShown_ = false;  // the main window's first paint is a start-up milestone
 };
 

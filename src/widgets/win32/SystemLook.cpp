@@ -36,11 +36,6 @@ bool Legible(COLORREF text, COLORREF back) {
   return (a > b ? a / b : b / a) >= 4.5;
 }
 
-bool KeyboardCuesAlways() {
-  BOOL always = FALSE;
-  return SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &always, 0) && always;
-}
-
 void DrawFocusCue(HDC dc, const RECT& area, Scale scale) {
   RECT r = area;
   const int inset = scale.Line(2);

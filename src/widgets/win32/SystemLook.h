@@ -21,8 +21,6 @@ COLORREF Themed(Color designed, int index);
 // relative luminances, the common rule for body text.
 bool Legible(COLORREF text, COLORREF back);
 
-// The user asked for keyboard cues at all times, not only once the keyboard is in use.
-bool KeyboardCuesAlways();
 // The keyboard focus cue of an owner-drawn control: a dotted rectangle inside `area`.
 void DrawFocusCue(HDC dc, const RECT& area, Scale scale);
 
