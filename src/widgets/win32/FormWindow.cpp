@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include <string>
+#include <unordered_map>
 
 #include "platform/Error.h"
 #include "widgets/Application.h"
@@ -42,9 +43,17 @@ std::vector<Rect> WorkAreas() {
   return areas;
 }
 
-// The window's own procedure behind ReaderHook, and the form that answers for it.
-constexpr const wchar_t* kHookedProc = L"Nightfold.ReaderHook.Proc";
-constexpr const wchar_t* kHookedForm = L"Nightfold.ReaderHook.Form";
+// A window with ReaderHook in front: its own procedure behind it and the form that answers
+// for it (none once the form has let go). Kept in the process rather than as window
+// properties, which cost a trip to the window server at every message under Wine.
+struct Hooked {
+  WNDPROC own;
+  FormWindow* form;
+};
+std::unordered_map<HWND, Hooked>& HookedWindows() {
+  static std::unordered_map<HWND, Hooked> windows;
+  return windows;
+}
 
 // What a reader is told a control is.
 long RoleOf(const Control& c) {
@@ -107,7 +116,20 @@ FormWindow::~FormWindow() {
 
 void FormWindow::DetachAll() {
   Detach();
-  for (const HWND h : hooked_) RemovePropW(h, kHookedForm);
+  // Our procedure leaves the control windows before the peers' own does, so that theirs finds
+  // itself in front and hands the window back to its class.
+  auto& hooked = HookedWindows();
+  for (const HWND h : hooked_) {
+    const auto it = hooked.find(h);
+    if (it == hooked.end()) continue;
+    if (GetWindowLongPtrW(h, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&FormWindow::ReaderHook)) {
+      SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(it->second.own));
+      hooked.erase(it);
+    } else {
+      it->second.form = nullptr;  // a stranger stands in front: ours only hands on
+    }
+  }
+  hooked_.clear();
   for (const Child& c : children_) c.peer->DetachWindows();
 }
 
@@ -130,8 +152,7 @@ void FormWindow::HearReaders(HWND window) {
   // Only a handle and a procedure per window: nothing is made for a reader before it asks.
   const auto own = GetWindowLongPtrW(window, GWLP_WNDPROC);
   if (own != reinterpret_cast<LONG_PTR>(&FormWindow::ReaderHook)) {
-    SetPropW(window, kHookedProc, reinterpret_cast<HANDLE>(own));
-    SetPropW(window, kHookedForm, static_cast<HANDLE>(this));
+    HookedWindows()[window] = Hooked{reinterpret_cast<WNDPROC>(own), this};
     SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FormWindow::ReaderHook));
     hooked_.push_back(window);
   }
@@ -140,9 +161,11 @@ void FormWindow::HearReaders(HWND window) {
 }
 
 LRESULT CALLBACK FormWindow::ReaderHook(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  const auto own = reinterpret_cast<WNDPROC>(GetPropW(hwnd, kHookedProc));
-  if (message == WM_GETOBJECT) {
-    if (auto* form = static_cast<FormWindow*>(GetPropW(hwnd, kHookedForm))) {
+  auto& hooked = HookedWindows();
+  const auto it = hooked.find(hwnd);
+  const WNDPROC own = it == hooked.end() ? nullptr : it->second.own;
+  if (message == WM_GETOBJECT && it != hooked.end()) {
+    if (FormWindow* form = it->second.form) {
       LRESULT result = 0;
       bool answered = false;
       form->App().Guard([&] { answered = form->AnswerReader(hwnd, wParam, lParam, result); });
@@ -150,9 +173,8 @@ LRESULT CALLBACK FormWindow::ReaderHook(HWND hwnd, UINT message, WPARAM wParam, 
     }
   } else if (message == WM_NCDESTROY) {
     // The window's own procedure goes back in front, and it ends the window as it would have.
-    RemovePropW(hwnd, kHookedForm);
-    RemovePropW(hwnd, kHookedProc);
     if (own) SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(own));
+    if (it != hooked.end()) hooked.erase(it);
   }
   return own ? CallWindowProcW(own, hwnd, message, wParam, lParam)
              : DefWindowProcW(hwnd, message, wParam, lParam);
