@@ -2,6 +2,7 @@
 
 #include "lang/Texts.h"
 #include "ui/AboutWindow.h"
+#include "ui/AccessibleNames.h"
 #include "ui/Forms.h"
 #include "ui/LanguageChooser.h"
 #include "ui/OptionsWindow.h"
@@ -19,6 +20,7 @@ void CreateForms(widgets::Application& app) {
   app.CreateForm(Form3);
   app.CreateForm(Form4);
   app.CreateForm(Form5);
+  ui::NameForReaders();
 }
 
 void BringForward() {

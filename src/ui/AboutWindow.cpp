@@ -11,9 +11,6 @@ namespace nf::ui {
 
 using namespace widgets;
 
-namespace {
-
-// The address as a person reads it: without the scheme.
 std::wstring Readable(std::wstring address) {
   for (const wchar_t* scheme : {L"https://", L"http://"}) {
     const std::wstring prefix = scheme;
@@ -21,8 +18,6 @@ std::wstring Readable(std::wstring address) {
   }
   return address;
 }
-
-}  // namespace
 
 Picture AboutPicture() {
   constexpr Color kNight = Rgb(16, 24, 64);
@@ -76,13 +71,16 @@ TForm5::TForm5(widgets::Application& app)
                         Image::Args{.bounds = {8, 24, 361, 263}, .picture = AboutPicture()})),
       Image3(Add<Image>(
           "Image3",
-          Image::Args{.bounds = {16, 88, 185, 33}, .showHint = true, .handCursor = true})),
+          Image::Args{
+              .bounds = {16, 88, 185, 33}, .showHint = true, .handCursor = true, .link = true})),
       Image2(Add<Image>(
           "Image2",
-          Image::Args{.bounds = {16, 136, 185, 33}, .showHint = true, .handCursor = true})),
+          Image::Args{
+              .bounds = {16, 136, 185, 33}, .showHint = true, .handCursor = true, .link = true})),
       Label1(Add<PaintedText>("Label1", look::VersionLabel({8, 8, 85, 14}))),
-      cxButton4(Add<Button>("cxButton4", look::XButton({328, 2, 41, 16}))) {
-  SetTabOrder({&cxButton4});
+      cxButton4(Add<Button>("cxButton4", look::XButton({328, 2, 41, 16}, true))) {
+  // The links come first, as they lie on the picture: mail above the web site.
+  SetTabOrder({&Image3, &Image2, &cxButton4});
 
   // Only the picture drags the window; the strip and the margins take no part.
   Image1.OnMouseDown = [this](int) { Image1MouseDown(); };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "widgets/Button.h"
 #include "widgets/Control.h"
 #include "widgets/Form.h"
@@ -25,6 +27,9 @@ class TForm5 : public widgets::Form {
   void Image3Click();
   void cxButton4Click();
 };
+
+// The address as a person reads it: without the scheme.
+std::wstring Readable(std::wstring address);
 
 // The about picture, 366 x 268 pixels; its link boxes lie at 8,64 (mail) and 8,112 (web site).
 widgets::Picture AboutPicture();

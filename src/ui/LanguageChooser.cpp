@@ -37,7 +37,7 @@ TForm4::TForm4(widgets::Application& app)
       JvOutlookSplitter1(Add<Strip>("JvOutlookSplitter1", look::SideStrip({391, 33, 7, 98}))),
       JvOutlookSplitter3(Add<Strip>("JvOutlookSplitter3", look::EdgeStrip({0, 131, 398, 7}))),
       Label1(Add<PaintedText>("Label1", look::VersionLabel({8, 0, 85, 14}))),
-      cxButton4(Add<Button>("cxButton4", look::XButton({350, 0, 41, 17}))),
+      cxButton4(Add<Button>("cxButton4", look::XButton({350, 0, 41, 17}, true))),
       JvNavPanelHeader1(Add<HeaderBar>(
           "JvNavPanelHeader1",
           look::Header({7, 17, 384, 33}, TextOf(texts::kChooserWindow.JvNavPanelHeader1Caption)))),

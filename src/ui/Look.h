@@ -49,9 +49,11 @@ inline widgets::Button::Args FlatButton(widgets::Rect bounds, std::wstring capti
       .focused = focusedState ? widgets::colors::SkyBlue : widgets::colors::Default};
 }
 
-// The "x" button at the right end of the top strip.
-inline widgets::Button::Args XButton(widgets::Rect bounds) {
-  return FlatButton(bounds, L"x", kXFont, true);
+// The "x" button at the right end of the top strip; `cancel`: Escape clicks it.
+inline widgets::Button::Args XButton(widgets::Rect bounds, bool cancel = false) {
+  widgets::Button::Args args = FlatButton(bounds, L"x", kXFont, true);
+  args.cancel = cancel;
+  return args;
 }
 
 }  // namespace nf::ui::look

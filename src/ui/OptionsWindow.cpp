@@ -70,7 +70,7 @@ TForm2::TForm2(widgets::Application& app)
       JvOutlookSplitter2(Add<Strip>("JvOutlookSplitter2", look::SideStrip({323, 33, 7, 258}))),
       JvOutlookSplitter3(Add<Strip>("JvOutlookSplitter3", look::EdgeStrip({0, 291, 330, 9}))),
       Label1(Add<PaintedText>("Label1", look::VersionLabel({8, 0, 85, 14}))),
-      cxButton4(Add<Button>("cxButton4", look::XButton({282, 0, 41, 17}))),
+      cxButton4(Add<Button>("cxButton4", look::XButton({282, 0, 41, 17}, true))),
       JvNavPanelHeader1(Add<HeaderBar>(
           "JvNavPanelHeader1", look::Header({7, 17, 316, 33}, L"Seçenekler", colors::Window))),
       cxLabel1(Add<Label>("cxLabel1", Caption({8, 64, 72, 18}, L"Program dili"))),

@@ -8,6 +8,19 @@
 
 namespace nf::ui {
 
+namespace {
+
+// "Tamam": Escape clicks it too.
+widgets::Button::Args OkButton() {
+  widgets::Button::Args args = look::FlatButton(
+      {176, 92, 105, 29}, L"Tamam",
+      widgets::Font{L"MS Sans Serif", 11, true, false, widgets::colors::WindowText});
+  args.cancel = true;
+  return args;
+}
+
+}  // namespace
+
 using namespace widgets;
 
 TForm3::TForm3(widgets::Application& app)
@@ -34,9 +47,7 @@ TForm3::TForm3(widgets::Application& app)
                                     .hotBackground = colors::HotLight,
                                     .hotText = colors::White,
                                     .borderless = true})),
-      cxButton2(Add<Button>("cxButton2", look::FlatButton({176, 92, 105, 29}, L"Tamam",
-                                                          Font{L"MS Sans Serif", 11, true, false,
-                                                               colors::WindowText}))),
+      cxButton2(Add<Button>("cxButton2", OkButton())),
       sound_(app.platform()) {
   SetTabOrder({&cxMemo1, &cxButton2, &cxButton4});
 

@@ -41,6 +41,8 @@ class Button : public Control {
     // A click leaves the focus where it is (see Control::TakesFocus).
     bool takesFocus = true;
     std::optional<Transparent> transparent{};
+    // Escape in the form clicks it, as the form's "x" or its OK button.
+    bool cancel = false;
   };
 
   Button(Form& owner, std::string name, Args args);
@@ -53,6 +55,7 @@ class Button : public Control {
   bool HandCursor() const { return args_.handCursor; }
   const std::optional<Gradient>& GradientFace() const { return args_.gradient; }
   bool TakesFocus() const override { return args_.takesFocus; }
+  bool Cancel() const { return args_.cancel; }
   const std::optional<Transparent>& TransparentFace() const { return args_.transparent; }
 
   Event<> OnClick;

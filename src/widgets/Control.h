@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/Platform.h"
@@ -81,6 +82,13 @@ class Control {
   // False for a control that a click leaves the keyboard focus beside, as with the painted
   // buttons of the classic look.
   virtual bool TakesFocus() const { return true; }
+
+  // What assistive technology calls the control where its caption does not say it (a field
+  // named by the header above it, a button by what it does); unset or empty: the system's
+  // own name. Asked each time a reader asks, so it follows the language in force.
+  std::function<std::wstring()> AccessibleName;
+  // What a reader reads as the control's value (where a link leads); unset: the system's.
+  std::function<std::wstring()> AccessibleValue;
 
   // Any mouse button pressed on the control; the argument is the button (1 left, 2 right,
   // 3 middle), which the program's handlers never look at.

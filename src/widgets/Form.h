@@ -97,6 +97,10 @@ class Form {
   // The Windows session is ending: save what must not be lost, never block or ask.
   Event<> OnEndSession;
 
+  // What assistive technology calls the window: its caption is the form's name, which says
+  // nothing to a listener. Unset or empty: the caption.
+  std::function<std::wstring()> AccessibleName;
+
   const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
   Control* Find(const std::string& name) const;
   // Tab order, as a list of controls; controls not in it take no part.

@@ -45,12 +45,15 @@ class Image : public Control {
     std::wstring hint{};
     bool showHint = false;
     bool handCursor = false;
+    // A link: Tab reaches it and Enter or Space opens it as a click does.
+    bool link = false;
   };
 
   Image(Form& owner, std::string name, Args args);
 
   const Picture& GetPicture() const { return picture_; }
   bool HandCursor() const { return handCursor_; }
+  bool Link() const { return link_; }
 
   Event<> OnClick;
   // The left button was pressed and released over the image.
@@ -61,6 +64,7 @@ class Image : public Control {
  private:
   Picture picture_;
   bool handCursor_;
+  bool link_;
 };
 
 }  // namespace nf::widgets

@@ -19,6 +19,7 @@
 #include "widgets/PaintedControls.h"
 #include "widgets/win32/ApplyToWindow.h"
 #include "widgets/win32/HintController.h"
+#include "widgets/win32/SystemLook.h"
 #include "win/LayerFixture.h"
 
 namespace nf::widgets {
@@ -333,14 +334,19 @@ TEST_F(MainWindowLook, TaskListShowsItsFocusedLookAndTheLanguageListItsMaroonBor
   const int buttonLeft = 193 - 1 - GetSystemMetrics(SM_CXVSCROLL);
   EXPECT_NE(Sys(COLOR_BTNFACE), rest.At(buttonLeft, 12)) << "a raised edge on the drop button";
 
-  // Focused: no border, a flat drop button, the text in hot-light.
+  // Focused: no border, a flat drop button, the text in hot-light where hot-light reads on
+  // the field (4.5 : 1); where it does not (Wine's grey), a readable text instead.
   SetFocus(list);
   EXPECT_TRUE(PumpUntil([&] { return shot().At(100, 0) == Sys(COLOR_WINDOW); }))
       << Hex(shot().At(100, 0));
   const Snapshot focused = shot();
   EXPECT_COLOR(Sys(COLOR_WINDOW), focused.At(0, 12));
   EXPECT_COLOR(Sys(COLOR_BTNFACE), focused.At(193 - GetSystemMetrics(SM_CXVSCROLL), 12));
-  EXPECT_GT(focused.Count(Sys(COLOR_HOTLIGHT)), 10);
+  if (widgets::win32::Legible(Sys(COLOR_HOTLIGHT), Sys(COLOR_WINDOW))) {
+    EXPECT_GT(focused.Count(Sys(COLOR_HOTLIGHT)), 10);
+  } else {
+    EXPECT_GT(focused.Count(Sys(COLOR_WINDOWTEXT)), 10);
+  }
 
   // The options window's language list: a maroon border while it has the focus.
   nf::Form2->cxComboBox1.SetItemIndex(1);

@@ -104,6 +104,8 @@ TForm1::TForm1(widgets::Application& app)
               .font = Font{L"Comic Sans MS", 13, true, true, colors::Red, true},
               .showHint = true,
               .handCursor = true,
+              // A click leaves the keyboard focus where it was: the button is in no tab order.
+              .takesFocus = false,
               .transparent = Button::Transparent{.hotFont = Font{L"Comic Sans MS", 13, true, false,
                                                                  colors::Aqua, true}}})),
       JvOutlookSplitter4(Add<Strip>("JvOutlookSplitter4", look::EdgeStrip({0, 422, 244, 7}))),

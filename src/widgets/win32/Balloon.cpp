@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Error.h"
+#include "widgets/win32/Accessible.h"
 #include "widgets/win32/Dpi.h"
 #include "widgets/win32/Paint.h"
 
@@ -103,9 +104,12 @@ void Balloon::ShowAt(POINT tip, const std::wstring& text, int dpi) {
   SetWindowTextW(hwnd(), text_.c_str());
   // The window owns the region from here on.
   if (SetWindowRgn(hwnd(), shape.get(), FALSE)) (void)shape.release();
+  const bool opening = !Shown();
   SetWindowPos(hwnd(), HWND_TOPMOST, left, top, width, height,
                SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOOWNERZORDER);
   InvalidateRect(hwnd(), nullptr, FALSE);
+  // Screen readers announce a tooltip when told it has opened; they then ask for its object.
+  if (opening) NotifyWinEvent(EVENT_OBJECT_SHOW, hwnd(), OBJID_WINDOW, CHILDID_SELF);
 }
 
 void Balloon::Hide() {
@@ -121,6 +125,15 @@ LRESULT Balloon::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
       if (OnTimer) OnTimer(wParam);
       return 0;
+    case WM_GETOBJECT: {
+      LRESULT answer = 0;
+      if (AnswerGetObject(
+              hwnd(), wParam, lParam,
+              AccessibleFacts{.name = text_, .role = ROLE_SYSTEM_TOOLTIP, .wholeWindow = true},
+              answer))
+        return answer;
+      return Default(message, wParam, lParam);
+    }
     default:
       return Default(message, wParam, lParam);
   }

@@ -3,6 +3,7 @@
 #include "widgets/win32/ApplyToWindow.h"
 #include "widgets/win32/GdiCache.h"
 #include "widgets/win32/Paint.h"
+#include "widgets/win32/SystemLook.h"
 
 namespace nf::widgets::win32 {
 
@@ -69,6 +70,9 @@ void ButtonPeer::DrawTransparent(const DRAWITEMSTRUCT& item, const Button::Trans
   }
   const Font& font = hot ? look.hotFont : button_.GetFont();
   const HFONT handle = host_.Gdi().Font(font, GetScale().Dpi());
+  // Under high contrast the caption is the system's link colour on the form's window colour.
+  const COLORREF color = HighContrast() ? GetSysColor(COLOR_HOTLIGHT)
+                                        : Resolve(font.color, GetSysColor(COLOR_BTNTEXT));
   const std::wstring caption = WindowText(hwnd());
   constexpr UINT kFormat = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
   // Word-wrapped text cannot be centred vertically by DrawText: measure it first.
@@ -80,7 +84,7 @@ void ButtonPeer::DrawTransparent(const DRAWITEMSTRUCT& item, const Button::Trans
   }
   const int spare = (area.bottom - area.top) - (measured.bottom - measured.top);
   if (spare > 0) area.top += spare / 2;
-  DrawCaption(dc, caption, area, handle, Resolve(font.color, GetSysColor(COLOR_BTNTEXT)), kFormat);
+  DrawCaption(dc, caption, area, handle, color, kFormat);
 }
 
 void ButtonPeer::DrawItem(const DRAWITEMSTRUCT& item) {
@@ -91,23 +95,38 @@ void ButtonPeer::DrawItem(const DRAWITEMSTRUCT& item) {
   const bool disabled = (item.itemState & ODS_DISABLED) != 0;
   const bool pressed = (item.itemState & ODS_SELECTED) != 0;
   const bool focused = (item.itemState & ODS_FOCUS) != 0;
+  const bool contrast = HighContrast();
   BufferedDc buffer(item.hDC, item.rcItem);
   const HDC dc = buffer.get();
   RECT textArea = item.rcItem;
   UINT format = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
-  if (const auto& gradient = button_.GradientFace()) {
-    PaintGradientFace(dc, item.rcItem, *gradient, !disabled && pressed, !disabled && hover_.Hot());
+  const auto& gradient = button_.GradientFace();
+  if (gradient) {
     const int inset = GetScale()(4);
     InflateRect(&textArea, -inset, -inset);
     format = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
+  }
+  // High contrast: the system's button face, the highlight while the pointer is on it or it is
+  // held, and a frame in the button text colour, since the face alone may not stand out.
+  const bool lit = !disabled && (pressed || hover_.Hot());
+  if (contrast) {
+    FillSolid(dc, item.rcItem, GetSysColor(lit ? COLOR_HIGHLIGHT : COLOR_BTNFACE));
+    FrameRect(dc, &item.rcItem, GetSysColorBrush(COLOR_BTNTEXT));
+  } else if (gradient) {
+    PaintGradientFace(dc, item.rcItem, *gradient, !disabled && pressed, !disabled && hover_.Hot());
   } else {
     FillSolid(dc, item.rcItem, FaceColor(disabled, pressed, focused));
   }
 
-  COLORREF text = Resolve(button_.GetFont().color, GetSysColor(COLOR_BTNTEXT));
+  COLORREF text = contrast ? GetSysColor(lit ? COLOR_HIGHLIGHTTEXT : COLOR_BTNTEXT)
+                           : Resolve(button_.GetFont().color, GetSysColor(COLOR_BTNTEXT));
   // Without a colour of its own for the disabled state, the caption shows it.
-  if (disabled && button_.DisabledColor() == colors::Default) text = GetSysColor(COLOR_GRAYTEXT);
+  if (disabled && (contrast || button_.DisabledColor() == colors::Default))
+    text = GetSysColor(COLOR_GRAYTEXT);
   DrawCaption(dc, WindowText(hwnd()), textArea, font_, text, format);
+  // The focus shows once the keyboard is in use; a mouse user sees the designed faces only.
+  if (focused && !(item.itemState & ODS_NOFOCUSRECT) && host_.FocusCuesShown())
+    DrawFocusCue(dc, item.rcItem, GetScale());
 }
 
 bool ButtonPeer::OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

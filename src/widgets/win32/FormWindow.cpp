@@ -3,10 +3,14 @@
 #include <windowsx.h>
 
 #include <string>
+#include <unordered_map>
 
 #include "platform/Error.h"
 #include "widgets/Application.h"
+#include "widgets/Button.h"
+#include "widgets/Image.h"
 #include "widgets/Snap.h"
+#include "widgets/win32/Accessible.h"
 #include "widgets/win32/ApplyToWindow.h"
 #include "widgets/win32/FormHost.h"
 #include "widgets/win32/HintController.h"
@@ -39,6 +43,48 @@ std::vector<Rect> WorkAreas() {
   return areas;
 }
 
+// A window with ReaderHook in front: its own procedure behind it and the form that answers
+// for it (none once the form has let go). Kept in the process rather than as window
+// properties, which cost a trip to the window server at every message under Wine.
+struct Hooked {
+  WNDPROC own;
+  FormWindow* form;
+};
+std::unordered_map<HWND, Hooked>& HookedWindows() {
+  static std::unordered_map<HWND, Hooked> windows;
+  return windows;
+}
+
+// What a reader is told a control is.
+long RoleOf(const Control& c) {
+  switch (c.kind()) {
+    case Kind::Button:
+      return ROLE_SYSTEM_PUSHBUTTON;
+    case Kind::ComboBox:
+      return ROLE_SYSTEM_COMBOBOX;
+    case Kind::Clock:
+      return ROLE_SYSTEM_CLOCK;
+    case Kind::Label:
+      return ROLE_SYSTEM_STATICTEXT;
+    case Kind::CheckBox:
+      return ROLE_SYSTEM_CHECKBUTTON;
+    case Kind::RadioButton:
+      return ROLE_SYSTEM_RADIOBUTTON;
+    case Kind::TimeEdit:
+    case Kind::Memo:
+    case Kind::TextEdit:
+      return ROLE_SYSTEM_TEXT;
+    case Kind::Image:
+      return static_cast<const Image&>(c).Link() ? ROLE_SYSTEM_LINK : ROLE_SYSTEM_GRAPHIC;
+    default:
+      return 0;
+  }
+}
+
+std::wstring Ask(const std::function<std::wstring()>& question) {
+  return question ? question() : std::wstring();
+}
+
 }  // namespace
 
 FormWindow::FormWindow(FormHost& host, Form& form, HWND owner)
@@ -55,6 +101,9 @@ FormWindow::FormWindow(FormHost& host, Form& form, HWND owner)
               b.height, owner, nullptr))
     throw Error(L"Cannot create the window " + Widen(form.Name()));
   focus_.SetWindow(hwnd());
+  // Focus cues stay hidden until the keyboard is used in the form. The system's controls
+  // (check boxes) follow the system's state of the window, ours follow cuesShown_.
+  SendMessageW(hwnd(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
   // Made at the 96-DPI size: only the window knows the scale of the display it is on.
   scale_ = Scale(WindowDpi(hwnd()));
   win32::ApplyBounds(hwnd(), form_.ScreenBounds());
@@ -67,6 +116,20 @@ FormWindow::~FormWindow() {
 
 void FormWindow::DetachAll() {
   Detach();
+  // Our procedure leaves the control windows before the peers' own does, so that theirs finds
+  // itself in front and hands the window back to its class.
+  auto& hooked = HookedWindows();
+  for (const HWND h : hooked_) {
+    const auto it = hooked.find(h);
+    if (it == hooked.end()) continue;
+    if (GetWindowLongPtrW(h, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&FormWindow::ReaderHook)) {
+      SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(it->second.own));
+      hooked.erase(it);
+    } else {
+      it->second.form = nullptr;  // a stranger stands in front: ours only hands on
+    }
+  }
+  hooked_.clear();
   for (const Child& c : children_) c.peer->DetachWindows();
 }
 
@@ -77,6 +140,53 @@ void FormWindow::Adopt(Control& control, std::unique_ptr<ChildPeer> peer) {
   children_.push_back(Child{id, &ref});
   ref.CreateWindows(id);
   control.AttachPeer(&ref);
+  if (const auto window = reinterpret_cast<HWND>(ref.Handle())) {
+    // A new window does not know whether the form shows focus cues yet.
+    SendMessageW(window, WM_UPDATEUISTATE,
+                 MAKEWPARAM(cuesShown_ ? UIS_CLEAR : UIS_SET, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
+    HearReaders(window);
+  }
+}
+
+void FormWindow::HearReaders(HWND window) {
+  // Only a handle and a procedure per window: nothing is made for a reader before it asks.
+  const auto own = GetWindowLongPtrW(window, GWLP_WNDPROC);
+  if (own != reinterpret_cast<LONG_PTR>(&FormWindow::ReaderHook)) {
+    HookedWindows()[window] = Hooked{reinterpret_cast<WNDPROC>(own), this};
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FormWindow::ReaderHook));
+    hooked_.push_back(window);
+  }
+  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+    HearReaders(child);
+}
+
+LRESULT CALLBACK FormWindow::ReaderHook(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto& hooked = HookedWindows();
+  const auto it = hooked.find(hwnd);
+  const WNDPROC own = it == hooked.end() ? nullptr : it->second.own;
+  if (message == WM_GETOBJECT && it != hooked.end()) {
+    if (FormWindow* form = it->second.form) {
+      LRESULT result = 0;
+      bool answered = false;
+      form->App().Guard([&] { answered = form->AnswerReader(hwnd, wParam, lParam, result); });
+      if (answered) return result;
+    }
+  } else if (message == WM_NCDESTROY) {
+    // The window's own procedure goes back in front, and it ends the window as it would have.
+    if (own) SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(own));
+    if (it != hooked.end()) hooked.erase(it);
+  }
+  return own ? CallWindowProcW(own, hwnd, message, wParam, lParam)
+             : DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+bool FormWindow::AnswerReader(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  Control* control = focus_.ControlOf(window);
+  if (!control) return false;
+  const AccessibleFacts facts{.name = Ask(control->AccessibleName),
+                              .role = RoleOf(*control),
+                              .value = Ask(control->AccessibleValue)};
+  return AnswerGetObject(window, wParam, lParam, facts, result);
 }
 
 void FormWindow::AdoptPainted(Control& control) {
@@ -111,7 +221,47 @@ void FormWindow::ControlLostFocus(HWND newFocus) {
 
 bool FormWindow::PreTranslate(const MSG& msg) {
   Hints().Relay(msg);
+  if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
+    switch (msg.wParam) {
+      case VK_TAB:
+      case VK_LEFT:
+      case VK_RIGHT:
+      case VK_UP:
+      case VK_DOWN:
+      case VK_MENU:
+        ShowFocusCues();
+        break;
+      case VK_ESCAPE:
+        if (msg.message == WM_KEYDOWN && Cancel()) return true;
+        break;
+      default:
+        break;
+    }
+  }
   return focus_.PreTranslate(msg);
+}
+
+void FormWindow::ShowFocusCues() {
+  if (cuesShown_) return;
+  cuesShown_ = true;
+  SendMessageW(hwnd(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
+  RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+bool FormWindow::Cancel() {
+  const HWND focus = GetFocus();
+  if (const Control* c = focus_.ControlOf(focus);
+      c && c->kind() == Kind::ComboBox &&
+      SendMessageW(reinterpret_cast<HWND>(c->Handle()), CB_GETDROPPEDSTATE, 0, 0))
+    return false;
+  for (const auto& c : form_.Controls()) {
+    if (c->kind() != Kind::Button || !c->Enabled() || !c->Visible()) continue;
+    auto& button = static_cast<Button&>(*c);
+    if (!button.Cancel()) continue;
+    App().Guard([&] { button.Click(); });
+    return true;
+  }
+  return false;
 }
 
 // --- Model to window ---------------------------------------------------------------------
@@ -162,9 +312,24 @@ void FormWindow::ApplyVisible() {
   } else {
     const bool wasActive = GetActiveWindow() == hwnd();
     focus_.Remember();
+    const HWND next = wasActive ? ActivateAfterHide() : nullptr;
     ShowWindow(hwnd(), SW_HIDE);
-    host_.FormHidden(*this, wasActive ? activeBeforeShow_ : nullptr);
+    host_.FormHidden(*this, next);
   }
+}
+
+HWND FormWindow::ActivateAfterHide() const {
+  // Our forms share the application window as owner. A form opened from the tray menu was
+  // shown while the icon's hidden window was active: going back there would leave the
+  // keyboard on no window of ours.
+  const HWND owner = GetWindow(hwnd(), GW_OWNER);
+  const HWND before = activeBeforeShow_;
+  if (before && before != hwnd() && IsWindow(before) && IsWindowVisible(before) &&
+      GetWindow(before, GW_OWNER) == owner)
+    return before;
+  const Form* main = App().MainForm();
+  if (!main || main == &form_ || !main->Visible()) return before;
+  return reinterpret_cast<HWND>(main->Handle());
 }
 
 void FormWindow::RunModalLoop() {
@@ -282,13 +447,22 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         focus_.Remember();
       }
       return Default(message, wParam, lParam);
+    case WM_GETOBJECT: {
+      // The window by what it is, not by its caption (the form's name).
+      LRESULT answer = 0;
+      if (AnswerGetObject(hwnd(), wParam, lParam,
+                          AccessibleFacts{.name = Ask(form_.AccessibleName)}, answer))
+        return answer;
+      return Default(message, wParam, lParam);
+    }
     case WM_SETTINGCHANGE:
     case WM_SYSCOLORCHANGE:
       // Child windows hear of a settings change only from their parent (the clock reads its
       // separator again).
       for (HWND child = GetWindow(hwnd(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         SendMessageW(child, message, wParam, lParam);
-      InvalidateRect(hwnd(), nullptr, FALSE);
+      // A high-contrast theme switched on or off changes every colour.
+      RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
       return Default(message, wParam, lParam);
     default:
       return Default(message, wParam, lParam);

@@ -47,9 +47,10 @@ class FormWindow : public Window, public FormPeer, public PeerHost {
   void ControlLostFocus(HWND newFocus) override;
   void FocusChild(HWND child) override { focus_.FocusChild(child); }
   Scale GetScale() const override { return scale_; }
+  bool FocusCuesShown() const override { return cuesShown_; }
 
   // Runs before a message of this form's windows is translated and dispatched; true when it
-  // was used up (Tab moved the focus).
+  // was used up (Tab moved the focus, Escape clicked the form's cancel button).
   bool PreTranslate(const MSG& msg);
 
  protected:
@@ -64,6 +65,19 @@ class FormWindow : public Window, public FormPeer, public PeerHost {
   ChildPeer* PeerOf(HWND hwnd) const;
   ChildPeer* PeerOf(UINT id) const;
   bool RouteToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  // Escape: the form's cancel button, as if clicked. False when there is none or the focused
+  // list is dropped down (Escape closes the list).
+  bool Cancel();
+  // The keyboard is in use: focus cues show from now on in the whole form.
+  void ShowFocusCues();
+  // The control windows answer a reader through the form: `window` and every window inside
+  // it get a procedure in front of theirs that passes WM_GETOBJECT here.
+  void HearReaders(HWND window);
+  static LRESULT CALLBACK ReaderHook(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+  bool AnswerReader(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  // Where the activation goes when this form hides while active: the window that was active
+  // when it was shown if that is one of ours on the screen, else the main window.
+  HWND ActivateAfterHide() const;
 
   FormHost& host_;
   Form& form_;
@@ -76,6 +90,8 @@ class FormWindow : public Window, public FormPeer, public PeerHost {
   };
   std::vector<Child> children_;
   std::vector<ControlPeerPtr> peers_;
+  // The windows with ReaderHook in front of their own procedure.
+  std::vector<HWND> hooked_;
   // The window that was active when the form was shown, activated again when it hides.
   HWND activeBeforeShow_ = nullptr;
   // Where a move by the user started, window and pointer: snapping works on where the pointer
@@ -83,7 +99,10 @@ class FormWindow : public Window, public FormPeer, public PeerHost {
   RECT moveStart_{};
   POINT pointerAtMoveStart_{};
   bool moving_ = false;
-  bool painted_ = false;  // the main window's first paint is a start-up milestone
+  bool painted_ = false;
+  // The keyboard has been used in the form. The system's "always show keyboard cues" is not
+  // read: Wine reports it on by default, which would put the cue before every mouse user.
+  bool cuesShown_ = false;  // the main window's first paint is a start-up milestone
 };
 
 }  // namespace nf::widgets::win32

@@ -4,9 +4,11 @@
 
 #include <algorithm>
 
+#include "widgets/Form.h"
 #include "widgets/win32/ApplyToWindow.h"
 #include "widgets/win32/GdiCache.h"
 #include "widgets/win32/Paint.h"
+#include "widgets/win32/SystemLook.h"
 
 namespace nf::widgets::win32 {
 
@@ -16,10 +18,38 @@ ImagePeer::ImagePeer(Image& image, PeerHost& host)
 void ImagePeer::CreateWindows(UINT id) {
   // A class of our own without a background brush: the window paints all of its area itself,
   // or none of it.
-  MakeWindow(id, Class::Own, L"NightfoldImage", 0, L"");
+  MakeWindow(id, Class::Own, L"NightfoldImage", image_.Link() ? WS_TABSTOP : 0, L"");
   // A new child window goes beneath its siblings; an image made later lies over the ones
   // before it and takes the pointer there.
   SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void ImagePeer::Focus() {
+  if (image_.Link()) SingleWindowPeer::Focus();
+}
+
+void ImagePeer::RepaintBeneath() {
+  RECT r{};
+  GetWindowRect(hwnd(), &r);
+  MapWindowPoints(nullptr, GetParent(hwnd()), reinterpret_cast<POINT*>(&r), 2);
+  RedrawWindow(GetParent(hwnd()), &r, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+void ImagePeer::DrawLinkFocus(HDC dc) {
+  const HWND focus = GetFocus();
+  if (!focus) return;
+  const Scale scale = GetScale();
+  const Rect own = scale(image_.Bounds());
+  for (const auto& c : image_.Owner().Controls()) {
+    if (c->kind() != Kind::Image || c.get() == &image_) continue;
+    if (!static_cast<const Image&>(*c).Link() || reinterpret_cast<HWND>(c->Handle()) != focus)
+      continue;
+    if (!host_.FocusCuesShown()) continue;
+    const Rect link = scale(c->Bounds());
+    const RECT r{link.left - own.left, link.top - own.top, link.right() - own.left,
+                 link.bottom() - own.top};
+    DrawFocusCue(dc, r, scale);
+  }
 }
 
 void ImagePeer::ScaleChanged() {
@@ -96,6 +126,7 @@ void ImagePeer::Paint(HDC target, const RECT&) {
   BitBlt(dc, 0, 0, std::min<int>(width, client.right), std::min<int>(height, client.bottom),
          memory.get(), 0, 0, SRCCOPY);
   SelectObject(memory.get(), oldBitmap);
+  DrawLinkFocus(dc);
 }
 
 LRESULT ImagePeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -127,6 +158,19 @@ LRESULT ImagePeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CAPTURECHANGED:
       pressed_ = false;
       return 0;
+    case WM_KEYDOWN:
+      // A link opens by Enter or Space, once per press.
+      if (image_.Link() && (wParam == VK_RETURN || wParam == VK_SPACE)) {
+        if (!(lParam & (1 << 30))) image_.UserClick();
+        return 0;
+      }
+      return Default(message, wParam, lParam);
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS: {
+      const LRESULT result = SingleWindowPeer::HandleMessage(message, wParam, lParam);
+      if (image_.Link()) RepaintBeneath();
+      return result;
+    }
     default:
       return Default(message, wParam, lParam);
   }

@@ -18,8 +18,8 @@ class ImagePeer : public SingleWindowPeer {
   ImagePeer(Image& image, PeerHost& host);
 
   void CreateWindows(UINT id) override;
-  // An image never takes the keyboard focus.
-  void Focus() override {}
+  // Only a link takes the keyboard focus.
+  void Focus() override;
   void ScaleChanged() override;
 
  protected:
@@ -28,6 +28,10 @@ class ImagePeer : public SingleWindowPeer {
 
  private:
   void Render(HDC compatible);
+  // A link paints nothing itself: the picture beneath shows its focus cue, so that picture is
+  // painted again when the cue comes or goes.
+  void RepaintBeneath();
+  void DrawLinkFocus(HDC dc);
 
   Image& image_;
   UniqueBitmap picture_;

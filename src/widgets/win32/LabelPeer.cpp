@@ -3,6 +3,7 @@
 #include "widgets/Form.h"
 #include "widgets/win32/ApplyToWindow.h"
 #include "widgets/win32/Paint.h"
+#include "widgets/win32/SystemLook.h"
 
 namespace nf::widgets::win32 {
 
@@ -16,21 +17,23 @@ void LabelPeer::CreateWindows(UINT id) {
 void LabelPeer::DrawItem(const DRAWITEMSTRUCT& item) {
   BufferedDc buffer(item.hDC, item.rcItem);
   const HDC dc = buffer.get();
-  const COLORREF formBack = Resolve(label_.Owner().GetColor(), GetSysColor(COLOR_BTNFACE));
-  FillSolid(dc, item.rcItem, Resolve(label_.GetColor(), formBack));
+  // Under high contrast: window text on the window colour, without the shadow.
+  const bool contrast = HighContrast();
+  const COLORREF formBack = Themed(label_.Owner().GetColor(), COLOR_WINDOW);
+  FillSolid(dc, item.rcItem, contrast ? formBack : Resolve(label_.GetColor(), formBack));
   const std::wstring text = WindowText(hwnd());
   const UINT format = DT_LEFT | DT_TOP | DT_EXPANDTABS | (label_.NoPrefix() ? DT_NOPREFIX : 0);
-  if (label_.Shadow() != colors::Default) {
+  if (label_.Shadow() != colors::Default && !contrast) {
     RECT shadow = item.rcItem;
     const int offset = GetScale().Line();
     OffsetRect(&shadow, offset, offset);
     DrawCaption(dc, text, shadow, font_, Resolve(label_.Shadow(), 0), format);
   }
   const bool disabled = (item.itemState & ODS_DISABLED) != 0;
-  DrawCaption(dc, text, item.rcItem, font_,
-              disabled ? GetSysColor(COLOR_GRAYTEXT)
-                       : Resolve(label_.GetFont().color, GetSysColor(COLOR_WINDOWTEXT)),
-              format);
+  DrawCaption(
+      dc, text, item.rcItem, font_,
+      disabled ? GetSysColor(COLOR_GRAYTEXT) : Themed(label_.GetFont().color, COLOR_WINDOWTEXT),
+      format);
 }
 
 }  // namespace nf::widgets::win32

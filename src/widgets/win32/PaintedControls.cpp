@@ -3,13 +3,21 @@
 #include "widgets/PaintedControls.h"
 #include "widgets/win32/GdiCache.h"
 #include "widgets/win32/Paint.h"
+#include "widgets/win32/SystemLook.h"
 
 namespace nf::widgets::win32 {
 
 namespace {
 
+// Under high contrast the gradients give way to flat system colours: strips in the button
+// face, header bars in the highlight with the highlight text, painted text in the button text
+// (it lies on a strip).
 void PaintStrip(HDC dc, const Strip& strip, Scale scale) {
   const RECT r = scale.ToRECT(strip.Bounds());
+  if (HighContrast()) {
+    FillSolid(dc, r, GetSysColor(COLOR_BTNFACE));
+    return;
+  }
   const int extent = strip.Vertical() ? r.bottom - r.top : r.right - r.left;
   FillSteps(dc, r, Resolve(strip.From(), Resolve(colors::StripFrom, 0)),
             Resolve(strip.To(), Resolve(colors::StripTo, 0)), extent, strip.Vertical());
@@ -19,18 +27,25 @@ void PaintHeaderBar(HDC dc, const HeaderBar& header, HFONT font, Scale scale) {
   constexpr int kBands = 32;
   const int inset = scale(4);
   const RECT r = scale.ToRECT(header.Bounds());
-  FillSteps(dc, r, Resolve(header.From(), GetSysColor(COLOR_HOTLIGHT)),
-            Resolve(header.To(), Resolve(colors::SkyBlue, 0)), kBands, true);
+  const bool contrast = HighContrast();
+  if (contrast) {
+    FillSolid(dc, r, GetSysColor(COLOR_HIGHLIGHT));
+  } else {
+    FillSteps(dc, r, Resolve(header.From(), GetSysColor(COLOR_HOTLIGHT)),
+              Resolve(header.To(), Resolve(colors::SkyBlue, 0)), kBands, true);
+  }
   RECT text = r;
   InflateRect(&text, -inset, -inset);
   DrawCaption(dc, header.Caption(), text, font,
-              Resolve(header.GetFont().color, GetSysColor(COLOR_WINDOWTEXT)),
+              contrast ? GetSysColor(COLOR_HIGHLIGHTTEXT)
+                       : Resolve(header.GetFont().color, GetSysColor(COLOR_WINDOWTEXT)),
               DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_END_ELLIPSIS | DT_NOPREFIX);
 }
 
 void PaintText(HDC dc, const PaintedText& text, HFONT font, Scale scale) {
   DrawCaption(dc, text.Caption(), scale.ToRECT(text.Bounds()), font,
-              Resolve(text.GetFont().color, GetSysColor(COLOR_WINDOWTEXT)),
+              HighContrast() ? GetSysColor(COLOR_BTNTEXT)
+                             : Resolve(text.GetFont().color, GetSysColor(COLOR_WINDOWTEXT)),
               DT_LEFT | DT_TOP | DT_NOPREFIX);
 }
 
@@ -54,7 +69,9 @@ void PaintedPeer::Changed(Prop what) {
 void PaintForm(HDC dc, const RECT& area, const Form& form, GdiCache& gdi, Scale scale) {
   BufferedDc buffer(dc, area);
   const HDC target = buffer.get();
-  FillSolid(target, area, Resolve(form.GetColor(), GetSysColor(COLOR_BTNFACE)));
+  FillSolid(target, area,
+            HighContrast() ? GetSysColor(COLOR_WINDOW)
+                           : Resolve(form.GetColor(), GetSysColor(COLOR_BTNFACE)));
   for (const auto& c : form.Controls()) {
     if (!c->IsPainted() || !c->Visible()) continue;
     RECT r = scale.ToRECT(c->Bounds());

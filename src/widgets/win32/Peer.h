@@ -44,6 +44,8 @@ class PeerHost {
   virtual void FocusChild(HWND child) = 0;
   // The scale of the form's display.
   virtual Scale GetScale() const { return Scale(); }
+  // Whether the focused control shows a focus cue: not until the keyboard is used in the form.
+  virtual bool FocusCuesShown() const { return true; }
 
  protected:
   ~PeerHost() = default;

@@ -1,0 +1,205 @@
+#include "widgets/win32/Accessible.h"
+
+#include <oleacc.h>
+
+#include <utility>
+
+#include "platform/win32/SystemLibrary.h"
+
+namespace nf::widgets::win32 {
+
+namespace {
+
+using platform::win32::SystemFunction;
+
+// Declared here rather than linked from the import library: the program imports nothing of
+// the accessibility or automation libraries at start.
+constexpr GUID kIidUnknown{0x00000000, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
+constexpr GUID kIidDispatch{0x00020400, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
+constexpr GUID kIidAccessible{
+    0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+
+using CreateStdAccessibleObjectFn = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
+using LresultFromObjectFn = LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN);
+using SysAllocStringFn = BSTR(WINAPI*)(const OLECHAR*);
+using CoInitializeExFn = HRESULT(WINAPI*)(LPVOID, DWORD);
+
+// The object goes to the reader through COM, which needs the window's thread in an
+// apartment; joined when the first reader asks, kept until the program ends.
+bool InApartment() {
+  static const bool joined = [] {
+    const auto init = SystemFunction<CoInitializeExFn>(L"ole32.dll", "CoInitializeEx");
+    if (!init) return false;
+    const HRESULT hr = init(nullptr, COINIT_APARTMENTTHREADED);
+    // Already in an apartment of the thread's choosing is as good.
+    return SUCCEEDED(hr) || hr == RPC_E_CHANGED_MODE;
+  }();
+  return joined;
+}
+
+bool Same(REFIID a, const GUID& b) { return IsEqualGUID(a, b) != FALSE; }
+bool Self(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
+
+HRESULT NewString(const std::wstring& text, BSTR* out) {
+  if (!out) return E_INVALIDARG;
+  const auto alloc = SystemFunction<SysAllocStringFn>(L"oleaut32.dll", "SysAllocString");
+  *out = alloc ? alloc(text.c_str()) : nullptr;
+  return *out ? S_OK : E_OUTOFMEMORY;
+}
+
+// The system's standard object with some answers of ours in front of it; everything else is
+// the standard object's.
+class Overlay final : public IAccessible {
+ public:
+  Overlay(IAccessible* standard, AccessibleFacts facts)
+      : standard_(standard), facts_(std::move(facts)) {}
+  Overlay(const Overlay&) = delete;
+  Overlay& operator=(const Overlay&) = delete;
+
+  // IUnknown. The standard object's other interfaces (child enumeration, the window) are
+  // handed out as its own.
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** out) override {
+    if (!out) return E_POINTER;
+    if (Same(riid, kIidUnknown) || Same(riid, kIidDispatch) || Same(riid, kIidAccessible)) {
+      *out = static_cast<IAccessible*>(this);
+      AddRef();
+      return S_OK;
+    }
+    return standard_->QueryInterface(riid, out);
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override {
+    return static_cast<ULONG>(InterlockedIncrement(&refs_));
+  }
+  ULONG STDMETHODCALLTYPE Release() override {
+    const LONG left = InterlockedDecrement(&refs_);
+    if (left == 0) delete this;
+    return static_cast<ULONG>(left);
+  }
+
+  // IDispatch.
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+    return standard_->GetTypeInfoCount(count);
+  }
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT index, LCID lcid, ITypeInfo** info) override {
+    return standard_->GetTypeInfo(index, lcid, info);
+  }
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID riid, LPOLESTR* names, UINT count, LCID lcid,
+                                          DISPID* ids) override {
+    return standard_->GetIDsOfNames(riid, names, count, lcid, ids);
+  }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID id, REFIID riid, LCID lcid, WORD flags,
+                                   DISPPARAMS* params, VARIANT* result, EXCEPINFO* exception,
+                                   UINT* argError) override {
+    return standard_->Invoke(id, riid, lcid, flags, params, result, exception, argError);
+  }
+
+  // IAccessible: ours where we know better.
+  HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
+    if (Self(child) && !facts_.name.empty()) return NewString(facts_.name, name);
+    return standard_->get_accName(child, name);
+  }
+  HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+    if (Self(child) && facts_.role != 0) {
+      if (!role) return E_INVALIDARG;
+      role->vt = VT_I4;
+      role->lVal = facts_.role;
+      return S_OK;
+    }
+    return standard_->get_accRole(child, role);
+  }
+  HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
+    if (Self(child) && !facts_.value.empty()) return NewString(facts_.value, value);
+    return standard_->get_accValue(child, value);
+  }
+
+  // IAccessible: the standard object's.
+  HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
+    return standard_->get_accParent(parent);
+  }
+  HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
+    return standard_->get_accChildCount(count);
+  }
+  HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** out) override {
+    return standard_->get_accChild(child, out);
+  }
+  HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* out) override {
+    return standard_->get_accDescription(child, out);
+  }
+  HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* out) override {
+    return standard_->get_accState(child, out);
+  }
+  HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* out) override {
+    return standard_->get_accHelp(child, out);
+  }
+  HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override {
+    return standard_->get_accHelpTopic(file, child, topic);
+  }
+  HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* out) override {
+    return standard_->get_accKeyboardShortcut(child, out);
+  }
+  HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* out) override {
+    return standard_->get_accFocus(out);
+  }
+  HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* out) override {
+    return standard_->get_accSelection(out);
+  }
+  HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* out) override {
+    return standard_->get_accDefaultAction(child, out);
+  }
+  HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override {
+    return standard_->accSelect(flags, child);
+  }
+  HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height,
+                                        VARIANT child) override {
+    return standard_->accLocation(left, top, width, height, child);
+  }
+  HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
+    return standard_->accNavigate(direction, start, end);
+  }
+  HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* out) override {
+    return standard_->accHitTest(x, y, out);
+  }
+  HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
+    return standard_->accDoDefaultAction(child);
+  }
+  HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override {
+    return standard_->put_accName(child, name);
+  }
+  HRESULT STDMETHODCALLTYPE put_accValue(VARIANT child, BSTR value) override {
+    return standard_->put_accValue(child, value);
+  }
+
+ private:
+  ~Overlay() { standard_->Release(); }
+
+  LONG refs_ = 1;
+  IAccessible* standard_;
+  AccessibleFacts facts_;
+};
+
+}  // namespace
+
+bool AnswerGetObject(HWND hwnd, WPARAM wParam, LPARAM lParam, const AccessibleFacts& facts,
+                     LRESULT& result) {
+  const LONG object = static_cast<LONG>(static_cast<DWORD>(lParam));
+  if (object != OBJID_CLIENT && object != OBJID_WINDOW) return false;
+  AccessibleFacts wanted = facts;
+  if (object == OBJID_WINDOW && !facts.wholeWindow) wanted = AccessibleFacts{.name = facts.name};
+  if (wanted.name.empty() && wanted.role == 0 && wanted.value.empty()) return false;
+
+  const auto create =
+      SystemFunction<CreateStdAccessibleObjectFn>(L"oleacc.dll", "CreateStdAccessibleObject");
+  const auto toResult = SystemFunction<LresultFromObjectFn>(L"oleacc.dll", "LresultFromObject");
+  if (!create || !toResult || !InApartment()) return false;
+  void* standard = nullptr;
+  if (FAILED(create(hwnd, object, kIidAccessible, &standard)) || !standard) return false;
+  auto* overlay = new Overlay(static_cast<IAccessible*>(standard), std::move(wanted));
+  // The reader's reference is taken by the call; ours goes at once.
+  const LRESULT answer = toResult(kIidAccessible, wParam, static_cast<IAccessible*>(overlay));
+  overlay->Release();
+  if (FAILED(answer)) return false;
+  result = answer;
+  return true;
+}
+
+}  // namespace nf::widgets::win32

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <windows.h>
+// After windows.h: the ROLE_SYSTEM_* values.
+#include <oleacc.h>
+
+#include <string>
+
+namespace nf::widgets::win32 {
+
+// What a screen reader is told about one of our windows beyond what the system's standard
+// object for it says. Empty or zero fields leave the standard answer.
+struct AccessibleFacts {
+  std::wstring name{};
+  long role = 0;  // one of the system's ROLE_SYSTEM_* values
+  std::wstring value{};
+  // The window's frame object takes the role and value too, not only the name: a window
+  // that is one thing as a whole (a tooltip).
+  bool wholeWindow = false;
+};
+
+// Answers WM_GETOBJECT for `hwnd`: the system's standard object for the window (client area
+// or window frame, as asked), with the name, role and value of `facts` in place of its own
+// (only the name for the frame). Made when a reader asks, never before; the accessibility
+// library is loaded then too. False when the request is for another object or the library
+// is missing: the message then takes its usual course.
+bool AnswerGetObject(HWND hwnd, WPARAM wParam, LPARAM lParam, const AccessibleFacts& facts,
+                     LRESULT& result);
+
+}  // namespace nf::widgets::win32

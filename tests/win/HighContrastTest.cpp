@@ -1,0 +1,172 @@
+// A high-contrast theme on real windows: the design's fixed colours give way to the system's,
+// so that every text stays readable; with high contrast off the design stays as it is.
+//
+// The system is told to be in high contrast by the test itself: the program asks for it
+// through SystemParametersInfoW, and this test program's import of that function is pointed
+// at a stand-in for the test's duration (the platform it runs on may offer no such theme).
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#include "ui/Forms.h"
+#include "ui/OptionsWindow.h"
+#include "ui/main/MainWindow.h"
+#include "win/LayerFixture.h"
+
+namespace nf::test {
+namespace {
+
+// Points this program's import of one function at another for its lifetime.
+class ImportPatch {
+ public:
+  ImportPatch(const char* dll, const char* function, void* replacement) {
+    auto* base = reinterpret_cast<BYTE*>(GetModuleHandleW(nullptr));
+    const auto* dos = reinterpret_cast<const IMAGE_DOS_HEADER*>(base);
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + dos->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& dir =
+        nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    for (auto* imp = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + dir.VirtualAddress);
+         imp->Name; ++imp) {
+      if (_stricmp(reinterpret_cast<const char*>(base + imp->Name), dll) != 0) continue;
+      auto* names = reinterpret_cast<const IMAGE_THUNK_DATA*>(base + imp->OriginalFirstThunk);
+      auto* slots = reinterpret_cast<IMAGE_THUNK_DATA*>(base + imp->FirstThunk);
+      for (; names->u1.AddressOfData; ++names, ++slots) {
+        if (IMAGE_SNAP_BY_ORDINAL(names->u1.Ordinal)) continue;
+        const auto* byName =
+            reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData);
+        if (std::strcmp(reinterpret_cast<const char*>(byName->Name), function) != 0) continue;
+        slot_ = &slots->u1.Function;
+        original_ = Swap(reinterpret_cast<ULONG_PTR>(replacement));
+        return;
+      }
+    }
+  }
+  ~ImportPatch() {
+    if (slot_) Swap(original_);
+  }
+  ImportPatch(const ImportPatch&) = delete;
+  ImportPatch& operator=(const ImportPatch&) = delete;
+  bool Applied() const { return slot_ != nullptr; }
+
+ private:
+  ULONG_PTR Swap(ULONG_PTR value) {
+    DWORD old = 0;
+    VirtualProtect(slot_, sizeof *slot_, PAGE_READWRITE, &old);
+    const ULONG_PTR previous = *slot_;
+    *slot_ = value;
+    VirtualProtect(slot_, sizeof *slot_, old, &old);
+    return previous;
+  }
+
+  ULONG_PTR* slot_ = nullptr;
+  ULONG_PTR original_ = 0;
+};
+
+BOOL WINAPI HighContrastOn(UINT action, UINT param, PVOID data, UINT winIni) {
+  if (action == SPI_GETHIGHCONTRAST && data) {
+    auto* contrast = static_cast<HIGHCONTRASTW*>(data);
+    contrast->dwFlags = HCF_HIGHCONTRASTON | HCF_AVAILABLE;
+    contrast->lpszDefaultScheme = nullptr;
+    return TRUE;
+  }
+  // Every other question goes to the system.
+  static const auto real =
+      reinterpret_cast<decltype(&SystemParametersInfoW)>(reinterpret_cast<void*>(
+          GetProcAddress(GetModuleHandleW(L"user32.dll"), "SystemParametersInfoW")));
+  return real(action, param, data, winIni);
+}
+
+// A palette as a high-contrast theme sets it: light on black, a bright highlight.
+class Palette {
+ public:
+  Palette() {
+    const std::vector<std::pair<int, COLORREF>> theme = {
+        {COLOR_WINDOW, RGB(0, 0, 0)},          {COLOR_WINDOWTEXT, RGB(255, 255, 255)},
+        {COLOR_BTNFACE, RGB(0, 0, 0)},         {COLOR_BTNTEXT, RGB(255, 255, 255)},
+        {COLOR_HIGHLIGHT, RGB(26, 235, 255)},  {COLOR_HIGHLIGHTTEXT, RGB(0, 0, 0)},
+        {COLOR_HOTLIGHT, RGB(255, 255, 0)},    {COLOR_GRAYTEXT, RGB(63, 242, 63)},
+        {COLOR_BTNSHADOW, RGB(128, 128, 128)},
+    };
+    for (const auto& [index, color] : theme) {
+      indexes_.push_back(index);
+      saved_.push_back(GetSysColor(index));
+      colors_.push_back(color);
+    }
+    SetSysColors(static_cast<int>(indexes_.size()), indexes_.data(), colors_.data());
+  }
+  ~Palette() { SetSysColors(static_cast<int>(indexes_.size()), indexes_.data(), saved_.data()); }
+  Palette(const Palette&) = delete;
+  Palette& operator=(const Palette&) = delete;
+
+ private:
+  std::vector<int> indexes_;
+  std::vector<COLORREF> saved_, colors_;
+};
+
+class HighContrastTest : public LayerTest {
+ protected:
+  void SetUp() override {
+    ShowMainWindowAsDesigned();
+    layer.WindowOf(*nf::Form2);
+  }
+  void TearDown() override {
+    LayerTest::TearDown();
+    app::ForgetForms();
+  }
+  // What a theme switch tells the windows.
+  void ThemeSwitched() {
+    for (widgets::Form* f :
+         {static_cast<widgets::Form*>(nf::Form1), static_cast<widgets::Form*>(nf::Form2)})
+      SendMessageW(H(*f), WM_SYSCOLORCHANGE, 0, 0);
+    Pump(50);
+  }
+  static int Count(const Snapshot& s, int index) { return s.Count(GetSysColor(index)); }
+};
+
+TEST_F(HighContrastTest, SystemColoursReplaceTheDesignsFixedOnes) {
+  const Palette palette;
+  const ImportPatch patch("user32.dll", "SystemParametersInfoW",
+                          reinterpret_cast<void*>(&HighContrastOn));
+  ASSERT_TRUE(patch.Applied());
+  ThemeSwitched();
+
+  // The main window: background, a strip, a header bar and its caption.
+  const Snapshot main(H(*nf::Form1));
+  EXPECT_COLOR(GetSysColor(COLOR_WINDOW), main.At(60, 70));
+  EXPECT_COLOR(GetSysColor(COLOR_BTNFACE), main.At(3, 200));
+  EXPECT_COLOR(GetSysColor(COLOR_HIGHLIGHT), main.At(18, 82));
+  const Snapshot start(H(nf::Form1->cxButton1));
+  EXPECT_COLOR(GetSysColor(COLOR_BTNFACE), start.At(4, 4));
+  EXPECT_GT(Count(start, COLOR_BTNTEXT), 20) << "the start button's caption";
+  EXPECT_EQ(0, start.Count(Ref(widgets::colors::SkyBlue)));
+  // The focused task list: the system's highlight pair.
+  SetFocus(H(nf::Form1->cxComboBox1));
+  Pump(0);
+  const Snapshot list(H(nf::Form1->cxComboBox1));
+  EXPECT_COLOR(GetSysColor(COLOR_HIGHLIGHT), list.At(4, list.Height() / 2));
+  EXPECT_GT(Count(list, COLOR_HIGHLIGHTTEXT), 5) << "the task list's text";
+  // A raised label of the options window: no shadow, window text on the window colour.
+  const Snapshot label(H(nf::Form2->cxLabel1));
+  EXPECT_COLOR(GetSysColor(COLOR_WINDOW), label.At(label.Width() - 1, label.Height() - 1));
+  EXPECT_GT(Count(label, COLOR_WINDOWTEXT), 10);
+  EXPECT_EQ(0, label.Count(RGB(128, 128, 255)));
+}
+
+// Without high contrast the same palette leaves the design's own colours where the design
+// fixes them.
+TEST_F(HighContrastTest, WithoutHighContrastTheDesignStays) {
+  const Palette palette;
+  ThemeSwitched();
+  const Snapshot main(H(*nf::Form1));
+  EXPECT_COLOR(RGB(255, 255, 255), main.At(60, 70));
+  const Snapshot start(H(nf::Form1->cxButton1));
+  EXPECT_COLOR(Ref(widgets::colors::SkyBlue), start.At(4, 4));
+  const Snapshot label(H(nf::Form2->cxLabel1));
+  EXPECT_GT(label.Count(RGB(128, 128, 255)), 0) << "the raised label's shadow";
+}
+
+}  // namespace
+}  // namespace nf::test
