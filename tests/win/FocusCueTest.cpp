@@ -260,6 +260,13 @@ TEST_F(FocusCueTest, DonateClickLeavesTheFocusWhereItWas) {
   EXPECT_EQ(&nf::Form1->cxButton1, nf::Form1->FocusedControl());
 }
 
+// A window of the test's own, destroyed with the scope.
+struct ScratchWindow {
+  HWND hwnd;
+  ~ScratchWindow() { DestroyWindow(hwnd); }
+  HWND get() const { return hwnd; }
+};
+
 // A window opened from the tray menu is shown while the icon's hidden window is active;
 // closed, it gives the activation back to the main window, not to a window the keyboard
 // cannot use.
@@ -269,8 +276,8 @@ TEST_F(FocusCueTest, ClosingAWindowOpenedFromTheTrayReturnsToTheMainWindow) {
        {static_cast<widgets::Form*>(nf::Form2), static_cast<widgets::Form*>(nf::Form5)}) {
     SCOPED_TRACE(form->Name());
     // What the tray menu does before it opens: a hidden window of ours in the foreground.
-    const widgets::win32::UniqueWindow menuOwner(CreateWindowExW(
-        0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr));
+    const ScratchWindow menuOwner{CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 0, 0, nullptr,
+                                                  nullptr, nullptr, nullptr)};
     SetForegroundWindow(menuOwner.get());
     SetActiveWindow(menuOwner.get());
     Pump(0);

@@ -43,6 +43,24 @@ inline constexpr LateBoundFunction kInitCommonControlsEx{L"comctl32.dll", "InitC
 inline constexpr LateBoundFunction kTable[] = {kInitCommonControlsEx};
 }  // namespace comctl32
 
+// Loaded when a screen reader first asks a window for its accessible object.
+namespace oleacc {
+inline constexpr LateBoundFunction kCreateStdAccessibleObject{L"oleacc.dll",
+                                                              "CreateStdAccessibleObject"};
+inline constexpr LateBoundFunction kLresultFromObject{L"oleacc.dll", "LresultFromObject"};
+inline constexpr LateBoundFunction kTable[] = {kCreateStdAccessibleObject, kLresultFromObject};
+}  // namespace oleacc
+
+namespace ole32 {
+inline constexpr LateBoundFunction kCoInitializeEx{L"ole32.dll", "CoInitializeEx"};
+inline constexpr LateBoundFunction kTable[] = {kCoInitializeEx};
+}  // namespace ole32
+
+namespace oleaut32 {
+inline constexpr LateBoundFunction kSysAllocString{L"oleaut32.dll", "SysAllocString"};
+inline constexpr LateBoundFunction kTable[] = {kSysAllocString};
+}  // namespace oleaut32
+
 // Imported user32 functions the exe cannot rely on: Windows versions before 10 lack them.
 namespace user32 {
 inline constexpr LateBoundFunction kGetDpiForWindow{L"user32.dll", "GetDpiForWindow"};
@@ -51,7 +69,7 @@ inline constexpr LateBoundFunction kTable[] = {kGetDpiForWindow, kGetSystemMetri
 }  // namespace user32
 
 inline constexpr std::span<const LateBoundFunction> kEveryTable[] = {
-    shell32::kTable,  comdlg32::kTable, winmm::kTable,
-    powrprof::kTable, comctl32::kTable, user32::kTable};
+    shell32::kTable, comdlg32::kTable, winmm::kTable,    powrprof::kTable, comctl32::kTable,
+    oleacc::kTable,  ole32::kTable,    oleaut32::kTable, user32::kTable};
 
 }  // namespace nf::platform::win32

@@ -318,7 +318,7 @@ bool Win32Platform::PlaySoundW(const wchar_t* name, ModuleHandle module, std::ui
 }
 
 bool Win32Platform::PlaySoundW_Memory(const std::string& wave, std::uint32_t flags) {
-  const auto fn = SystemFunction<decltype(&::PlaySoundW)>(L"winmm.dll", "PlaySoundW");
+  const auto fn = SystemFunction<decltype(&::PlaySoundW)>(win32::winmm::kPlaySoundW);
   return fn && fn(reinterpret_cast<LPCWSTR>(wave.data()), nullptr, flags) != FALSE;
 }
 

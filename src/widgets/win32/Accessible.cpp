@@ -28,7 +28,7 @@ using CoInitializeExFn = HRESULT(WINAPI*)(LPVOID, DWORD);
 // apartment; joined when the first reader asks, kept until the program ends.
 bool InApartment() {
   static const bool joined = [] {
-    const auto init = SystemFunction<CoInitializeExFn>(L"ole32.dll", "CoInitializeEx");
+    const auto init = SystemFunction<CoInitializeExFn>(platform::win32::ole32::kCoInitializeEx);
     if (!init) return false;
     const HRESULT hr = init(nullptr, COINIT_APARTMENTTHREADED);
     // Already in an apartment of the thread's choosing is as good.
@@ -42,7 +42,7 @@ bool Self(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHIL
 
 HRESULT NewString(const std::wstring& text, BSTR* out) {
   if (!out) return E_INVALIDARG;
-  const auto alloc = SystemFunction<SysAllocStringFn>(L"oleaut32.dll", "SysAllocString");
+  const auto alloc = SystemFunction<SysAllocStringFn>(platform::win32::oleaut32::kSysAllocString);
   *out = alloc ? alloc(text.c_str()) : nullptr;
   return *out ? S_OK : E_OUTOFMEMORY;
 }
@@ -187,9 +187,10 @@ bool AnswerGetObject(HWND hwnd, WPARAM wParam, LPARAM lParam, const AccessibleFa
   if (object == OBJID_WINDOW && !facts.wholeWindow) wanted = AccessibleFacts{.name = facts.name};
   if (wanted.name.empty() && wanted.role == 0 && wanted.value.empty()) return false;
 
-  const auto create =
-      SystemFunction<CreateStdAccessibleObjectFn>(L"oleacc.dll", "CreateStdAccessibleObject");
-  const auto toResult = SystemFunction<LresultFromObjectFn>(L"oleacc.dll", "LresultFromObject");
+  const auto create = SystemFunction<CreateStdAccessibleObjectFn>(
+      platform::win32::oleacc::kCreateStdAccessibleObject);
+  const auto toResult =
+      SystemFunction<LresultFromObjectFn>(platform::win32::oleacc::kLresultFromObject);
   if (!create || !toResult || !InApartment()) return false;
   void* standard = nullptr;
   if (FAILED(create(hwnd, object, kIidAccessible, &standard)) || !standard) return false;

@@ -3,7 +3,6 @@
 #include <windowsx.h>
 
 #include <string>
-#include <unordered_map>
 
 #include "platform/Error.h"
 #include "widgets/Application.h"
@@ -41,18 +40,6 @@ std::vector<Rect> WorkAreas() {
   std::vector<Rect> areas;
   EnumDisplayMonitors(nullptr, nullptr, &AddWorkArea, reinterpret_cast<LPARAM>(&areas));
   return areas;
-}
-
-// A window with ReaderHook in front: its own procedure behind it and the form that answers
-// for it (none once the form has let go). Kept in the process rather than as window
-// properties, which cost a trip to the window server at every message under Wine.
-struct Hooked {
-  WNDPROC own;
-  FormWindow* form;
-};
-std::unordered_map<HWND, Hooked>& HookedWindows() {
-  static std::unordered_map<HWND, Hooked> windows;
-  return windows;
 }
 
 // What a reader is told a control is.
@@ -116,20 +103,10 @@ FormWindow::~FormWindow() {
 
 void FormWindow::DetachAll() {
   Detach();
-  // Our procedure leaves the control windows before the peers' own does, so that theirs finds
-  // itself in front and hands the window back to its class.
-  auto& hooked = HookedWindows();
-  for (const HWND h : hooked_) {
-    const auto it = hooked.find(h);
-    if (it == hooked.end()) continue;
-    if (GetWindowLongPtrW(h, GWLP_WNDPROC) == reinterpret_cast<LONG_PTR>(&FormWindow::ReaderHook)) {
-      SetWindowLongPtrW(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(it->second.own));
-      hooked.erase(it);
-    } else {
-      it->second.form = nullptr;  // a stranger stands in front: ours only hands on
-    }
-  }
-  hooked_.clear();
+  // The controls' windows may outlive this form by a moment: no reader is sent here then.
+  for (const HWND h : heard_)
+    if (Window* w = Window::Of(h)) w->SetReaderAnswers(nullptr);
+  heard_.clear();
   for (const Child& c : children_) c.peer->DetachWindows();
 }
 
@@ -149,35 +126,13 @@ void FormWindow::Adopt(Control& control, std::unique_ptr<ChildPeer> peer) {
 }
 
 void FormWindow::HearReaders(HWND window) {
-  // Only a handle and a procedure per window: nothing is made for a reader before it asks.
-  const auto own = GetWindowLongPtrW(window, GWLP_WNDPROC);
-  if (own != reinterpret_cast<LONG_PTR>(&FormWindow::ReaderHook)) {
-    HookedWindows()[window] = Hooked{reinterpret_cast<WNDPROC>(own), this};
-    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FormWindow::ReaderHook));
-    hooked_.push_back(window);
+  // Only a pointer per window: nothing is made for a reader before it asks.
+  if (Window* w = Window::Of(window)) {
+    w->SetReaderAnswers(this);
+    heard_.push_back(window);
   }
   for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
     HearReaders(child);
-}
-
-LRESULT CALLBACK FormWindow::ReaderHook(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto& hooked = HookedWindows();
-  const auto it = hooked.find(hwnd);
-  const WNDPROC own = it == hooked.end() ? nullptr : it->second.own;
-  if (message == WM_GETOBJECT && it != hooked.end()) {
-    if (FormWindow* form = it->second.form) {
-      LRESULT result = 0;
-      bool answered = false;
-      form->App().Guard([&] { answered = form->AnswerReader(hwnd, wParam, lParam, result); });
-      if (answered) return result;
-    }
-  } else if (message == WM_NCDESTROY) {
-    // The window's own procedure goes back in front, and it ends the window as it would have.
-    if (own) SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(own));
-    if (it != hooked.end()) hooked.erase(it);
-  }
-  return own ? CallWindowProcW(own, hwnd, message, wParam, lParam)
-             : DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 bool FormWindow::AnswerReader(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& result) {

@@ -17,7 +17,7 @@ class FormHost;
 // The window of one form: a borderless top-level window owned by the application window. It
 // paints the painted controls, routes presses to the model, hosts the control peers and passes
 // on to them what their windows tell it.
-class FormWindow : public Window, public FormPeer, public PeerHost {
+class FormWindow : public Window, public FormPeer, public PeerHost, public ReaderAnswers {
  public:
   FormWindow(FormHost& host, Form& form, HWND owner);
   ~FormWindow() override;
@@ -70,11 +70,10 @@ class FormWindow : public Window, public FormPeer, public PeerHost {
   bool Cancel();
   // The keyboard is in use: focus cues show from now on in the whole form.
   void ShowFocusCues();
-  // The control windows answer a reader through the form: `window` and every window inside
-  // it get a procedure in front of theirs that passes WM_GETOBJECT here.
+  // The control windows answer a reader through the form: `window` and every window of ours
+  // inside it pass WM_GETOBJECT here first.
   void HearReaders(HWND window);
-  static LRESULT CALLBACK ReaderHook(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-  bool AnswerReader(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  bool AnswerReader(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   // Where the activation goes when this form hides while active: the window that was active
   // when it was shown if that is one of ours on the screen, else the main window.
   HWND ActivateAfterHide() const;
@@ -90,8 +89,8 @@ class FormWindow : public Window, public FormPeer, public PeerHost {
   };
   std::vector<Child> children_;
   std::vector<ControlPeerPtr> peers_;
-  // The windows with ReaderHook in front of their own procedure.
-  std::vector<HWND> hooked_;
+  // The windows whose readers this form answers.
+  std::vector<HWND> heard_;
   // The window that was active when the form was shown, activated again when it hides.
   HWND activeBeforeShow_ = nullptr;
   // Where a move by the user started, window and pointer: snapping works on where the pointer

@@ -32,6 +32,11 @@ void Window::Detach() {
   Unbind();
 }
 
+Window* Window::Of(HWND hwnd) {
+  const auto it = Bound().find(hwnd);
+  return it == Bound().end() ? nullptr : it->second;
+}
+
 void Window::Bind(HWND hwnd) {
   hwnd_ = hwnd;
   Bound()[hwnd] = this;
@@ -130,6 +135,11 @@ LRESULT Window::Route(Window& self, HWND hwnd, UINT message, WPARAM wParam, LPAR
   LRESULT result = 0;
   bool handled = false;
   self.app_.Guard([&] {
+    if (message == WM_GETOBJECT && self.readerAnswers_ &&
+        self.readerAnswers_->AnswerReader(hwnd, wParam, lParam, result)) {
+      handled = true;
+      return;
+    }
     if (!self.HandlePainting(message, wParam, result))
       result = self.HandleMessage(message, wParam, lParam);
     handled = true;

@@ -10,6 +10,16 @@ class Application;
 
 namespace nf::widgets::win32 {
 
+// Answers a screen reader's WM_GETOBJECT for a window on its behalf: a form speaks for the
+// windows of its controls, whose models know their names.
+class ReaderAnswers {
+ public:
+  virtual bool AnswerReader(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
+
+ protected:
+  ~ReaderAnswers() = default;
+};
+
 // Base of every window of ours. Every window, of our own class or of a system class (BUTTON,
 // EDIT, COMBOBOX, STATIC), is bound the same way: its messages go through the one trampoline,
 // which finds the object in a map of the thread's bound windows. A window of our own class is
@@ -43,6 +53,12 @@ class Window {
   // order never reaches it.
   void Detach();
 
+  // The bound window object of `hwnd`, or null.
+  static Window* Of(HWND hwnd);
+  // Who answers a reader for this window before it is handled as any other message; null:
+  // nobody.
+  void SetReaderAnswers(ReaderAnswers* answers) { readerAnswers_ = answers; }
+
  protected:
   // Registers the class once per process with our trampoline as its procedure.
   static void RegisterClassOnce(const wchar_t* className, UINT style, HCURSOR cursor,
@@ -74,6 +90,7 @@ class Window {
   // window of our own class.
   WNDPROC previous_ = nullptr;
   bool detached_ = false;
+  ReaderAnswers* readerAnswers_ = nullptr;
 };
 
 }  // namespace nf::widgets::win32
