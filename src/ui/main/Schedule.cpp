@@ -131,7 +131,7 @@ std::optional<texts::ForcedAction> TForm1::ArmedForcedAction() const {
 
 void TForm1::JvClock1Notice() {
   const std::optional<texts::ForcedAction> action = ArmedForcedAction();
-  if (!action || !JvTrayIcon1.Added()) return;
+  if (!action) return;
   Platform& platform = App().platform();
   // The alarm's time of day on today's date, as the user's regional settings write a time.
   SystemTime at = platform.GetLocalTime();
