@@ -34,8 +34,8 @@ std::wstring TextOf(HWND h) {
   return text;
 }
 
-// The balloon the notification area shows for an icon: a balloon tooltip owned by one of the
-// area's icons.
+// The balloon the notification area shows for an icon: a balloon tooltip of the area's window
+// (Wine's stand-alone tray, with no tray of a desktop on the display).
 HWND ShownBalloon() {
   HWND found = nullptr;
   EnumWindows(
@@ -43,7 +43,7 @@ HWND ShownBalloon() {
         const HWND owner = GetWindow(h, GW_OWNER);
         if (ClassOf(h) == L"tooltips_class32" && IsWindowVisible(h) &&
             (GetWindowLongW(h, GWL_STYLE) & 0x40 /* TTS_BALLOON */) && owner &&
-            ClassOf(owner) == L"__winex11_tray_icon") {
+            ClassOf(owner) == L"__winex11_standalone_tray") {
           *reinterpret_cast<HWND*>(out) = h;
           return FALSE;
         }
