@@ -39,6 +39,7 @@ inline constexpr unsigned kWmSysCommand = 0x0112;
 inline constexpr std::uintptr_t kScDragMove = 0xF012;
 
 inline constexpr std::uint32_t kLocaleSTime = 0x1E;
+inline constexpr std::uint32_t kTimeNoSeconds = 0x2;
 
 inline constexpr int kSmCxVirtualScreen = 78;
 inline constexpr int kSmCyVirtualScreen = 79;
@@ -159,6 +160,9 @@ class Platform {
   virtual SystemTime GetLocalTime() = 0;
   // GetLocaleInfoW for the user's default locale; returns the text, empty on failure.
   virtual std::wstring GetLocaleInfoW(std::uint32_t lcType) = 0;
+  // GetTimeFormatW in the user's default locale and time format (no format picture of our
+  // own); returns the text, empty on failure.
+  virtual std::wstring GetTimeFormatW(std::uint32_t flags, const SystemTime& time) = 0;
 
   virtual int GetSystemMetrics(int index) = 0;
 

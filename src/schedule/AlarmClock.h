@@ -28,15 +28,29 @@ class AlarmClock : public widgets::Clock {
 
   widgets::Event<> OnAlarm;
 
+  // The notice: the minute before the alarm's window opens, from the window's whole second
+  // less a minute up to it. While the alarm is on, the first tick in it raises OnNotice, once
+  // a day like the alarm itself; not when the alarm time was set later in that minute (the
+  // user has just chosen it). The notice has no part in when the alarm fires.
+  static constexpr Millis kNoticeLeadMs = 60'000;
+  bool NoticePending() const { return noticePending_; }
+  // The first moment of the notice minute for the current alarm time.
+  Millis NoticeTime() const;
+  widgets::Event<> OnNotice;
+
  protected:
   void Ticked() override;
 
  private:
   void Recompute(Millis now);
+  bool InNoticeMinute(Millis now) const;
+  void RecomputeNotice(Millis now);
+  void CheckNotice(Millis now) noexcept;
 
   Millis alarmTime_ = 0;
   bool alarmEnabled_ = false;
   bool alarmPending_ = true;
+  bool noticePending_ = true;
 };
 
 }  // namespace nf::schedule

@@ -145,4 +145,14 @@ void TrayIcon::PictureChanged() {
   if (peer_ && added_) peer_->ModifyIcon();
 }
 
+bool TrayIcon::ShowNotice(const std::wstring& title, const std::wstring& text) {
+  if (!peer_ || !added_) return false;
+  return peer_->ShowBalloon(title, text);
+}
+
+void TrayIcon::NoticeClicked() {
+  RestoreFromTray();
+  OnNoticeClick.Raise();
+}
+
 }  // namespace nf::widgets

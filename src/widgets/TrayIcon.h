@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "widgets/Event.h"
 #include "widgets/Menu.h"
 
 namespace nf::widgets {
@@ -41,6 +43,10 @@ class TrayIconPeer {
   virtual void KillTimer(TrayTimer id) = 0;
   // Opens the menu at the cursor and returns when it has closed: the item picked, or null.
   virtual MenuItem* TrackMenu(PopupMenu& menu) = 0;
+  // A notification balloon from the icon, with the information icon; the shell decides how
+  // and whether it shows. Never waits for the shell: returns whether the request is on its
+  // way.
+  virtual bool ShowBalloon(const std::wstring& title, const std::wstring& text) = 0;
 };
 
 // A notification-area icon that hides the application into the notification area and brings it
@@ -86,6 +92,14 @@ class TrayIcon {
   void PictureChanged();
 
   TrayIconPeer* Peer() const { return peer_.get(); }
+
+  // A notice in a balloon from the icon. Only while the shell holds the icon: an icon the
+  // shell refused or lost shows nothing. Returns whether the balloon was asked for.
+  bool ShowNotice(const std::wstring& title, const std::wstring& text);
+  // From the native side: the user clicked the balloon. The application comes back from the
+  // notification area, then OnNoticeClick runs.
+  void NoticeClicked();
+  Event<> OnNoticeClick;
 
  private:
   void Add();

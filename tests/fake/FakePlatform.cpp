@@ -69,6 +69,19 @@ std::wstring FakePlatform::GetLocaleInfoW(std::uint32_t lcType) {
   return lcType == win::kLocaleSTime ? timeSeparator : std::wstring();
 }
 
+std::wstring FakePlatform::GetTimeFormatW(std::uint32_t flags, const SystemTime& time) {
+  auto two = [](int v) { return (v < 10 ? L"0" : L"") + std::to_wstring(v); };
+  calls.push_back("GetTimeFormatW(" + Hex(flags) + ", " + std::to_string(time.hour) + ":" +
+                  std::to_string(time.minute) + ":" + std::to_string(time.second) + ")");
+  if (formatTimeFails) return {};
+  const int hour = twelveHourTime ? (time.hour % 12 == 0 ? 12 : time.hour % 12) : time.hour;
+  std::wstring text =
+      (twelveHourTime ? std::to_wstring(hour) : two(hour)) + timeSeparator + two(time.minute);
+  if (!(flags & win::kTimeNoSeconds)) text += timeSeparator + two(time.second);
+  if (twelveHourTime) text += time.hour < 12 ? L" AM" : L" PM";
+  return text;
+}
+
 int FakePlatform::GetSystemMetrics(int index) {
   switch (index) {
     case win::kSmCxVirtualScreen:

@@ -25,6 +25,10 @@ class FakePlatform : public Platform {
   std::uint32_t platformId = win::kVerPlatformWin32Nt;
   SystemTime now{2026, 12, 2, 15, 10, 0, 0, 0};
   std::wstring timeSeparator = L":";
+  // The user's time format: 24-hour with two-digit hours ("23:30"), or 12-hour with an AM/PM
+  // mark ("11:30 PM"); both with timeSeparator. An empty answer when formatTimeFails.
+  bool twelveHourTime = false;
+  bool formatTimeFails = false;
   int screenWidth = 1280;
   int screenHeight = 800;
   // Answers of message boxes in the order they are asked; IDOK when the script runs out.
@@ -114,6 +118,7 @@ class FakePlatform : public Platform {
   std::uint32_t GetVersionExA_PlatformId() override;
   SystemTime GetLocalTime() override;
   std::wstring GetLocaleInfoW(std::uint32_t lcType) override;
+  std::wstring GetTimeFormatW(std::uint32_t flags, const SystemTime& time) override;
   int GetSystemMetrics(int index) override;
   int MessageBoxW(WindowHandle owner, const std::wstring& text, const std::wstring& caption,
                   unsigned type) override;

@@ -23,6 +23,12 @@ class FakeShell : public widgets::ShellPeer {
   widgets::MenuItem* menuPick = nullptr;
   // The scripted clock, in milliseconds.
   unsigned now = 0;
+  // The balloons asked for, title and text, in order (each is also a "ShowBalloon" log line).
+  struct Balloon {
+    std::wstring title;
+    std::wstring text;
+  };
+  std::vector<Balloon> balloons;
 
   widgets::TrayIcon* icon = nullptr;
 
@@ -109,6 +115,11 @@ class FakeShell : public widgets::ShellPeer {
     widgets::MenuItem* TrackMenu(widgets::PopupMenu& menu) override {
       shell_.log.push_back("TrackMenu(" + menu.Name() + ")");
       return shell_.menuPick;
+    }
+    bool ShowBalloon(const std::wstring& title, const std::wstring& text) override {
+      shell_.log.push_back("ShowBalloon");
+      shell_.balloons.push_back({title, text});
+      return true;
     }
 
    private:

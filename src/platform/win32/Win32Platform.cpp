@@ -49,6 +49,14 @@ std::wstring Win32Platform::GetLocaleInfoW(std::uint32_t lcType) {
   return n > 1 ? std::wstring(buffer, static_cast<size_t>(n - 1)) : std::wstring();
 }
 
+std::wstring Win32Platform::GetTimeFormatW(std::uint32_t flags, const SystemTime& time) {
+  const SYSTEMTIME st{time.year, time.month,  time.dayOfWeek, time.day,
+                      time.hour, time.minute, time.second,    time.milliseconds};
+  wchar_t buffer[80] = {};
+  const int n = ::GetTimeFormatW(LOCALE_USER_DEFAULT, flags, &st, nullptr, buffer, 80);
+  return n > 1 ? std::wstring(buffer, static_cast<size_t>(n - 1)) : std::wstring();
+}
+
 int Win32Platform::GetSystemMetrics(int index) { return ::GetSystemMetrics(index); }
 
 int Win32Platform::MessageBoxW(WindowHandle owner, const std::wstring& text,

@@ -10,6 +10,7 @@ class Win32Platform : public Platform {
   std::uint32_t GetVersionExA_PlatformId() override;
   SystemTime GetLocalTime() override;
   std::wstring GetLocaleInfoW(std::uint32_t lcType) override;
+  std::wstring GetTimeFormatW(std::uint32_t flags, const SystemTime& time) override;
   int GetSystemMetrics(int index) override;
   int MessageBoxW(WindowHandle owner, const std::wstring& text, const std::wstring& caption,
                   unsigned type) override;

@@ -151,6 +151,8 @@ TForm1::TForm1(widgets::Application& app)
   cxButton5.OnClick = [this] { cxButton5Click(); };
   cxComboBox1.OnChange = [this] { cxComboBox1PropertiesChange(); };
   JvClock1.OnAlarm = [this] { JvClock1Alarm(); };
+  JvClock1.OnNotice = [this] { JvClock1Notice(); };
+  JvTrayIcon1.OnNoticeClick = [this] { JvTrayIcon1NoticeClick(); };
   OnShow = [this] { FormShow(); };
   OnClose = [this] { FormClose(); };
   OnEndSession = [this] { SaveSettingsQuietly(); };

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "lang/ForcedActionNotice.h"
 #include "schedule/AlarmClock.h"
 #include "widgets/Button.h"
 #include "widgets/ComboBox.h"
@@ -105,6 +108,12 @@ class TForm1 : public widgets::Form {
   void JvTransparentButton1Click();
 
   void JvClock1Alarm();
+  // A minute before a task that ends or suspends the session: a balloon from the tray icon
+  // naming the task and its time, in the language in force. Nothing else changes.
+  void JvClock1Notice();
+  // The balloon clicked: the main window to the front, the keyboard focus on the start
+  // button, so that one more click or Enter disarms.
+  void JvTrayIcon1NoticeClick();
 
   // The task list's check of a newly selected task.
   void cxComboBox1PropertiesChange();
@@ -129,6 +138,9 @@ class TForm1 : public widgets::Form {
   // The task the alarm runs: taken from the list when the schedule is armed and read by the
   // alarm, never by anything else, so no later change of the list can change what runs.
   int armedTask_ = -1;
+  // What the alarm will run for the armed task, by family, when it ends or suspends the
+  // session; nothing for lock, the reminder and rows that run nothing.
+  std::optional<texts::ForcedAction> ArmedForcedAction() const;
   bool reselectingArmedTask_ = false;
 };
 

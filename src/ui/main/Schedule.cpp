@@ -1,8 +1,10 @@
 // The schedule: the start button arms and disarms, the task list refuses what the machine
 // cannot do, and the alarm turns the list's index into the task, by family.
+#include "lang/ForcedActionNotice.h"
 #include "lang/Texts.h"
 #include "power/WindowsExit.h"
 #include "ui/Forms.h"
+#include "ui/OptionsWindow.h"
 #include "ui/ReminderWindow.h"
 #include "ui/main/MainWindow.h"
 #include "widgets/Application.h"
@@ -92,6 +94,67 @@ void TForm1::JvClock1Alarm() {
       cxButton1.Click();
     }
   }
+}
+
+std::optional<texts::ForcedAction> TForm1::ArmedForcedAction() const {
+  using texts::ForcedAction;
+  // The rows of the alarm's dispatch above, read the same way.
+  if (IsNT) {
+    switch (armedTask_) {
+      case 0:
+        return ForcedAction::ShutDown;
+      case 1:
+        return ForcedAction::Restart;
+      case 2:
+        return ForcedAction::StandBy;
+      case 3:
+        return ForcedAction::Hibernate;
+      case 5:
+        return ForcedAction::LogOff;
+      default:
+        return std::nullopt;
+    }
+  }
+  switch (armedTask_) {
+    case 0:
+      return ForcedAction::ShutDown;
+    case 1:
+      return ForcedAction::Restart;
+    case 2:
+      return ForcedAction::StandBy;
+    case 3:
+      return ForcedAction::LogOff;
+    default:
+      return std::nullopt;
+  }
+}
+
+void TForm1::JvClock1Notice() {
+  const std::optional<texts::ForcedAction> action = ArmedForcedAction();
+  if (!action) return;
+  Platform& platform = App().platform();
+  // The alarm's time of day on today's date, as the user's regional settings write a time.
+  SystemTime at = platform.GetLocalTime();
+  const Hms alarm = SplitTime(JvClock1.AlarmTime());
+  at.hour = static_cast<std::uint16_t>(alarm.hour);
+  at.minute = static_cast<std::uint16_t>(alarm.minute);
+  at.second = static_cast<std::uint16_t>(alarm.second);
+  at.milliseconds = 0;
+  std::wstring time = platform.GetTimeFormatW(win::kTimeNoSeconds, at);
+  if (time.empty()) time = FormatHourMinute(JvClock1.AlarmTime());
+  const int language = Form2 ? Form2->cxComboBox1.ItemIndex() : -1;
+  JvTrayIcon1.ShowNotice(
+      texts::kNoticeTitle,
+      texts::ForcedActionNotice(language == 0 ? texts::Language::Turkish : texts::Language::English,
+                                *action, time));
+}
+
+void TForm1::JvTrayIcon1NoticeClick() {
+  // Back from the notification area already; a main window not shown yet has nothing to offer.
+  if (!Visible()) return;
+  Show();
+  // Under a modal window the main window takes no input: it only comes forward.
+  if (TakesInput()) cxButton1.SetFocus();
 }
 
 }  // namespace nf::ui

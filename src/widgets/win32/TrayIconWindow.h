@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "widgets/Application.h"
 #include "widgets/TrayIcon.h"
 #include "widgets/win32/Handles.h"
@@ -13,6 +15,11 @@ class Win32NativeLayer;
 
 // The tray icon's callback message to its window.
 inline constexpr UINT WM_NF_TRAY = WM_APP + 40;
+// A balloon asked for: the shell is called once the message comes round, not inside the
+// clock's tick that asked.
+inline constexpr UINT WM_NF_TRAY_BALLOON = WM_APP + 41;
+// The shell's report that the user clicked the icon's balloon (NIN_BALLOONUSERCLICK).
+inline constexpr UINT kNinBalloonUserClick = WM_USER + 5;
 
 // The native side of a tray icon: a hidden top-level window of its own (message-only
 // windows miss the shell's "TaskbarCreated" broadcast) that receives the icon's callbacks,
@@ -30,6 +37,11 @@ class TrayIconWindow : public Window, public widgets::TrayIconPeer {
   void SetTimer(TrayTimer id, unsigned ms) override;
   void KillTimer(TrayTimer id) override;
   MenuItem* TrackMenu(PopupMenu& menu) override;
+  bool ShowBalloon(const std::wstring& title, const std::wstring& text) override;
+
+  // The shell request that puts a balloon on the icon: its title and text, cut to what the
+  // request holds, and the information icon.
+  NOTIFYICONDATAW BalloonRequest(const std::wstring& title, const std::wstring& text) const;
 
   HICON Picture() const { return picture_.get(); }
   UINT TaskbarCreatedMessage() const { return taskbarCreated_; }
@@ -41,6 +53,7 @@ class TrayIconWindow : public Window, public widgets::TrayIconPeer {
   // The program's icon at the size the notification area wants at the current scale.
   void LoadPicture();
   NOTIFYICONDATAW Data(UINT flags) const;
+  void SendBalloon();
 
   TrayIcon& icon_;
   UniqueIcon picture_;
@@ -48,6 +61,10 @@ class TrayIconWindow : public Window, public widgets::TrayIconPeer {
   // With the version set the shell says "context menu" for a right click and for the
   // keyboard; without it, only the right button's release tells.
   bool versionSet_ = false;
+  // The balloon waiting for its posted message; a newer one replaces it.
+  std::wstring balloonTitle_;
+  std::wstring balloonText_;
+  bool balloonPosted_ = false;
 };
 
 }  // namespace nf::widgets::win32

@@ -371,6 +371,18 @@ const Command kCommands[] = {
        Out(TextOf(Target(a, 0, 1)));
        return 0;
      }},
+    {L"focus", 1,
+     L"focus <top>                             print the text of the window with the keyboard "
+     L"focus in <top>'s thread",
+     [](const std::vector<std::wstring>& a) {
+       GUITHREADINFO info{};
+       info.cbSize = sizeof info;
+       const DWORD thread = GetWindowThreadProcessId(RequireTop(a[0]), nullptr);
+       if (!GetGUIThreadInfo(thread, &info)) Fail(L"GetGUIThreadInfo failed");
+       if (!info.hwndFocus) Fail(L"expected a window with the focus, got none");
+       Out(TextOf(info.hwndFocus));
+       return 0;
+     }},
     {L"wait-text", 3, L"wait-text <top> <child> <expected> [timeout_ms]",
      [](const std::vector<std::wstring>& a) {
        std::wstring got;
