@@ -107,7 +107,7 @@ class Notice : public AppFixture {
     ShowMain();
     if (language == 0) Form1->ApplyTurkish();
     if (language == 1) Form1->ApplyEnglish();
-    Form3->HeadlessModal = [](widgets::Form& f) { f.Close(); };
+    WhileModal(Form3, [](widgets::Form& f) { f.Close(); });
 
     auto alarm = Form1->JvClock1.OnAlarm;
     Form1->JvClock1.OnAlarm = [this, alarm] {
@@ -403,12 +403,12 @@ TEST_F(Notice, ClickBringsTheProgramBackWithTheFocusOnTheStartButton) {
   Arm(0, T(22, 0));
   Form1->cxTimeEdit1.SetFocus();
   bool clickedInside = false;
-  Form2->HeadlessModal = [&](widgets::Form& f) {
+  WhileModal(Form2, [&](widgets::Form& f) {
     Form1->JvTrayIcon1.NoticeClicked();
     clickedInside = true;
     EXPECT_EQ(Form1->FocusedControl(), &Form1->cxTimeEdit1);
     f.Close();
-  };
+  });
   Form1->cxButton5.Click();
   EXPECT_TRUE(clickedInside);
   EXPECT_TRUE(Form1->JvClock1.AlarmEnabled());
