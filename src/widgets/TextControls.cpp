@@ -1,6 +1,5 @@
 #include "widgets/TextControls.h"
 
-#include <cstdint>
 #include <utility>
 
 #include "platform/Utf16.h"

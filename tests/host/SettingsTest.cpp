@@ -694,8 +694,8 @@ TEST_F(Settings, FilesAnEditorSavedInUnicodeReadAsMeantAndKeepTheirEncoding) {
   }
 }
 
-// What an earlier version left of such a file: the note under the editor's key and a second,
-// empty one that the profile functions added. The note comes back and one key remains.
+// A file with the note under the editor's key and a second, empty one that the profile
+// functions added. The note comes back and one key remains.
 TEST_F(Settings, AFileWithTheNoteKeyTwiceGivesTheNoteBackAndKeepsOneKey) {
   WriteIni(
       Utf16Le(L"[Ayarlar]\r\nHat\u0131rlatma_notu=Not\r\nLanguage=1\r\n"

@@ -17,6 +17,7 @@
 #include "app/SingleInstance.h"
 #include "app/Startup.h"
 #include "fake/FakePlatform.h"
+#include "fake/FakeProfile.h"
 #include "platform/Error.h"
 #include "platform/win32/Win32Platform.h"
 #include "settings/Settings.h"
@@ -29,6 +30,7 @@ namespace nf::test {
 namespace {
 
 namespace fs = std::filesystem;
+using profile::Printable;
 
 const std::string kNoteKey = "Hat\xFDrlatma_notu";
 
@@ -51,21 +53,6 @@ class TestPlatform : public platform::Win32Platform {
     return IDOK;
   }
 };
-
-std::string Printable(const std::string& bytes) {
-  std::string out;
-  for (char ch : bytes) {
-    const auto b = static_cast<unsigned char>(ch);
-    if (b >= 0x20 && b < 0x7F) {
-      out += ch;
-    } else {
-      char hex[8];
-      snprintf(hex, sizeof hex, "\\x%02X", b);
-      out += hex;
-    }
-  }
-  return out;
-}
 
 class SettingsFile : public ::testing::Test {
  protected:
