@@ -69,7 +69,13 @@ TEST(SystemLibrary, FindsEveryLateBoundFunctionInTheSystemsCopyOfItsDll) {
       GetModuleFileNameW(module, path, MAX_PATH);
       const std::wstring file = lower(path);
       EXPECT_EQ(0u, file.rfind(lower(windows) + L"\\", 0)) << test::Narrow(file);
-      EXPECT_TRUE(file.ends_with(L"\\" + lower(f.library))) << test::Narrow(file);
+      // Found in another DLL only as an export the named one forwards (ole32's CoInitializeEx
+      // lives in combase).
+      if (!file.ends_with(L"\\" + lower(f.library))) {
+        const HMODULE named = GetModuleHandleW(f.library);
+        ASSERT_NE(named, nullptr) << test::Narrow(file);
+        EXPECT_EQ(proc, GetProcAddress(named, f.name)) << test::Narrow(file);
+      }
     }
   }
 }
