@@ -98,23 +98,8 @@ void TForm1::JvClock1Alarm() {
 
 std::optional<texts::ForcedAction> TForm1::ArmedForcedAction() const {
   using texts::ForcedAction;
-  // The rows of the alarm's dispatch above, read the same way.
-  if (IsNT) {
-    switch (armedTask_) {
-      case 0:
-        return ForcedAction::ShutDown;
-      case 1:
-        return ForcedAction::Restart;
-      case 2:
-        return ForcedAction::StandBy;
-      case 3:
-        return ForcedAction::Hibernate;
-      case 5:
-        return ForcedAction::LogOff;
-      default:
-        return std::nullopt;
-    }
-  }
+  // The rows of the alarm's dispatch above, read the same way: both families share the first
+  // three; row 3 hibernates on NT and logs off on 9x, and NT logs off at row 5.
   switch (armedTask_) {
     case 0:
       return ForcedAction::ShutDown;
@@ -123,7 +108,10 @@ std::optional<texts::ForcedAction> TForm1::ArmedForcedAction() const {
     case 2:
       return ForcedAction::StandBy;
     case 3:
-      return ForcedAction::LogOff;
+      return IsNT ? ForcedAction::Hibernate : ForcedAction::LogOff;
+    case 5:
+      if (IsNT) return ForcedAction::LogOff;
+      return std::nullopt;
     default:
       return std::nullopt;
   }
