@@ -37,21 +37,6 @@ int ZIndex(HWND window) {
   return -1;
 }
 
-HWND VisibleBoxOfThisThread() {
-  HWND box = nullptr;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND hwnd, LPARAM found) {
-        wchar_t cls[16] = {};
-        GetClassNameW(hwnd, cls, 16);
-        if (std::wstring(cls) != L"#32770" || !IsWindowVisible(hwnd)) return TRUE;
-        *reinterpret_cast<HWND*>(found) = hwnd;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&box));
-  return box;
-}
-
 class MessageBoxZOrder : public ::testing::Test {
  protected:
   void SetUp() override {

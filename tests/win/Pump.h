@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <string>
 #include <utility>
 
 // Bounded message pumping for the Windows tier: no test waits for ever.
@@ -58,5 +59,21 @@ class InsideModal {
   static inline std::function<void()> step_;
   UINT_PTR timer_ = 0;
 };
+
+// The message box this thread shows, if one is on the screen.
+inline HWND VisibleBoxOfThisThread() {
+  HWND box = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND hwnd, LPARAM found) {
+        wchar_t cls[16] = {};
+        GetClassNameW(hwnd, cls, 16);
+        if (std::wstring(cls) != L"#32770" || !IsWindowVisible(hwnd)) return TRUE;
+        *reinterpret_cast<HWND*>(found) = hwnd;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&box));
+  return box;
+}
 
 }  // namespace nf::test

@@ -129,17 +129,7 @@ TEST_F(ReminderWindow, AReminderOverAnOpenMessageBoxLeavesTheMainWindowToTheBox)
   bool boxDisabledMain = false, reminderShown = false;
   bool enabledUnderReminder = true, enabledAfterReminder = true;
   InsideModal insideBox([&] {
-    HWND box = nullptr;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND hwnd, LPARAM found) {
-          wchar_t cls[16] = {};
-          GetClassNameW(hwnd, cls, 16);
-          if (std::wstring(cls) != L"#32770" || !IsWindowVisible(hwnd)) return TRUE;
-          *reinterpret_cast<HWND*>(found) = hwnd;
-          return FALSE;
-        },
-        reinterpret_cast<LPARAM>(&box));
+    const HWND box = VisibleBoxOfThisThread();
     boxDisabledMain = !IsWindowEnabled(H(*Form1));
     InsideModal insideReminder([&] {
       reminderShown = IsWindowVisible(H(*Form3));
