@@ -22,12 +22,15 @@ struct Values {
 inline constexpr const char* kSection = "Ayarlar";
 inline constexpr std::wstring_view kSectionText = L"Ayarlar";
 
-// The longest note the file keeps, in UTF-16 units. The profile functions pass on at most
-// 32 766 bytes of a value, and a note stored in the escaped form takes the 6 bytes of its
-// marker and at most 9 bytes a unit (a character outside the code page: three UTF-8 bytes of
-// three bytes each), so 6 + 3640 * 9 = 32 766 always fits. A longer note read from a file is cut
-// to this length, never inside a surrogate pair.
-inline constexpr std::size_t kNoteMaxChars = 3640;
+// The longest note the program keeps, in UTF-16 units: all a 2047-byte read of the file gives
+// in a single-byte code page, which is far beyond a reminder's line. Longer, the note field's
+// layout of one unbroken line (digits, tabs, right-to-left letters) holds its window back
+// visibly when it opens, and every keystroke too.
+// The file holds it in any form: the profile functions pass on 32 766 bytes of a value, and the
+// escaped form takes 6 bytes of marker and at most 9 bytes a unit (a character outside the code
+// page: three UTF-8 bytes of three bytes each), 6 + 2047 * 9 = 18 429. A longer note read from
+// a file is cut to this length, never inside a surrogate pair.
+inline constexpr std::size_t kNoteMaxChars = 2047;
 // The longest path the system has, in UTF-16 units; any sound file path up to it is kept.
 inline constexpr std::size_t kMaxPathChars = 32767;
 

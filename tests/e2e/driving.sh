@@ -21,6 +21,10 @@
 #                                 language (Language=-1 is saved at the close). Scenarios about
 #                                 the chooser itself use nf_launch and answer it themselves
 #   nf_running                    true while the program's process lives
+#   nf_cpu_ms                     the processor time the program (while it runs) and its
+#                                 Wine server have used so far, user and system, in ms: work
+#                                 measured this way does not grow when the machine is busy,
+#                                 as its duration does
 #   nf_wait_exit [timeout_s]      wait until it ends (default 60 s); sets NF_EXIT_CODE
 #   nf_close [timeout_s]          post WM_CLOSE to Form1 and wait for the process to end
 #   nf_kill                       end it at once (the harness also does this on exit)
@@ -37,8 +41,9 @@
 #   nf_fail <message>             fail: exit 1
 #   nf_log <message>              progress line on stderr (shown by ctest on failure)
 #   nf_own_prefix                 run this scenario in a Wine prefix of its own, under
-#                                 $NF_WORK (for anything that ends the Wine session); its
-#                                 server is stopped when the scenario ends
+#                                 $NF_WORK (for anything that ends the Wine session), with a
+#                                 server folder of its own; its server is stopped when the
+#                                 scenario ends
 #   nf_sound_capture              make ALSA's default device write what Wine plays into
 #                                 $NF_SOUND (raw samples, nothing sent to a sound card).
 #                                 Wine's ALSA driver runs in each Wine process and reads the
@@ -150,6 +155,28 @@ nf_start() {
 
 nf_running() { [ -n "$NF_PID" ] && kill -0 "$NF_PID" 2>/dev/null; }
 
+nf_cpu_ms() {
+  # The server answers the program's window and drawing requests: for some work it is busier
+  # than the program itself.
+  local prefix server pid stat ticks=0
+  prefix=$(eval "$("$NF_WINE" --env)" && printf '%s' "$WINEPREFIX")
+  for pid in $(pgrep '^wineserver'); do
+    if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$prefix"; then
+      server=$pid
+    fi
+  done
+  [ -n "$server" ] || nf_fail "nf_cpu_ms: no Wine server runs for $prefix"
+  local counted=("$server")
+  ! nf_running || counted+=("$NF_PID")
+  for pid in "${counted[@]}"; do
+    stat=$(cat "/proc/$pid/stat" 2>/dev/null) || nf_fail "nf_cpu_ms: process $pid has ended"
+    # Fields 14 and 15, user and system time in clock ticks; the name in field 2 may hold
+    # blanks.
+    ticks=$((ticks + $(awk '{ print $12 + $13 }' <<<"${stat##*) }")))
+  done
+  echo $((ticks * 1000 / $(getconf CLK_TCK)))
+}
+
 nf_wait_exit() {
   local timeout_s="${1:-60}" i
   [ -n "$NF_PID" ] || nf_fail "nf_wait_exit: the program was not started"
@@ -216,6 +243,13 @@ nf_screenshot() {
 
 nf_own_prefix() {
   [ -n "$NF_WORK" ] || nf_workdir
+  # Its server's folder apart too, and new: Wine finds a server by a folder named after the
+  # prefix's disk and inode, which a new prefix may inherit from a removed one, whose ending
+  # server then takes the folder away from under this one's start.
+  local tmp
+  tmp=$(eval "$("$NF_WINE" --env)" && printf '%s' "$TMPDIR")
+  export NF_TMPDIR="$tmp/$NF_SCENARIO"
+  rm -rf "$NF_TMPDIR"
   export NF_WINEPREFIX="$NF_WORK/prefix"
   _nf_own_prefix=1
   nf_log "preparing a Wine prefix of its own in $NF_WINEPREFIX"

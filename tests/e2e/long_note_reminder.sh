@@ -1,27 +1,61 @@
 #!/usr/bin/env bash
-# The longest note the program keeps, one unbroken line of digits, in the reminder: it opens
-# at its minute showing the whole note, as a short one does.
+# The longest note the program keeps, sent into the note field by another program as one
+# unbroken line of digits, holds the reminder back by less than one tick of the clock (450 ms):
+# it opens at its minute showing the whole note, as an empty one does.
 . "$(dirname "$0")/lib.sh"
 
-nf_own_prefix
+limit=2047
 note_key=$(printf 'Hat\xfdrlatma_notu')
-long=$(printf '%0*d' 3640 0 | tr 0 7)
-nf_write_ini '[Ayarlar]' 'Language=0' "$note_key=$long" 'alarm_ses_dosyasi=' 'Alarm_tekrar=0'
-nf_start
 
-nf_arm_next_minute 6
-drive wait-window Form3 $(((NF_ALARM_EPOCH - $(date +%s) + 60) * 1000)) >/dev/null ||
-  nf_fail "expected the reminder at $NF_ALARM"
-seen=$(date +%s.%N)
-delay_ms=$(awk -v s="$seen" -v m="$NF_ALARM_EPOCH" 'BEGIN { printf "%d", (s - m) * 1000 }')
-nf_log "reminder shown ${delay_ms} ms after $NF_ALARM:00"
-# A tick is 450 ms; a short note shows within a few hundred more. The margin is for a busy
-# machine: what fails here is a note that holds the reminder back for seconds.
-[ "$delay_ms" -le 5000 ] || nf_fail "expected the reminder within seconds, got ${delay_ms} ms"
-assert_eq "note" "$long" "$(drive text Form3 "class:Edit")"
+nf_own_prefix
 
-nf_xclick Form3 "Tamam"
-drive wait-gone Form3 20000 >/dev/null
-drive wait-text Form1 "$NF_START" "Başlat" 20000 >/dev/null
-nf_close
+# remind_with <characters sent>: one start, the note sent from outside, the reminder at the
+# next minute; sets delay_ms (after the minute, wall clock) and cpu_ms (processor time,
+# nf_cpu_ms, from just before the minute until the reminder shows).
+remind_with() {
+  nf_write_ini '[Ayarlar]' 'Language=0' "$note_key=" 'alarm_ses_dosyasi=' 'Alarm_tekrar=0'
+  nf_start >/dev/null
+  nf_xclick Form1 "Seçenekler"
+  drive wait-window Form2 20000 >/dev/null
+  if [ "$1" -gt 0 ]; then
+    drive set-long-text Form2 "class:Edit#0" "$1" 7 20000 >/dev/null
+  fi
+  note=$(drive text Form2 "class:Edit#0")
+  nf_xclick Form2 Tamam
+  drive wait-gone Form2 20000 >/dev/null
+
+  nf_arm_next_minute 6
+  # Measured from the clock's face two seconds before the minute, so that the idle wait,
+  # longer or shorter from one run to the next, weighs nothing.
+  drive wait-text Form1 class:NightfoldClock "$(date -d "@$((NF_ALARM_EPOCH - 2))" +%H:%M:%S)" \
+    120000 >/dev/null
+  local c0
+  c0=$(nf_cpu_ms)
+  drive wait-window Form3 $(((NF_ALARM_EPOCH - $(date +%s) + 60) * 1000)) >/dev/null ||
+    nf_fail "expected the reminder at $NF_ALARM"
+  local seen
+  seen=$(date +%s.%N)
+  cpu_ms=$(($(nf_cpu_ms) - c0))
+  delay_ms=$(awk -v s="$seen" -v m="$NF_ALARM_EPOCH" 'BEGIN { printf "%d", (s - m) * 1000 }')
+  nf_log "note of ${#note} characters: reminder shown ${delay_ms} ms after $NF_ALARM:00" \
+    "(${cpu_ms} ms of processor time from 2 s before)"
+  assert_eq "note in the reminder" "$note" "$(drive text Form3 "class:Edit")"
+
+  nf_xclick Form3 "Tamam"
+  drive wait-gone Form3 20000 >/dev/null
+  drive wait-text Form1 "$NF_START" "Başlat" 20000 >/dev/null
+  nf_close
+}
+
+# 100 000 digits sent, the limit kept.
+remind_with 100000
+assert_eq "note length" "$limit" "${#note}"
+long_cpu=$cpu_ms long_delay=$delay_ms
+remind_with 0
+# The processor time is what the note adds, however busy the machine.
+[ "$long_cpu" -le $((cpu_ms + 450)) ] ||
+  nf_fail "the note took the reminder ${long_cpu} ms of processor time, ${cpu_ms} ms without one"
+# A busy machine stretches the wall clock by seconds: only a freeze fails here.
+[ "$long_delay" -le $((delay_ms + 5000)) ] ||
+  nf_fail "the reminder came ${long_delay} ms after its minute, ${delay_ms} ms without a note"
 nf_pass

@@ -37,11 +37,11 @@ done
 nf_xclick Form1 "Seçenekler"
 drive wait-window Form2 20000 >/dev/null
 # Uncut, 100 000 characters took more than a minute. What remains is the layout of the note
-# at its limit, which for one unbroken line of digits takes seconds under Wine.
+# at its limit, a fraction of a second; the margin is for a busy machine.
 for pattern in 7 "ab "; do
-  set_long Form2 "class:Edit#0" 100000 "$pattern" 15000 >/dev/null
+  set_long Form2 "class:Edit#0" 100000 "$pattern" 5000 >/dev/null
   note=$(drive text Form2 "class:Edit#0")
-  assert_eq "note length after 100000 characters" 3640 "${#note}"
+  assert_eq "note length after 100000 characters" 2047 "${#note}"
 done
 set_long Form2 "class:Edit#1" 100000 "x" 15000 >/dev/null
 path=$(drive text Form2 "class:Edit#1")

@@ -259,10 +259,10 @@ TEST_F(Settings, AWriteThatFailsIsShownAbandonsTheCloseAndWritesNothingAfterIt) 
 
 // Whatever the note and path hold, the close either stores them or says what is wrong.
 TEST_F(Settings, ANoteOrPathTheFileCannotHoldIsRefusedWithItsReasonOthersAreKept) {
-  const std::wstring padded = L"  \"" + std::wstring(3000, L'n') + L"\"  ";
+  const std::wstring padded = L"  \"" + std::wstring(2000, L'n') + L"\"  ";
   const std::wstring wide(settings::kNoteMaxChars, L'\u65E5');  // 9 bytes each when escaped
   const std::wstring noteTooLong =
-      L"The reminder note is too long to be saved in C:\\Tools\\Nightfold.ini (at most 3640 "
+      L"The reminder note is too long to be saved in C:\\Tools\\Nightfold.ini (at most 2047 "
       L"characters).";
   const std::wstring pathTooLong =
       L"The alarm sound file is no path: it is longer than 32767 characters, more than a path "
@@ -277,18 +277,17 @@ TEST_F(Settings, ANoteOrPathTheFileCannotHoldIsRefusedWithItsReasonOthersAreKept
   };
   const size_t all = std::numeric_limits<size_t>::max();
   const Case cases[] = {
-      {"the longest note, escaped to the most the profile functions pass on", wide, L"a.wav", all,
-       L"", wide},
+      {"the longest note, every character escaped", wide, L"a.wav", all, L"", wide},
       {"the longest note in plain bytes", std::wstring(settings::kNoteMaxChars, L'n'), L"a.wav",
        all, L"", std::wstring(settings::kNoteMaxChars, L'n')},
       // The note field holds no more than the file keeps.
       {"one character more", wide + L"x", L"a.wav", all, L"", wide},
       {"70 000 characters", std::wstring(70000, L'n'), L"a.wav", all, L"",
        std::wstring(settings::kNoteMaxChars, L'n')},
-      {"cut by the platform", std::wstring(3000, L'n'), L"a.wav", 2000,
+      {"cut by the platform", std::wstring(2000, L'n'), L"a.wav", 1500,
        L"Unable to write to C:\\Tools\\Nightfold.ini."},
       {"trimmed and unquoted by the reading only", padded, L"a.wav", all, L"",
-       std::wstring(3000, L'n')},
+       std::wstring(2000, L'n')},
       {"the longest path, every character escaped", L"", std::wstring(32767, L'\u65E5'), all, L""},
       {"the longest path in plain bytes", L"", std::wstring(32767, L'p'), all, L""},
       {"no path is that long", L"", std::wstring(32768, L'p'), all, pathTooLong},

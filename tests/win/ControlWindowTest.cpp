@@ -1,5 +1,8 @@
 // Control windows: their classes, styles and contents follow the model; how they are bound; shared
 // fonts and brushes.
+#include <cwchar>
+#include <map>
+
 #include "win/PeerFixture.h"
 
 namespace nf::widgets::win32 {
@@ -69,6 +72,112 @@ TEST_F(WidgetPeerTest, ControlWindowsMirrorTheModel) {
     EXPECT_FALSE(GetWindowLongPtrW(H(*c), GWL_STYLE) & WS_VISIBLE);
     c->SetVisible(true);
     EXPECT_TRUE(GetWindowLongPtrW(H(*c), GWL_STYLE) & WS_VISIBLE);
+  }
+}
+
+// What reaches the EDIT windows made on this thread while it lives: their creation text and
+// the messages that make a multi-line EDIT lay out its whole text again.
+class EditLayoutLog {
+ public:
+  struct Step {
+    std::string what;
+    std::string detail;  // creation and WM_SETTEXT: the text; EM_SETTABSTOPS: the first stop
+    friend bool operator==(const Step&, const Step&) = default;
+    friend void PrintTo(const Step& s, std::ostream* out) {
+      *out << s.what << "(" << s.detail << ")";
+    }
+  };
+
+  EditLayoutLog() {
+    current_ = this;
+    cbt_ = SetWindowsHookExW(WH_CBT, &EditLayoutLog::Cbt, nullptr, GetCurrentThreadId());
+    calls_ = SetWindowsHookExW(WH_CALLWNDPROC, &EditLayoutLog::Call, nullptr, GetCurrentThreadId());
+  }
+  ~EditLayoutLog() {
+    UnhookWindowsHookEx(calls_);
+    UnhookWindowsHookEx(cbt_);
+    current_ = nullptr;
+  }
+  EditLayoutLog(const EditLayoutLog&) = delete;
+  EditLayoutLog& operator=(const EditLayoutLog&) = delete;
+
+  std::vector<Step> Of(HWND edit) const {
+    const auto found = steps_.find(edit);
+    return found == steps_.end() ? std::vector<Step>{} : found->second;
+  }
+
+ private:
+  static LRESULT CALLBACK Cbt(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_CREATEWND && current_) {
+      const auto hwnd = reinterpret_cast<HWND>(wParam);
+      const CREATESTRUCTW& cs = *reinterpret_cast<CBT_CREATEWNDW*>(lParam)->lpcs;
+      const bool edit = !IS_INTRESOURCE(cs.lpszClass) && _wcsicmp(cs.lpszClass, L"EDIT") == 0;
+      if (edit)
+        current_->steps_[hwnd].push_back(
+            {"created", test::Narrow(cs.lpszName ? cs.lpszName : L"")});
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+  static LRESULT CALLBACK Call(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HC_ACTION && current_) {
+      const auto& m = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+      const auto found = current_->steps_.find(m.hwnd);
+      if (found != current_->steps_.end()) {
+        switch (m.message) {
+          case WM_SETFONT:
+            found->second.push_back({"WM_SETFONT", ""});
+            break;
+          case EM_SETTABSTOPS:
+            found->second.push_back(
+                {"EM_SETTABSTOPS",
+                 m.wParam ? std::to_string(*reinterpret_cast<const int*>(m.lParam)) : ""});
+            break;
+          case WM_SETTEXT:
+            found->second.push_back(
+                {"WM_SETTEXT", test::Narrow(reinterpret_cast<const wchar_t*>(m.lParam))});
+            break;
+          default:
+            break;
+        }
+      }
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+
+  static inline EditLayoutLog* current_ = nullptr;
+  HHOOK cbt_ = nullptr;
+  HHOOK calls_ = nullptr;
+  std::map<HWND, std::vector<Step>> steps_;
+};
+
+// A multi-line EDIT lays out all its text again at every change of font or tab stops, which
+// for a long unbroken line is a good part of a second each time: a note's window is made
+// empty and gets the note once, after its font and tab stops. A tab stop of 4 dialog units
+// (one average character) keeps a line of tabs as quick to lay out as any other.
+TEST_F(WidgetPeerTest, ANoteIsLaidOutOnceItsWindowIsReady) {
+  TextForm* reference = nullptr;
+  TextForm& text = app.CreateForm(reference);
+  text.line.SetText(L"C:\\alarm.wav");
+  text.memo.SetText(L"7\t7\t7");
+  EditLayoutLog log;
+  layer.WindowOf(text);
+
+  using Step = EditLayoutLog::Step;
+  const struct {
+    const char* field;
+    HWND hwnd;
+    std::vector<Step> expected;
+  } cases[] = {
+      {"note",
+       H(text.memo),
+       {{"created", ""}, {"WM_SETFONT", ""}, {"EM_SETTABSTOPS", "4"}, {"WM_SETTEXT", "7\t7\t7"}}},
+      {"one line",
+       H(text.line),
+       {{"created", ""}, {"WM_SETFONT", ""}, {"WM_SETTEXT", "C:\\alarm.wav"}}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<Step> got = log.Of(c.hwnd);
+    EXPECT_EQ(c.expected, got) << c.field;
   }
 }
 

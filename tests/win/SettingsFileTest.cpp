@@ -266,7 +266,7 @@ TEST_F(SettingsFile, ANoteTooLongForTheFileIsRefusedWithItsReasonNeverACrashOrAC
       ADD_FAILURE() << "no error";
     } catch (const Error& e) {
       EXPECT_EQ(e.message(), L"The reminder note is too long to be saved in " + path_ +
-                                 L" (at most 3640 characters)");
+                                 L" (at most 2047 characters)");
     }
     EXPECT_EQ(FileBytes(), "[Ayarlar]\r\nLanguage=1\r\n");
   }

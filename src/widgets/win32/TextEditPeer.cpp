@@ -6,6 +6,13 @@
 
 namespace nf::widgets::win32 {
 
+namespace {
+
+// Four horizontal dialog units are one average character.
+constexpr int kTabStopDialogUnits = 4;
+
+}  // namespace
+
 TextEditPeer::TextEditPeer(TextEdit& edit, PeerHost& host)
     : SingleWindowPeer(edit, host), edit_(edit) {}
 
@@ -14,9 +21,19 @@ void TextEditPeer::CreateWindows(UINT id) {
   DWORD style = WS_TABSTOP | (look.readOnly ? ES_READONLY : 0) | (look.borderless ? 0 : WS_BORDER);
   style |= look.multiLine ? ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN : ES_AUTOHSCROLL;
   if (look.verticalScrollBar) style |= WS_VSCROLL;
-  MakeWindow(id, Class::System, L"EDIT", style, edit_.Text());
+  // Made empty and given its text last: a multi-line EDIT lays out its whole text again on
+  // each change of font, margins or tab stops, and one long unbroken line takes a good part
+  // of a second to lay out each time.
+  MakeWindow(id, Class::System, L"EDIT", style, std::wstring());
   // Typing and pasting stop at the model's limit; without one, at the control's own maximum.
   SendMessageW(hwnd(), EM_SETLIMITTEXT, edit_.MaxLength(), 0);
+  if (look.multiLine) {
+    // A tab only comes pasted or from outside, and the EDIT lays out a line of wide tab stops
+    // several times slower than any other text; at one average character a tab still shows.
+    const int tabStop = kTabStopDialogUnits;
+    SendMessageW(hwnd(), EM_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&tabStop));
+  }
+  ShowCaption();
 }
 
 void TextEditPeer::ShowCaption() {
