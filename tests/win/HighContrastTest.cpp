@@ -8,11 +8,13 @@
 #include <windows.h>
 
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "ui/Forms.h"
 #include "ui/OptionsWindow.h"
+#include "ui/ReminderWindow.h"
 #include "ui/main/MainWindow.h"
 #include "win/LayerFixture.h"
 
@@ -155,6 +157,57 @@ TEST_F(HighContrastTest, SystemColoursReplaceTheDesignsFixedOnes) {
   EXPECT_EQ(0, label.Count(RGB(128, 128, 255)));
 }
 
+// The fields and the clock face: the system's field colours, window text on the window colour,
+// whatever the design gives them; an armed (disabled) time field in the system's grey text.
+TEST_F(HighContrastTest, FieldsAndTheClockTakeTheSystemsFieldColours) {
+  layer.WindowOf(*nf::Form3);
+  nf::Form3->cxMemo1.SetText(L"Toplantı 10:30");
+  nf::Form2->cxMemo1.SetText(L"Toplantı 10:30");
+  nf::Form2->cxTextEdit1.SetText(L"C:\\alarm.wav");
+  const Palette palette;
+  const ImportPatch patch("user32.dll", "SystemParametersInfoW",
+                          reinterpret_cast<void*>(&HighContrastOn));
+  ASSERT_TRUE(patch.Applied());
+  ThemeSwitched();
+
+  // The time field as the disarmed schedule colours it.
+  nf::Form1->cxTimeEdit1.SetTextColor(widgets::colors::HotLight);
+  const HWND timeField = FindWindowExW(H(nf::Form1->cxTimeEdit1), nullptr, L"Edit", nullptr);
+  ASSERT_TRUE(timeField);
+  const struct {
+    const char* what;
+    HWND hwnd;
+    // The design's own text colour, which must be gone; none where the design takes the
+    // system's.
+    std::optional<COLORREF> designText;
+  } cases[] = {
+      {"clock face", H(nf::Form1->JvClock1), Ref(widgets::colors::Maroon)},
+      {"time field", timeField, Ref(widgets::colors::HotLight)},
+      {"note field", H(nf::Form2->cxMemo1), std::nullopt},
+      {"sound field", H(nf::Form2->cxTextEdit1), std::nullopt},
+      {"reminder's note", H(nf::Form3->cxMemo1), Ref(widgets::colors::Navy)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Snapshot field(c.hwnd);
+    // Inside the line a bordered EDIT draws around its client area.
+    EXPECT_COLOR(GetSysColor(COLOR_WINDOW), field.At(field.Width() - 3, field.Height() - 3));
+    EXPECT_GT(Count(field, COLOR_WINDOWTEXT), 10) << "the text in window text";
+    if (c.designText) {
+      EXPECT_EQ(0, field.Count(*c.designText));
+    }
+  }
+
+  // Armed: the design's red on black gives way too.
+  nf::Form1->cxTimeEdit1.SetTextColor(widgets::colors::Red);
+  nf::Form1->cxTimeEdit1.SetEnabled(false);
+  Pump(0);
+  const Snapshot armed(timeField);
+  EXPECT_COLOR(GetSysColor(COLOR_WINDOW), armed.At(armed.Width() - 3, armed.Height() - 3));
+  EXPECT_GT(Count(armed, COLOR_GRAYTEXT), 10) << "the armed time in grey text";
+  EXPECT_EQ(0, armed.Count(Ref(widgets::colors::Red)));
+}
+
 // Without high contrast the same palette leaves the design's own colours where the design
 // fixes them.
 TEST_F(HighContrastTest, WithoutHighContrastTheDesignStays) {
@@ -166,6 +219,9 @@ TEST_F(HighContrastTest, WithoutHighContrastTheDesignStays) {
   EXPECT_COLOR(Ref(widgets::colors::SkyBlue), start.At(4, 4));
   const Snapshot label(H(nf::Form2->cxLabel1));
   EXPECT_GT(label.Count(RGB(128, 128, 255)), 0) << "the raised label's shadow";
+  const Snapshot clock(H(nf::Form1->JvClock1));
+  EXPECT_COLOR(RGB(255, 255, 255), clock.At(1, 1));
+  EXPECT_GT(clock.Count(Ref(widgets::colors::Maroon)), 20) << "the clock's digits";
 }
 
 }  // namespace

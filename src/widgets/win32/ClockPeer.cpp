@@ -6,6 +6,7 @@
 #include "widgets/win32/ApplyToWindow.h"
 #include "widgets/win32/GdiCache.h"
 #include "widgets/win32/Paint.h"
+#include "widgets/win32/SystemLook.h"
 
 namespace nf::widgets::win32 {
 
@@ -77,8 +78,8 @@ void ClockPeer::InvalidateCells(unsigned cells) {
 void ClockPeer::Paint(HDC dc, const RECT&) {
   RECT client{};
   GetClientRect(hwnd(), &client);
-  const COLORREF background = Resolve(clock_.Background(), GetSysColor(COLOR_WINDOW));
-  const COLORREF text = Resolve(clock_.GetFont().color, GetSysColor(COLOR_WINDOWTEXT));
+  const COLORREF background = Themed(clock_.Background(), COLOR_WINDOW);
+  const COLORREF text = Themed(clock_.GetFont().color, COLOR_WINDOWTEXT);
 
   // Around the row of cells; each cell fills its own background as its digit is drawn.
   const int saved = SaveDC(dc);

@@ -3,6 +3,7 @@
 #include "widgets/win32/ApplyToWindow.h"
 #include "widgets/win32/GdiCache.h"
 #include "widgets/win32/Paint.h"
+#include "widgets/win32/SystemLook.h"
 
 namespace nf::widgets::win32 {
 
@@ -43,9 +44,17 @@ void TextEditPeer::ShowCaption() {
   applying_ = false;
 }
 
+// Under high contrast the system's field colours, pointer over it or not.
 COLORREF TextEditPeer::Background() const {
+  if (HighContrast()) return GetSysColor(COLOR_WINDOW);
   const COLORREF plain = Resolve(edit_.GetColor(), GetSysColor(COLOR_WINDOW));
   return hover_.Hot() ? Resolve(edit_.Look().hotBackground, plain) : plain;
+}
+
+COLORREF TextEditPeer::TextColor() const {
+  if (HighContrast()) return GetSysColor(COLOR_WINDOWTEXT);
+  const COLORREF plain = Resolve(edit_.GetFont().color, GetSysColor(COLOR_WINDOWTEXT));
+  return hover_.Hot() ? Resolve(edit_.Look().hotText, plain) : plain;
 }
 
 bool TextEditPeer::OnParentMessage(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
@@ -59,11 +68,10 @@ bool TextEditPeer::OnParentMessage(UINT message, WPARAM wParam, LPARAM, LRESULT&
     case WM_CTLCOLORSTATIC: {
       // Read-only and disabled fields ask with WM_CTLCOLORSTATIC.
       const HDC dc = reinterpret_cast<HDC>(wParam);
-      COLORREF text = Resolve(edit_.GetFont().color, GetSysColor(COLOR_WINDOWTEXT));
-      if (hover_.Hot()) text = Resolve(edit_.Look().hotText, text);
-      SetTextColor(dc, text);
-      SetBkColor(dc, Background());
-      result = reinterpret_cast<LRESULT>(host_.Gdi().Brush(Background()));
+      const COLORREF background = Background();
+      SetTextColor(dc, TextColor());
+      SetBkColor(dc, background);
+      result = reinterpret_cast<LRESULT>(host_.Gdi().Brush(background));
       return true;
     }
     default:

@@ -21,6 +21,7 @@ class TextEditPeer : public SingleWindowPeer {
 
  private:
   COLORREF Background() const;
+  COLORREF TextColor() const;
 
   TextEdit& edit_;
   // Set while our own text goes in, whose EN_CHANGE is then no user edit.

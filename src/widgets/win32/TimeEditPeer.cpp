@@ -9,6 +9,7 @@
 #include "widgets/win32/ApplyToWindow.h"
 #include "widgets/win32/GdiCache.h"
 #include "widgets/win32/Paint.h"
+#include "widgets/win32/SystemLook.h"
 
 namespace nf::widgets::win32 {
 
@@ -136,7 +137,9 @@ bool TimeEditPeer::HourPart() const {
 
 void TimeEditPeer::Spin(int steps) { time_.UserSpin(steps, HourPart()); }
 
+// Under high contrast the system's field colours, armed or not, pointer over it or not.
 COLORREF TimeEditPeer::Background() const {
+  if (HighContrast()) return GetSysColor(COLOR_WINDOW);
   const auto& look = time_.Look();
   if (!time_.Enabled()) return Resolve(look.disabledBackground, RGB(0, 0, 0));
   const COLORREF plain = Resolve(time_.GetColor(), GetSysColor(COLOR_WINDOW));
@@ -144,6 +147,7 @@ COLORREF TimeEditPeer::Background() const {
 }
 
 COLORREF TimeEditPeer::TextColor() const {
+  if (HighContrast()) return GetSysColor(time_.Enabled() ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
   if (!time_.Enabled()) return Resolve(time_.Look().disabledText, GetSysColor(COLOR_GRAYTEXT));
   return Resolve(time_.TextColor(), GetSysColor(COLOR_WINDOWTEXT));
 }
