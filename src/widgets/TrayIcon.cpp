@@ -146,8 +146,15 @@ void TrayIcon::PictureChanged() {
 }
 
 bool TrayIcon::ShowNotice(const std::wstring& title, const std::wstring& text) {
-  if (!peer_ || !added_) return false;
-  return peer_->ShowBalloon(title, text);
+  if (!peer_ || !added_ || !peer_->ShowBalloon(title, text)) return false;
+  noticeShown_ = true;
+  return true;
+}
+
+void TrayIcon::WithdrawNotice() {
+  if (!noticeShown_) return;
+  noticeShown_ = false;
+  if (peer_ && added_) peer_->HideBalloon();
 }
 
 void TrayIcon::NoticeClicked() {

@@ -47,6 +47,8 @@ class TrayIconPeer {
   // and whether it shows. Never waits for the shell: returns whether the request is on its
   // way.
   virtual bool ShowBalloon(const std::wstring& title, const std::wstring& text) = 0;
+  // Takes back the balloon shown or on its way, if any. Never waits for the shell.
+  virtual void HideBalloon() = 0;
 };
 
 // A notification-area icon that hides the application into the notification area and brings it
@@ -100,6 +102,9 @@ class TrayIcon {
   // notification area, then OnNoticeClick runs.
   void NoticeClicked();
   Event<> OnNoticeClick;
+  // Takes the last notice back if it may still show: once what it announced is off, it would
+  // tell of something that will not happen.
+  void WithdrawNotice();
 
  private:
   void Add();
@@ -113,6 +118,7 @@ class TrayIcon {
   bool added_ = false;
   bool addPending_ = false;
   bool retrying_ = false;
+  bool noticeShown_ = false;
   int retriesLeft_ = 0;
   bool clickHeld_ = false;
   // The button release that ends a double click is not a click of its own. Only that one: any

@@ -121,6 +121,7 @@ class FakeShell : public widgets::ShellPeer {
       shell_.balloons.push_back({title, text});
       return true;
     }
+    void HideBalloon() override { shell_.log.push_back("HideBalloon"); }
 
    private:
     FakeShell& shell_;

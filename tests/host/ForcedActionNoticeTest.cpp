@@ -414,5 +414,35 @@ TEST_F(Notice, ClickBringsTheProgramBackWithTheFocusOnTheStartButton) {
   EXPECT_TRUE(Form1->JvClock1.AlarmEnabled());
 }
 
+// A notice that may still show is taken back when the schedule goes off: once disarmed, it
+// would announce an action that will not come. The balloon requests, in order, for each road.
+TEST_F(Notice, WithdrawnWhenTheScheduleGoesOff) {
+  const struct {
+    const char* name;
+    int row;  // NT rows: 0 shut down, 4 the note
+    Millis disarmAt;
+    bool iconInTray;
+    std::vector<std::string> balloons;
+  } cases[] = {
+      {"disarmed after the notice", 0, T(23, 29, 30), true, {"ShowBalloon", "HideBalloon"}},
+      {"disarmed before the notice", 0, T(23, 28), true, {}},
+      {"a task without a notice", 4, T(23, 29, 30), true, {}},
+      {"no icon in the tray", 0, T(23, 29, 30), false, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Start(true, 0, c.iconInTray, T(23, 27) - 5000);
+    Arm(c.row, T(23, 27));
+    DisarmAt(c.disarmAt);
+    // Armed and disarmed again before any new notice: nothing more to take back.
+    Arm(c.row, c.disarmAt);
+    Form1->cxButton1.Click();
+    std::vector<std::string> balloons;
+    for (const std::string& request : shell->Requests())
+      if (request.find("Balloon") != std::string::npos) balloons.push_back(request);
+    EXPECT_EQ(balloons, c.balloons);
+  }
+}
+
 }  // namespace
 }  // namespace nf::test

@@ -106,6 +106,19 @@ TEST_F(TrayNotice, ShellShowsTheBalloonAfterTheAskingHandlerReturned) {
   EXPECT_NE(GetForegroundWindow(), balloon) << "the balloon took the foreground";
 }
 
+// Taken back, the balloon leaves the notification area at once, shown or still on its way.
+TEST_F(TrayNotice, AWithdrawnNoticeLeavesTheNotificationArea) {
+  ASSERT_TRUE(Form1->JvTrayIcon1.ShowNotice(L"Nightfold", kText));
+  ASSERT_TRUE(PumpUntil([] { return ShownBalloon() != nullptr; }, 8000)) << "no balloon shown";
+  Form1->JvTrayIcon1.WithdrawNotice();
+  EXPECT_TRUE(PumpUntil([] { return ShownBalloon() == nullptr; }, 2000)) << "still shown";
+
+  // Withdrawn before the shell has shown it: it never comes.
+  ASSERT_TRUE(Form1->JvTrayIcon1.ShowNotice(L"Nightfold", kText));
+  Form1->JvTrayIcon1.WithdrawNotice();
+  EXPECT_FALSE(PumpUntil([] { return ShownBalloon() != nullptr; }, 4000)) << "shown after all";
+}
+
 // The click report of the shell: the hidden program comes back, the main window to the front,
 // the focus on the armed start button, and Enter there disarms.
 TEST_F(TrayNotice, ClickBringsTheHiddenProgramBackFocusedOnTheStartButton) {

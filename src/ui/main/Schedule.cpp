@@ -25,6 +25,7 @@ void TForm1::cxButton1Click() {
     cxTimeEdit1.SetButtonTransparency(TimeEdit::ButtonTransparency::Always);
   } else {
     JvClock1.SetAlarmEnabled(false);
+    JvTrayIcon1.WithdrawNotice();
     cxComboBox1.SetEnabled(true);
     cxTimeEdit1.SetEnabled(true);
     cxButton1.SetCaption(cxButton1.Caption() == texts::kAbortEn ? texts::kStartEn

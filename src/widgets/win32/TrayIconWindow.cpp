@@ -110,6 +110,9 @@ bool TrayIconWindow::ShowBalloon(const std::wstring& title, const std::wstring& 
   return balloonPosted_;
 }
 
+// The shell takes a balloon request without text as taking the balloon back.
+void TrayIconWindow::HideBalloon() { ShowBalloon(std::wstring(), std::wstring()); }
+
 void TrayIconWindow::SendBalloon() {
   balloonPosted_ = false;
   NOTIFYICONDATAW data = BalloonRequest(balloonTitle_, balloonText_);

@@ -38,6 +38,7 @@ class TrayIconWindow : public Window, public widgets::TrayIconPeer {
   void KillTimer(TrayTimer id) override;
   MenuItem* TrackMenu(PopupMenu& menu) override;
   bool ShowBalloon(const std::wstring& title, const std::wstring& text) override;
+  void HideBalloon() override;
 
   // The shell request that puts a balloon on the icon: its title and text, cut to what the
   // request holds, and the information icon.
