@@ -174,6 +174,12 @@ void TimeEdit::ShowTyped(const std::wstring& text, bool keepUndo) {
   SetCaption(text);
 }
 
+void TimeEdit::ShowEntry(const TimeEntry::Shown& shown, bool keepUndo) {
+  ShowTyped(FormatHourMinute(MakeTime(shown.hour, shown.minute)), keepUndo);
+  caret_ = shown.caret;
+  entryComplete_ = shown.complete;
+}
+
 bool TimeEdit::UserTypes(wchar_t key, int caret) {
   if (!Enabled()) return false;
   // A whole time typed: the next key begins anew where the caret now is.
@@ -189,9 +195,7 @@ bool TimeEdit::UserTypes(wchar_t key, int caret) {
     Refuse();
     return false;
   }
-  ShowTyped(FormatHourMinute(MakeTime(result->hour, result->minute)), starting);
-  caret_ = result->caret;
-  entryComplete_ = result->complete;
+  ShowEntry(*result, starting);
   return true;
 }
 
@@ -202,9 +206,7 @@ bool TimeEdit::UserBackspace() {
     Refuse();
     return false;
   }
-  ShowTyped(FormatHourMinute(MakeTime(result->hour, result->minute)), false);
-  caret_ = result->caret;
-  entryComplete_ = result->complete;
+  ShowEntry(*result, false);
   return true;
 }
 
@@ -228,9 +230,7 @@ bool TimeEdit::UserPastes(const std::wstring& text) {
     return false;
   }
   entry_ = entry;
-  ShowTyped(FormatHourMinute(MakeTime(result->hour, result->minute)), true);
-  caret_ = result->caret;
-  entryComplete_ = result->complete;
+  ShowEntry(*result, true);
   return true;
 }
 

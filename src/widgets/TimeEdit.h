@@ -120,6 +120,8 @@ class TimeEdit : public Control {
   void Store(Millis value);
   // The user changed the text to `text` (a time); the old text is kept for undo.
   void ShowTyped(const std::wstring& text, bool keepUndo);
+  // The time an entry reads, with the caret where its last key leaves it.
+  void ShowEntry(const TimeEntry::Shown& shown, bool keepUndo);
   void Refuse();
 
   Args args_;

@@ -168,24 +168,28 @@ bool Win32Platform::CallBoolProc(ProcAddress proc) {
   return fn() != FALSE;
 }
 
-std::wstring Win32Platform::GetShortPathNameW(const std::wstring& path) {
-  const DWORD needed = ::GetShortPathNameW(path.c_str(), nullptr, 0);
+namespace {
+
+// Another spelling of `path` from one of the system's path calls, asked for its size first;
+// empty when the call fails.
+std::wstring OtherSpelling(DWORD(WINAPI* call)(LPCWSTR, LPWSTR, DWORD), const std::wstring& path) {
+  const DWORD needed = call(path.c_str(), nullptr, 0);
   if (needed == 0) return std::wstring();
   std::wstring buffer(needed, L'\0');
-  const DWORD n = ::GetShortPathNameW(path.c_str(), buffer.data(), needed);
+  const DWORD n = call(path.c_str(), buffer.data(), needed);
   if (n == 0 || n >= needed) return std::wstring();
   buffer.resize(n);
   return buffer;
 }
 
+}  // namespace
+
+std::wstring Win32Platform::GetShortPathNameW(const std::wstring& path) {
+  return OtherSpelling(&::GetShortPathNameW, path);
+}
+
 std::wstring Win32Platform::GetLongPathNameW(const std::wstring& path) {
-  const DWORD needed = ::GetLongPathNameW(path.c_str(), nullptr, 0);
-  if (needed == 0) return std::wstring();
-  std::wstring buffer(needed, L'\0');
-  const DWORD n = ::GetLongPathNameW(path.c_str(), buffer.data(), needed);
-  if (n == 0 || n >= needed) return std::wstring();
-  buffer.resize(n);
-  return buffer;
+  return OtherSpelling(&::GetLongPathNameW, path);
 }
 
 bool Win32Platform::GetFileInformationByHandle(KernelHandle file, FileIdentity& identity) {
