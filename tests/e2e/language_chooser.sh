@@ -33,8 +33,10 @@ nf_xclick Form4 "Tamam / OK"
 drive wait-gone Form4 20000
 drive wait-window Form1 20000
 
-drive find-child Form1 Start >/dev/null
-drive find-child Form1 Options >/dev/null
+# Waited for: just after its first show the main window puts its icon in the notification
+# area, and may not answer another program for a moment.
+drive wait-text Form1 Start Start 20000 >/dev/null
+drive wait-text Form1 Options Options 20000 >/dev/null
 assert_eq "first task row" "Shutdown Computer" "$(drive text Form1 class:ComboBox)"
 drive select Form1 class:ComboBox 6 >/dev/null
 assert_eq "reminder row" "Reminder" "$(drive text Form1 class:ComboBox)"

@@ -9,8 +9,10 @@ nf_xclick Form4 x
 drive wait-gone Form4 20000
 drive wait-window Form1 20000
 
-drive find-child Form1 "Başlat" >/dev/null
-drive find-child Form1 "Seçenekler" >/dev/null
+# Waited for: just after its first show the main window puts its icon in the notification
+# area, and may not answer another program for a moment.
+drive wait-text Form1 "Başlat" "Başlat" 20000 >/dev/null
+drive wait-text Form1 "Seçenekler" "Seçenekler" 20000 >/dev/null
 # Only the design rows say "Kilitle"; the Turkish rows of either family do not.
 drive select Form1 class:ComboBox 4 >/dev/null
 assert_eq "design row 4" "Oturumu Kilitle" "$(drive text Form1 class:ComboBox)"
