@@ -28,8 +28,9 @@
 #   nf_wait_exit [timeout_s]      wait until it ends (default 60 s); sets NF_EXIT_CODE
 #   nf_close [timeout_s]          post WM_CLOSE to Form1 and wait for the process to end
 #   nf_kill                       end it at once (the harness also does this on exit)
-#   drive <command> [args]...     run nfdrive; a non-zero exit fails the scenario. Output is
-#                                 the command's: x=$(drive text Form1 "#3")
+#   drive <command> [args]...     run nfdrive; a non-zero exit fails the scenario (one that
+#                                 ends without a word is run once more). Output is the
+#                                 command's: x=$(drive text Form1 "#3")
 #   drive_ok <command> [args]...  run nfdrive and return its status without failing
 #   nf_child_line <top> <child>   the child's list-children line (tab-separated fields:
 #                                 #index class id enabled visible x y w h text)
@@ -95,9 +96,26 @@ nf_fail() {
 
 drive_ok() { "$NF_WINE" "$NF_DRIVE" "$@"; }
 
+# nfdrive says "nfdrive: ..." on stderr for every failure of its own. A run that ends non-zero
+# without a word never got to carry out its command (seen once on a busy machine: exit 1,
+# nothing said, the program answering as before); it is run once more, and Wine's own error
+# lines are let through so that such a run says what stopped it.
 drive() {
-  local out rc=0
-  out=$("$NF_WINE" "$NF_DRIVE" "$@") || rc=$?
+  local out rc err said attempt
+  err=$(mktemp)
+  for attempt in 1 2; do
+    rc=0
+    out=$(NF_WINEDEBUG="${NF_WINEDEBUG:--all,err+all}" "$NF_WINE" "$NF_DRIVE" "$@" 2>"$err") ||
+      rc=$?
+    said=$(cat "$err")
+    [ -z "$said" ] || printf '%s\n' "$said" >&2
+    if [ "$rc" -ne 0 ] && [[ $said != *"nfdrive: "* ]] && [ "$attempt" -eq 1 ]; then
+      nf_log "nfdrive$(printf ' %q' "$@") ended with exit $rc and no message: once more"
+      continue
+    fi
+    break
+  done
+  rm -f "$err"
   [ "$rc" -eq 0 ] || nf_fail "nfdrive$(printf ' %q' "$@") (exit $rc)"
   [ -z "$out" ] || printf '%s\n' "$out"
 }
