@@ -28,9 +28,9 @@
 #   nf_wait_exit [timeout_s]      wait until it ends (default 60 s); sets NF_EXIT_CODE
 #   nf_close [timeout_s]          post WM_CLOSE to Form1 and wait for the process to end
 #   nf_kill                       end it at once (the harness also does this on exit)
-#   drive <command> [args]...     run nfdrive; a non-zero exit fails the scenario (one that
-#                                 ends without a word is run once more). Output is the
-#                                 command's: x=$(drive text Form1 "#3")
+#   drive <command> [args]...     run nfdrive; a non-zero exit fails the scenario (exit 1
+#                                 without the driver's message is run once more). Output is
+#                                 the command's: x=$(drive text Form1 "#3")
 #   drive_ok <command> [args]...  run nfdrive and return its status without failing
 #   nf_child_line <top> <child>   the child's list-children line (tab-separated fields:
 #                                 #index class id enabled visible x y w h text)
@@ -96,10 +96,10 @@ nf_fail() {
 
 drive_ok() { "$NF_WINE" "$NF_DRIVE" "$@"; }
 
-# nfdrive says "nfdrive: ..." on stderr for every failure of its own. A run that ends non-zero
-# without a word never got to carry out its command (seen once on a busy machine: exit 1,
-# nothing said, the program answering as before); it is run once more, and Wine's own error
-# lines are let through so that such a run says what stopped it.
+# nfdrive ends a failed check with exit 1 and says "nfdrive: ..." on stderr. Exit 1 without
+# that line was Wine stopping the driver before it could finish (seen once on a busy machine,
+# the program answering as before): such a run is no verdict and is run once more, and Wine's
+# own error lines are let through so that it may say what stopped it.
 drive() {
   local out rc err said attempt
   err=$(mktemp)
@@ -109,7 +109,7 @@ drive() {
       rc=$?
     said=$(cat "$err")
     [ -z "$said" ] || printf '%s\n' "$said" >&2
-    if [ "$rc" -ne 0 ] && [[ $said != *"nfdrive: "* ]] && [ "$attempt" -eq 1 ]; then
+    if [ "$rc" -eq 1 ] && [[ $said != *"nfdrive: "* ]] && [ "$attempt" -eq 1 ]; then
       nf_log "nfdrive$(printf ' %q' "$@") ended with exit $rc and no message: once more"
       continue
     fi
