@@ -2,9 +2,13 @@
 
 #include <oleacc.h>
 
+#include <functional>
 #include <utility>
 
 #include "platform/win32/SystemLibrary.h"
+#include "widgets/Control.h"
+#include "widgets/Form.h"
+#include "widgets/Image.h"
 
 namespace nf::widgets::win32 {
 
@@ -35,6 +39,36 @@ bool InApartment() {
     return SUCCEEDED(hr) || hr == RPC_E_CHANGED_MODE;
   }();
   return joined;
+}
+
+// What a reader is told a control is.
+long RoleOf(const Control& c) {
+  switch (c.kind()) {
+    case Kind::Button:
+      return ROLE_SYSTEM_PUSHBUTTON;
+    case Kind::ComboBox:
+      return ROLE_SYSTEM_COMBOBOX;
+    case Kind::Clock:
+      return ROLE_SYSTEM_CLOCK;
+    case Kind::Label:
+      return ROLE_SYSTEM_STATICTEXT;
+    case Kind::CheckBox:
+      return ROLE_SYSTEM_CHECKBUTTON;
+    case Kind::RadioButton:
+      return ROLE_SYSTEM_RADIOBUTTON;
+    case Kind::TimeEdit:
+    case Kind::Memo:
+    case Kind::TextEdit:
+      return ROLE_SYSTEM_TEXT;
+    case Kind::Image:
+      return static_cast<const Image&>(c).Link() ? ROLE_SYSTEM_LINK : ROLE_SYSTEM_GRAPHIC;
+    default:
+      return 0;
+  }
+}
+
+std::wstring Ask(const std::function<std::wstring()>& question) {
+  return question ? question() : std::wstring();
 }
 
 bool Same(REFIID a, const GUID& b) { return IsEqualGUID(a, b) != FALSE; }
@@ -179,13 +213,23 @@ class Overlay final : public IAccessible {
 
 }  // namespace
 
+AccessibleFacts FactsOf(const Control& control) {
+  return AccessibleFacts{.name = Ask(control.AccessibleName),
+                         .role = RoleOf(control),
+                         .value = Ask(control.AccessibleValue)};
+}
+
+AccessibleFacts FactsOf(const Form& form) {
+  return AccessibleFacts{.name = Ask(form.AccessibleName)};
+}
+
 bool AnswerGetObject(HWND hwnd, WPARAM wParam, LPARAM lParam, const AccessibleFacts& facts,
                      LRESULT& result) {
   const LONG object = static_cast<LONG>(static_cast<DWORD>(lParam));
   if (object != OBJID_CLIENT && object != OBJID_WINDOW) return false;
   AccessibleFacts wanted = facts;
   if (object == OBJID_WINDOW && !facts.wholeWindow) wanted = AccessibleFacts{.name = facts.name};
-  if (wanted.name.empty() && wanted.role == 0 && wanted.value.empty()) return false;
+  if (wanted.Empty()) return false;
 
   const auto create = SystemFunction<CreateStdAccessibleObjectFn>(
       platform::win32::oleacc::kCreateStdAccessibleObject);

@@ -6,6 +6,11 @@
 
 #include <string>
 
+namespace nf::widgets {
+class Control;
+class Form;
+}  // namespace nf::widgets
+
 namespace nf::widgets::win32 {
 
 // What a screen reader is told about one of our windows beyond what the system's standard
@@ -17,7 +22,15 @@ struct AccessibleFacts {
   // The window's frame object takes the role and value too, not only the name: a window
   // that is one thing as a whole (a tooltip).
   bool wholeWindow = false;
+
+  // Nothing to add to the standard answer.
+  bool Empty() const { return name.empty() && role == 0 && value.empty(); }
 };
+
+// What a reader is told about a control: the model's name and value, and the role of its kind.
+AccessibleFacts FactsOf(const Control& control);
+// What a reader is told about a form's window: what it is, not its caption (the form's name).
+AccessibleFacts FactsOf(const Form& form);
 
 // Answers WM_GETOBJECT for `hwnd`: the system's standard object for the window (client area
 // or window frame, as asked), with the name, role and value of `facts` in place of its own

@@ -125,18 +125,13 @@ LRESULT Balloon::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_TIMER:
       if (OnTimer) OnTimer(wParam);
       return 0;
-    case WM_GETOBJECT: {
-      LRESULT answer = 0;
-      if (AnswerGetObject(
-              hwnd(), wParam, lParam,
-              AccessibleFacts{.name = text_, .role = ROLE_SYSTEM_TOOLTIP, .wholeWindow = true},
-              answer))
-        return answer;
-      return Default(message, wParam, lParam);
-    }
     default:
       return Default(message, wParam, lParam);
   }
+}
+
+AccessibleFacts Balloon::ReaderFacts() const {
+  return AccessibleFacts{.name = text_, .role = ROLE_SYSTEM_TOOLTIP, .wholeWindow = true};
 }
 
 void Balloon::Paint(HDC dc, const RECT&) {

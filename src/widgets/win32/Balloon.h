@@ -31,6 +31,8 @@ class Balloon : public Window {
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void Paint(HDC dc, const RECT& area) override;
+  // A tooltip with its text, frame and client area alike.
+  AccessibleFacts ReaderFacts() const override;
 
  private:
   // What the last ShowAt laid out, in window coordinates.

@@ -7,9 +7,6 @@
 #include "platform/Error.h"
 #include "widgets/Application.h"
 #include "widgets/Button.h"
-#include "widgets/Image.h"
-#include "widgets/Snap.h"
-#include "widgets/win32/Accessible.h"
 #include "widgets/win32/ApplyToWindow.h"
 #include "widgets/win32/FormHost.h"
 #include "widgets/win32/HintController.h"
@@ -23,54 +20,6 @@ namespace nf::widgets::win32 {
 namespace {
 
 std::wstring Widen(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
-
-BOOL CALLBACK AddWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas) {
-  MONITORINFO info{};
-  info.cbSize = sizeof info;
-  if (GetMonitorInfoW(monitor, &info)) {
-    const RECT& w = info.rcWork;
-    reinterpret_cast<std::vector<Rect>*>(areas)->push_back(
-        Rect{w.left, w.top, w.right - w.left, w.bottom - w.top});
-  }
-  return TRUE;
-}
-
-// The work areas of all monitors; the window snaps within the one it is on.
-std::vector<Rect> WorkAreas() {
-  std::vector<Rect> areas;
-  EnumDisplayMonitors(nullptr, nullptr, &AddWorkArea, reinterpret_cast<LPARAM>(&areas));
-  return areas;
-}
-
-// What a reader is told a control is.
-long RoleOf(const Control& c) {
-  switch (c.kind()) {
-    case Kind::Button:
-      return ROLE_SYSTEM_PUSHBUTTON;
-    case Kind::ComboBox:
-      return ROLE_SYSTEM_COMBOBOX;
-    case Kind::Clock:
-      return ROLE_SYSTEM_CLOCK;
-    case Kind::Label:
-      return ROLE_SYSTEM_STATICTEXT;
-    case Kind::CheckBox:
-      return ROLE_SYSTEM_CHECKBUTTON;
-    case Kind::RadioButton:
-      return ROLE_SYSTEM_RADIOBUTTON;
-    case Kind::TimeEdit:
-    case Kind::Memo:
-    case Kind::TextEdit:
-      return ROLE_SYSTEM_TEXT;
-    case Kind::Image:
-      return static_cast<const Image&>(c).Link() ? ROLE_SYSTEM_LINK : ROLE_SYSTEM_GRAPHIC;
-    default:
-      return 0;
-  }
-}
-
-std::wstring Ask(const std::function<std::wstring()>& question) {
-  return question ? question() : std::wstring();
-}
 
 }  // namespace
 
@@ -103,10 +52,6 @@ FormWindow::~FormWindow() {
 
 void FormWindow::DetachAll() {
   Detach();
-  // The controls' windows may outlive this form by a moment: no reader is sent here then.
-  for (const HWND h : heard_)
-    if (Window* w = Window::Of(h)) w->SetReaderAnswers(nullptr);
-  heard_.clear();
   for (const Child& c : children_) c.peer->DetachWindows();
 }
 
@@ -121,27 +66,7 @@ void FormWindow::Adopt(Control& control, std::unique_ptr<ChildPeer> peer) {
     // A new window does not know whether the form shows focus cues yet.
     SendMessageW(window, WM_UPDATEUISTATE,
                  MAKEWPARAM(cuesShown_ ? UIS_CLEAR : UIS_SET, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
-    HearReaders(window);
   }
-}
-
-void FormWindow::HearReaders(HWND window) {
-  // Only a pointer per window: nothing is made for a reader before it asks.
-  if (Window* w = Window::Of(window)) {
-    w->SetReaderAnswers(this);
-    heard_.push_back(window);
-  }
-  for (HWND child = GetWindow(window, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
-    HearReaders(child);
-}
-
-bool FormWindow::AnswerReader(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-  Control* control = focus_.ControlOf(window);
-  if (!control) return false;
-  const AccessibleFacts facts{.name = Ask(control->AccessibleName),
-                              .role = RoleOf(*control),
-                              .value = Ask(control->AccessibleValue)};
-  return AnswerGetObject(window, wParam, lParam, facts, result);
 }
 
 void FormWindow::AdoptPainted(Control& control) {
@@ -354,30 +279,10 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (wParam) form_.UserEndSession();
       return 0;
     case WM_ENTERSIZEMOVE:
-      GetWindowRect(hwnd(), &moveStart_);
-      moving_ = GetCursorPos(&pointerAtMoveStart_) != FALSE;
-      return Default(message, wParam, lParam);
+    case WM_MOVING:
     case WM_EXITSIZEMOVE:
-      moving_ = false;
+      if (snapper_.Follow(hwnd(), message, lParam, scale_(form_.SnapDistance()))) return TRUE;
       return Default(message, wParam, lParam);
-    case WM_MOVING: {
-      const int distance = scale_(form_.SnapDistance());
-      if (distance <= 0) return Default(message, wParam, lParam);
-      auto* proposed = reinterpret_cast<RECT*>(lParam);
-      // Some move loops add each pointer step to the rectangle they got back last time, so a
-      // snapped window would never leave the edge by small steps: start from the pointer.
-      POINT pointer{};
-      if (moving_ && GetCursorPos(&pointer)) {
-        *proposed = moveStart_;
-        OffsetRect(proposed, pointer.x - pointerAtMoveStart_.x, pointer.y - pointerAtMoveStart_.y);
-      }
-      const Rect moving{proposed->left, proposed->top, proposed->right - proposed->left,
-                        proposed->bottom - proposed->top};
-      const std::vector<Rect> areas = WorkAreas();
-      if (!areas.empty())
-        *proposed = ToRect(SnapToWorkArea(moving, WorkAreaOf(moving, areas), distance));
-      return TRUE;
-    }
     case WM_DPICHANGED:
       ChangeScale(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
@@ -402,14 +307,6 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         focus_.Remember();
       }
       return Default(message, wParam, lParam);
-    case WM_GETOBJECT: {
-      // The window by what it is, not by its caption (the form's name).
-      LRESULT answer = 0;
-      if (AnswerGetObject(hwnd(), wParam, lParam,
-                          AccessibleFacts{.name = Ask(form_.AccessibleName)}, answer))
-        return answer;
-      return Default(message, wParam, lParam);
-    }
     case WM_SETTINGCHANGE:
     case WM_SYSCOLORCHANGE:
       // Child windows hear of a settings change only from their parent (the clock reads its

@@ -7,6 +7,7 @@
 
 #include "widgets/Form.h"
 #include "widgets/win32/FocusNavigator.h"
+#include "widgets/win32/MoveSnapper.h"
 #include "widgets/win32/Peer.h"
 #include "widgets/win32/Window.h"
 
@@ -16,8 +17,8 @@ class FormHost;
 
 // The window of one form: a borderless top-level window owned by the application window. It
 // paints the painted controls, routes presses to the model, hosts the control peers and passes
-// on to them what their windows tell it.
-class FormWindow : public Window, public FormPeer, public PeerHost, public ReaderAnswers {
+// on to them what their windows tell it; moved by the user, it snaps to the work area's edges.
+class FormWindow : public Window, public FormPeer, public PeerHost {
  public:
   FormWindow(FormHost& host, Form& form, HWND owner);
   ~FormWindow() override;
@@ -56,6 +57,7 @@ class FormWindow : public Window, public FormPeer, public PeerHost, public Reade
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void Paint(HDC dc, const RECT& area) override;
+  AccessibleFacts ReaderFacts() const override { return FactsOf(form_); }
 
  private:
   void ApplyVisible();
@@ -70,10 +72,6 @@ class FormWindow : public Window, public FormPeer, public PeerHost, public Reade
   bool Cancel();
   // The keyboard is in use: focus cues show from now on in the whole form.
   void ShowFocusCues();
-  // The control windows answer a reader through the form: `window` and every window of ours
-  // inside it pass WM_GETOBJECT here first.
-  void HearReaders(HWND window);
-  bool AnswerReader(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   // Where the activation goes when this form hides while active: the window that was active
   // when it was shown if that is one of ours on the screen, else the main window.
   HWND ActivateAfterHide() const;
@@ -89,15 +87,9 @@ class FormWindow : public Window, public FormPeer, public PeerHost, public Reade
   };
   std::vector<Child> children_;
   std::vector<ControlPeerPtr> peers_;
-  // The windows whose readers this form answers.
-  std::vector<HWND> heard_;
   // The window that was active when the form was shown, activated again when it hides.
   HWND activeBeforeShow_ = nullptr;
-  // Where a move by the user started, window and pointer: snapping works on where the pointer
-  // would put the window, not on a place that an earlier snap already changed.
-  RECT moveStart_{};
-  POINT pointerAtMoveStart_{};
-  bool moving_ = false;
+  MoveSnapper snapper_;
   bool painted_ = false;
   // The keyboard has been used in the form. The system's "always show keyboard cues" is not
   // read: Wine reports it on by default, which would put the cue before every mouse user.

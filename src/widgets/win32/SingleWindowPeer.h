@@ -65,6 +65,8 @@ class SingleWindowPeer : public Window, public ChildPeer {
   // window.
   static bool ShowHandCursor(bool wanted, LPARAM lParam);
   void Invalidate() { InvalidateRect(hwnd(), nullptr, FALSE); }
+  // The control's name, role and value, from the model.
+  AccessibleFacts ReaderFacts() const override { return FactsOf(control_); }
 
   PeerHost& host_;
   // Not owned: the cache keeps it.

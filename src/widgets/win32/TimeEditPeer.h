@@ -53,6 +53,8 @@ class TimeEditPeer : public SingleWindowPeer {
     LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
       return owner_.FieldMessage(message, wParam, lParam);
     }
+    // Where the caret is, a reader hears the time field.
+    AccessibleFacts ReaderFacts() const override { return owner_.ReaderFacts(); }
 
    private:
     TimeEditPeer& owner_;

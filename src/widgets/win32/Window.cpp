@@ -129,18 +129,19 @@ bool Window::HandlePainting(UINT message, WPARAM wParam, LRESULT& result) {
   }
 }
 
+bool Window::AnswerReader(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  if (message != WM_GETOBJECT) return false;
+  return AnswerGetObject(hwnd_, wParam, lParam, ReaderFacts(), result);
+}
+
 LRESULT Window::Route(Window& self, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
   // Read before the handler runs: a handler may end in the object's destruction.
   const WNDPROC previous = self.previous_;
   LRESULT result = 0;
   bool handled = false;
   self.app_.Guard([&] {
-    if (message == WM_GETOBJECT && self.readerAnswers_ &&
-        self.readerAnswers_->AnswerReader(hwnd, wParam, lParam, result)) {
-      handled = true;
-      return;
-    }
-    if (!self.HandlePainting(message, wParam, result))
+    if (!self.HandlePainting(message, wParam, result) &&
+        !self.AnswerReader(message, wParam, lParam, result))
       result = self.HandleMessage(message, wParam, lParam);
     handled = true;
   });

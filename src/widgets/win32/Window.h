@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "widgets/win32/Accessible.h"
 #include "widgets/win32/Handles.h"
 
 namespace nf::widgets {
@@ -9,16 +10,6 @@ class Application;
 }
 
 namespace nf::widgets::win32 {
-
-// Answers a screen reader's WM_GETOBJECT for a window on its behalf: a form speaks for the
-// windows of its controls, whose models know their names.
-class ReaderAnswers {
- public:
-  virtual bool AnswerReader(HWND window, WPARAM wParam, LPARAM lParam, LRESULT& result) = 0;
-
- protected:
-  ~ReaderAnswers() = default;
-};
 
 // Base of every window of ours. Every window, of our own class or of a system class (BUTTON,
 // EDIT, COMBOBOX, STATIC), is bound the same way: its messages go through the one trampoline,
@@ -28,7 +19,8 @@ class ReaderAnswers {
 // unbound at WM_NCDESTROY. The window's own bytes and user data stay untouched: the system
 // classes keep themselves there and another party may use the user data. Routing through the
 // class's procedure rather than drawing a control of our own keeps what the system gives
-// those controls: keyboard handling, BM_CLICK and what screen readers ask them. No exception
+// those controls: keyboard handling, BM_CLICK and what screen readers ask them. A screen
+// reader's WM_GETOBJECT is answered from what the window itself knows (ReaderFacts). No exception
 // leaves the window procedure: errors go to the application's error display, then the message
 // gets its default handling.
 class Window {
@@ -55,9 +47,6 @@ class Window {
 
   // The bound window object of `hwnd`, or null.
   static Window* Of(HWND hwnd);
-  // Who answers a reader for this window before it is handled as any other message; null:
-  // nobody.
-  void SetReaderAnswers(ReaderAnswers* answers) { readerAnswers_ = answers; }
 
  protected:
   // Registers the class once per process with our trampoline as its procedure.
@@ -73,6 +62,9 @@ class Window {
   // Paints `area` of the client area (the part to update, or all of it when printing) into
   // `dc`. Only windows with Painting::Own are asked.
   virtual void Paint(HDC dc, const RECT& area);
+  // What a screen reader is told about this window beyond the system's standard object for
+  // it. Nothing by default: the reader's request then takes its usual course.
+  virtual AccessibleFacts ReaderFacts() const { return {}; }
   LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
@@ -81,6 +73,8 @@ class Window {
   void Bind(HWND hwnd);
   // The messages every painted window answers the same way; false for any other.
   bool HandlePainting(UINT message, WPARAM wParam, LRESULT& result);
+  // WM_GETOBJECT with something to say; false for any other message.
+  bool AnswerReader(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
   void Unbind();
 
   widgets::Application& app_;
@@ -90,7 +84,6 @@ class Window {
   // window of our own class.
   WNDPROC previous_ = nullptr;
   bool detached_ = false;
-  ReaderAnswers* readerAnswers_ = nullptr;
 };
 
 }  // namespace nf::widgets::win32
