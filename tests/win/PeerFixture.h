@@ -245,7 +245,9 @@ class MessageLog {
   HHOOK hook_ = nullptr;
 };
 
-class WidgetPeerTest : public test::LayerTest {
+// The test form, made as the application's main form before each test; each file runs its
+// tests as a suite of its own derived from this one.
+class PeerTest : public test::LayerTest {
  protected:
   void SetUp() override {
     app.SetTitle(L"Nightfold");
