@@ -177,29 +177,35 @@ TEST_F(TimeEditor, PasteUndoAndTheClipboardKeys) {
 // Text from another program: a time is the value at once, so the start button arms exactly
 // what the field shows; anything else never reaches the field.
 TEST_F(TimeEditor, TextFromOutsideIsTakenOnlyWhenItIsATime) {
+  // What the field holds before each case, and keeps when the text is refused.
+  const Millis kBefore = MakeTime(13, 57, 21, 500);
+  enum class Text { Refused, Taken };
+  constexpr auto Taken = Text::Taken;
   struct Case {
     const char* what;
     std::wstring sent;
-    bool taken;
-    const wchar_t* shown;
-    Millis value;
+    Text text = Text::Refused;
+    const wchar_t* shown = L"13:57";
+    Millis value = kBefore;
   };
+  // clang-format off
   const Case cases[] = {
-      {"a time", L"14:53", true, L"14:53", MakeTime(14, 53)},
-      {"three digits", L"930", true, L"09:30", MakeTime(9, 30)},
-      {"the time already shown keeps its seconds", L"13:57", true, L"13:57",
-       MakeTime(13, 57, 21, 500)},
-      {"no time", L"25:61", false, L"13:57", MakeTime(13, 57, 21, 500)},
-      {"text", L"ten thirty", false, L"13:57", MakeTime(13, 57, 21, 500)},
-      {"a hundred thousand digits", std::wstring(100000, L'7'), false, L"13:57",
-       MakeTime(13, 57, 21, 500)},
-      {"empty", L"", false, L"13:57", MakeTime(13, 57, 21, 500)},
+      {.what = "a time", .sent = L"14:53", .text = Taken, .shown = L"14:53",
+       .value = MakeTime(14, 53)},
+      {.what = "three digits", .sent = L"930", .text = Taken, .shown = L"09:30",
+       .value = MakeTime(9, 30)},
+      {.what = "the time already shown keeps its seconds", .sent = L"13:57", .text = Taken},
+      {.what = "no time", .sent = L"25:61"},
+      {.what = "text", .sent = L"ten thirty"},
+      {.what = "a hundred thousand digits", .sent = std::wstring(100000, L'7')},
+      {.what = "empty", .sent = L""},
   };
+  // clang-format on
   ShowMain();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Field().SetValue(MakeTime(13, 57, 21, 500));
-    EXPECT_EQ(Field().TextFromOutside(c.sent), c.taken);
+    Field().SetValue(kBefore);
+    EXPECT_EQ(Field().TextFromOutside(c.sent), c.text == Taken) << "taken";
     EXPECT_EQ(Narrow(Field().Caption()), Narrow(c.shown));
     EXPECT_EQ(Field().Value(), c.value);
   }
