@@ -53,18 +53,15 @@ TEST_F(Tray, IconIsAddedOnceTheStartIsDrawnAndRemovedAtTheEnd) {
 // What comes before the first add settles it: a restarted shell adds at once, an ending
 // session or the program's end leaves the icon out; none is followed by a second add.
 TEST_F(Tray, EventsBeforeTheFirstAddSettleIt) {
+  enum class Outcome { LeftOut, Added };  // the icon, after the event
   struct Case {
     const char* name;
     void (*event)(widgets::TrayIcon&);
-    bool added;
+    Outcome outcome;
   };
   const Case cases[] = {
-      {.name = "shell restarted",
-       .event = [](widgets::TrayIcon& icon) { icon.ShellRestarted(); },
-       .added = true},
-      {.name = "session ending",
-       .event = [](widgets::TrayIcon& icon) { icon.SessionEnding(); },
-       .added = false},
+      {"shell restarted", [](widgets::TrayIcon& icon) { icon.ShellRestarted(); }, Outcome::Added},
+      {"session ending", [](widgets::TrayIcon& icon) { icon.SessionEnding(); }, Outcome::LeftOut},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -76,8 +73,9 @@ TEST_F(Tray, EventsBeforeTheFirstAddSettleIt) {
     EXPECT_FALSE(Icon().AddPending());
     EXPECT_FALSE(shell.TimerRunning(TrayTimer::FirstAdd));
     shell.Advance(5000);
-    EXPECT_EQ(Icon().Added(), c.added);
-    EXPECT_EQ(shell.Requests(), (c.added ? Lines{"DeleteIcon", added} : Lines{}));
+    const bool expectAdded = c.outcome == Outcome::Added;
+    EXPECT_EQ(Icon().Added(), expectAdded) << "the icon added";
+    EXPECT_EQ(shell.Requests(), (expectAdded ? Lines{"DeleteIcon", added} : Lines{}));
   }
   Destroy();
   shell.log.clear();

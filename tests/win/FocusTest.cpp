@@ -41,7 +41,8 @@ TEST_F(FocusTest, FocusFollowsTheNativeFocusAndTheTabOrder) {
                                     << "Tab to " << s.expected->Name());
     tab(s.direction);
     EXPECT_EQ(s.native, GetFocus());
-    EXPECT_EQ(s.expected, form->FocusedControl());
+    const Control* focused = form->FocusedControl();
+    EXPECT_EQ(s.expected, focused) << "the focus is on " << (focused ? focused->Name() : "nothing");
   }
 
   // Disabled controls are passed over; the focus leaves a control that is disabled.
