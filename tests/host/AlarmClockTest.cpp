@@ -66,12 +66,17 @@ struct ClockFixture {
 enum class Op { Arm, SetOnly, Disarm, Tick, Run };
 constexpr int kAny = -1;
 
+// Whether the alarm is due at its next window (AlarmPending), after a step.
+enum class Due { Unchecked, No, Yes };
+constexpr auto kDue = Due::Yes;
+constexpr auto kNotDue = Due::No;
+
 struct Step {
   Millis clock;
   Op op;
   Millis arg = 0;  // alarm time for Arm/SetOnly, end time for Run
   int firesSoFar = kAny;
-  int pending = kAny;  // 0 or 1
+  Due due = Due::Unchecked;
 };
 
 struct AlarmCase {
@@ -111,8 +116,8 @@ TEST_P(AlarmDay, FiresAsScheduled) {
     if (s.firesSoFar != kAny) {
       EXPECT_EQ(f.fireTimes.size(), static_cast<size_t>(s.firesSoFar));
     }
-    if (s.pending != kAny) {
-      EXPECT_EQ(f.clock->AlarmPending(), s.pending == 1);
+    if (s.due != Due::Unchecked) {
+      EXPECT_EQ(f.clock->AlarmPending(), s.due == kDue) << "due at the next window";
     }
   }
   std::vector<std::string> got, expected;
@@ -123,80 +128,80 @@ TEST_P(AlarmDay, FiresAsScheduled) {
 
 const AlarmCase kAlarmDays[] = {
     {"ArmedEarlierFiresAtFirstTickAtOrAfterAlarm",
-     {{T(22, 0), Op::Arm, T(23, 30), 0, 1},
-      {T(22, 0), Op::Run, T(22, 1), 0, 1},
+     {{T(22, 0), Op::Arm, T(23, 30), 0, kDue},
+      {T(22, 0), Op::Run, T(22, 1), 0, kDue},
       // The 450 ms grid from 23:29:59.100 lands on 23:30:00.000 exactly.
-      {T(23, 29, 59, 100), Op::Run, T(23, 31, 0), 1, 0}},
+      {T(23, 29, 59, 100), Op::Run, T(23, 31, 0), 1, kNotDue}},
      {T(23, 30, 0, 0)}},
     {"ArmedInsideItsWindowWaitsForNextDay",
-     {{T(23, 30, 20), Op::Arm, T(23, 30), 0, 0},
-      {T(23, 30, 20), Op::Run, T(23, 31, 0), 0, 0},
-      {T(23, 59, 59), Op::Run, T(0, 0, 1), 0, 1},  // midnight: due again
-      {T(23, 29, 59, 500), Op::Run, T(23, 30, 1), 1, 0}},
+     {{T(23, 30, 20), Op::Arm, T(23, 30), 0, kNotDue},
+      {T(23, 30, 20), Op::Run, T(23, 31, 0), 0, kNotDue},
+      {T(23, 59, 59), Op::Run, T(0, 0, 1), 0, kDue},  // midnight: due again
+      {T(23, 29, 59, 500), Op::Run, T(23, 30, 1), 1, kNotDue}},
      {T(23, 30, 0, 400)}},
     {"WindowOpensAtWholeSecondOfAlarm",
-     {{T(10, 15, 10), Op::Arm, T(10, 15, 37, 600), 0, 1},
+     {{T(10, 15, 10), Op::Arm, T(10, 15, 37, 600), 0, kDue},
       // 10:15:37.100 is before the alarm's full value but already in its window.
-      {T(10, 15, 36, 650), Op::Run, T(10, 15, 38), 1, 0}},
+      {T(10, 15, 36, 650), Op::Run, T(10, 15, 38), 1, kNotDue}},
      {T(10, 15, 37, 100)}},
     {"StaysArmedAndFiresOncePerDay",
-     {{T(8, 0), Op::Arm, T(8, 0, 30), 0, 1},
+     {{T(8, 0), Op::Arm, T(8, 0, 30), 0, kDue},
       // A whole day of ticks: one firing, and due again by the next morning.
-      {T(8, 0, 29, 800), Op::Run, T(8, 0, 29, 700), 1, 1},
-      {T(8, 0, 29, 900), Op::Run, T(8, 0, 31), 2, 0}},
+      {T(8, 0, 29, 800), Op::Run, T(8, 0, 29, 700), 1, kDue},
+      {T(8, 0, 29, 900), Op::Run, T(8, 0, 31), 2, kNotDue}},
      {T(8, 0, 30, 250), T(8, 0, 30, 350)}},
     {"MidnightAlarmArmedInMorningFiresAfterMidnight",
-     {{T(10, 0), Op::Arm, 0, 0, 1},
-      {T(23, 59, 59, 0), Op::Run, T(0, 1, 10), 1, 1}},  // due again once the window is over
+     {{T(10, 0), Op::Arm, 0, 0, kDue},
+      {T(23, 59, 59, 0), Op::Run, T(0, 1, 10), 1, kDue}},  // due again once the window is over
      {T(0, 0, 0, 350)}},
     {"MidnightAlarmArmedInsideItsWindowFiresAtNextTick",
-     {{T(0, 0, 30), Op::Arm, 0, 0, 1},
-      {T(0, 0, 30, 200), Op::Tick, 0, 1, 0},
-      {T(0, 0, 59, 900), Op::Tick, 0, 1, 0},
-      {T(0, 1, 0, 300), Op::Tick, 0, 1, 1}},
+     {{T(0, 0, 30), Op::Arm, 0, 0, kDue},
+      {T(0, 0, 30, 200), Op::Tick, 0, 1, kNotDue},
+      {T(0, 0, 59, 900), Op::Tick, 0, 1, kNotDue},
+      {T(0, 1, 0, 300), Op::Tick, 0, 1, kDue}},
      {T(0, 0, 30, 200)}},
     {"RearmedInsideSpentWindowDoesNotFireAgain",
-     {{T(23, 29, 50), Op::Arm, T(23, 30), 0, 1},
-      {T(23, 29, 59, 500), Op::Run, T(23, 30, 5), 1, 0},
-      {T(23, 30, 5, 100), Op::Disarm, 0, 1, 0},
-      {T(23, 30, 5, 200), Op::Tick, 0, 1, 0},
-      {T(23, 30, 6), Op::Arm, T(23, 30), 1, 0},
-      {T(23, 30, 6), Op::Run, T(23, 31), 1, 0}},
+     {{T(23, 29, 50), Op::Arm, T(23, 30), 0, kDue},
+      {T(23, 29, 59, 500), Op::Run, T(23, 30, 5), 1, kNotDue},
+      {T(23, 30, 5, 100), Op::Disarm, 0, 1, kNotDue},
+      {T(23, 30, 5, 200), Op::Tick, 0, 1, kNotDue},
+      {T(23, 30, 6), Op::Arm, T(23, 30), 1, kNotDue},
+      {T(23, 30, 6), Op::Run, T(23, 31), 1, kNotDue}},
      {T(23, 30, 0, 400)}},
     {"RearmedMidnightAlarmInsideItsWindowFiresAgain",
-     {{T(0, 0, 10), Op::Arm, 0, 0, 1},
-      {T(0, 0, 10), Op::Tick, 0, 1, 0},
-      {T(0, 0, 11), Op::Disarm, 0, 1, 0},
-      {T(0, 0, 11), Op::Tick, 0, 1, 1},  // switched off: recomputed, and 0 is always due
-      {T(0, 0, 12), Op::Arm, 0, 1, 1},
-      {T(0, 0, 12, 450), Op::Tick, 0, 2, 0}},
+     {{T(0, 0, 10), Op::Arm, 0, 0, kDue},
+      {T(0, 0, 10), Op::Tick, 0, 1, kNotDue},
+      {T(0, 0, 11), Op::Disarm, 0, 1, kNotDue},
+      {T(0, 0, 11), Op::Tick, 0, 1, kDue},  // switched off: recomputed, and 0 is always due
+      {T(0, 0, 12), Op::Arm, 0, 1, kDue},
+      {T(0, 0, 12, 450), Op::Tick, 0, 2, kNotDue}},
      {T(0, 0, 10), T(0, 0, 12, 450)}},
     {"ClockSetForwardPastWindowSkipsTheDay",
-     {{T(23, 0), Op::Arm, T(23, 30), 0, 1},
-      {T(23, 0), Op::Run, T(23, 0, 2), 0, 1},
-      {T(23, 31, 0), Op::Run, T(23, 31, 30), 0, 0},
-      {T(23, 59, 59, 500), Op::Run, T(0, 0, 1), 0, 1},
-      {T(23, 29, 59, 900), Op::Run, T(23, 30, 1), 1, 0}},
+     {{T(23, 0), Op::Arm, T(23, 30), 0, kDue},
+      {T(23, 0), Op::Run, T(23, 0, 2), 0, kDue},
+      {T(23, 31, 0), Op::Run, T(23, 31, 30), 0, kNotDue},
+      {T(23, 59, 59, 500), Op::Run, T(0, 0, 1), 0, kDue},
+      {T(23, 29, 59, 900), Op::Run, T(23, 30, 1), 1, kNotDue}},
      {T(23, 30, 0, 350)}},
     {"ClockSetForwardIntoWindowFiresAtNextTick",
-     {{T(23, 0), Op::Arm, T(23, 30), 0, 1},
-      {T(23, 0), Op::Tick, 0, 0, 1},
-      {T(23, 30, 42), Op::Tick, 0, 1, 0}},
+     {{T(23, 0), Op::Arm, T(23, 30), 0, kDue},
+      {T(23, 0), Op::Tick, 0, 0, kDue},
+      {T(23, 30, 42), Op::Tick, 0, 1, kNotDue}},
      {T(23, 30, 42)}},
     {"ClockSetBackAfterFiringFiresAgain",
-     {{T(23, 0), Op::Arm, T(23, 30), 0, 1},
-      {T(23, 30, 0, 100), Op::Tick, 0, 1, 0},
-      {T(23, 30, 10), Op::Run, T(23, 30, 20), 1, 0},
-      {T(23, 20), Op::Tick, 0, 1, 1},
-      {T(23, 29, 59, 800), Op::Run, T(23, 30, 1), 2, 0}},
+     {{T(23, 0), Op::Arm, T(23, 30), 0, kDue},
+      {T(23, 30, 0, 100), Op::Tick, 0, 1, kNotDue},
+      {T(23, 30, 10), Op::Run, T(23, 30, 20), 1, kNotDue},
+      {T(23, 20), Op::Tick, 0, 1, kDue},
+      {T(23, 29, 59, 800), Op::Run, T(23, 30, 1), 2, kNotDue}},
      {T(23, 30, 0, 100), T(23, 30, 0, 250)}},
     {"SwitchedOffNeverFiresButPendingFollowsTheClock",
-     {{T(12, 0), Op::SetOnly, T(12, 30), 0, 1},
-      {T(12, 29, 59), Op::Run, T(12, 31), 0, 0},
-      {T(0, 0, 1), Op::Tick, 0, 0, 1},
+     {{T(12, 0), Op::SetOnly, T(12, 30), 0, kDue},
+      {T(12, 29, 59), Op::Run, T(12, 31), 0, kNotDue},
+      {T(0, 0, 1), Op::Tick, 0, 0, kDue},
       // Switching on takes the pending flag as the ticks left it.
-      {T(12, 29, 59, 900), Op::Arm, T(12, 30), 0, 1},
-      {T(12, 29, 59, 900), Op::Run, T(12, 30, 1), 1, 0}},
+      {T(12, 29, 59, 900), Op::Arm, T(12, 30), 0, kDue},
+      {T(12, 29, 59, 900), Op::Run, T(12, 30, 1), 1, kNotDue}},
      {T(12, 30, 0, 350)}},
 };
 

@@ -17,8 +17,14 @@ const std::vector<std::string> kNtPrivilege = {
     "AdjustTokenPrivileges(0x70, FALSE, count 1 luid 19 attr 2, 16, buffer, len=0)",
     "CloseHandle(0x70)"};
 
-std::vector<std::string> Exit(bool nt, const char* flags) {
-  std::vector<std::string> calls = nt ? kNtPrivilege : std::vector<std::string>{"GetVersionExA"};
+// The two families of the task list and of the exit sequence.
+enum class Family { Nt, Win9x };
+constexpr auto Nt = Family::Nt;
+constexpr auto Win9x = Family::Win9x;
+
+std::vector<std::string> Exit(Family family, const char* flags) {
+  std::vector<std::string> calls =
+      family == Nt ? kNtPrivilege : std::vector<std::string>{"GetVersionExA"};
   calls.push_back(std::string("ExitWindowsEx(") + flags + ", 0x0)");
   return calls;
 }
@@ -31,9 +37,9 @@ const std::vector<std::string> kLock = {
 class Dispatch : public AppFixture {
  protected:
   // Starts on the given family with `index` selected and the schedule armed for 23:30.
-  void ArmAt(bool nt, int index) {
+  void ArmAt(Family family, int index) {
     Destroy();
-    platform.platformId = nt ? 2 : 1;
+    platform.platformId = family == Nt ? 2 : 1;
     platform.SetTime(22, 0);
     Build();
     ShowMain();
@@ -70,41 +76,45 @@ class Dispatch : public AppFixture {
 };
 
 TEST_F(Dispatch, EachRowRunsItsStepsAndLeavesTheScheduleAsItsTableSays) {
+  enum class Reminder { None, Shown };
+  constexpr auto Reminded = Reminder::Shown;
+  enum class Schedule { Disarmed, Armed };
+  constexpr auto Disarmed = Schedule::Disarmed;
   struct Case {
-    bool nt;
+    Family family = Nt;
     int index;
-    std::vector<std::string> calls;
-    bool reminder;
-    bool armedAfter;
+    std::vector<std::string> calls = {};
+    Reminder reminder = Reminder::None;
+    Schedule after = Schedule::Armed;
   };
   const Case cases[] = {
-      {true, 0, Exit(true, "0xC"), false, true},
-      {true, 1, Exit(true, "0x6"), false, true},
-      {true, 2, {"SetSuspendState(FALSE, FALSE, FALSE)"}, false, false},
-      {true, 3, {"SetSuspendState(TRUE, FALSE, FALSE)"}, false, false},
-      {true, 4, kLock, false, false},
-      {true, 5, Exit(true, "0x0"), false, true},
-      {true, 6, {}, true, false},
-      {false, 0, Exit(false, "0xC"), false, true},
-      {false, 1, Exit(false, "0x6"), false, true},
-      {false, 2, {"SetSystemPowerState(TRUE, FALSE)"}, false, true},
-      {false, 3, Exit(false, "0x0"), false, true},
-      {false, 4, {}, true, false},
-      {false, 5, {}, false, true},  // 9x with the design rows: nothing runs
-      {false, 6, {}, false, true},
+      {.index = 0, .calls = Exit(Nt, "0xC")},
+      {.index = 1, .calls = Exit(Nt, "0x6")},
+      {.index = 2, .calls = {"SetSuspendState(FALSE, FALSE, FALSE)"}, .after = Disarmed},
+      {.index = 3, .calls = {"SetSuspendState(TRUE, FALSE, FALSE)"}, .after = Disarmed},
+      {.index = 4, .calls = kLock, .after = Disarmed},
+      {.index = 5, .calls = Exit(Nt, "0x0")},
+      {.index = 6, .reminder = Reminded, .after = Disarmed},
+      {.family = Win9x, .index = 0, .calls = Exit(Win9x, "0xC")},
+      {.family = Win9x, .index = 1, .calls = Exit(Win9x, "0x6")},
+      {.family = Win9x, .index = 2, .calls = {"SetSystemPowerState(TRUE, FALSE)"}},
+      {.family = Win9x, .index = 3, .calls = Exit(Win9x, "0x0")},
+      {.family = Win9x, .index = 4, .reminder = Reminded, .after = Disarmed},
+      {.family = Win9x, .index = 5},  // 9x with the design rows: nothing runs
+      {.family = Win9x, .index = 6},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << (c.nt ? "NT" : "9x") << " row " << c.index);
-    ArmAt(c.nt, c.index);
+    SCOPED_TRACE(testing::Message() << (c.family == Nt ? "NT" : "9x") << " row " << c.index);
+    ArmAt(c.family, c.index);
     reminderShown = false;
     Fire();
     EXPECT_EQ(PowerCalls(), c.calls);
-    EXPECT_EQ(reminderShown, c.reminder);
-    if (c.reminder) {
+    EXPECT_EQ(reminderShown, c.reminder == Reminded);
+    if (c.reminder == Reminded) {
       EXPECT_TRUE(reminderSawArmed) << "disarmed only after the reminder closed";
     }
-    EXPECT_EQ(Form1->JvClock1.AlarmEnabled(), c.armedAfter);
-    EXPECT_EQ(Form1->cxButton1.Caption(), c.armedAfter ? L"İptal" : L"Başlat");
+    EXPECT_EQ(Form1->JvClock1.AlarmEnabled(), c.after == Schedule::Armed);
+    EXPECT_EQ(Form1->cxButton1.Caption(), c.after == Schedule::Armed ? L"İptal" : L"Başlat");
   }
 }
 
@@ -112,7 +122,7 @@ TEST_F(Dispatch, EachRowRunsItsStepsAndLeavesTheScheduleAsItsTableSays) {
 TEST_F(Dispatch, SessionEndingRowsWriteTheSettingsFirst) {
   for (int index : {0, 1, 5}) {
     SCOPED_TRACE(index);
-    ArmAt(true, index);
+    ArmAt(Nt, index);
     Form2->cxMemo1.SetText(L"changed after arming");
     Fire();
     const auto& calls = platform.calls;
@@ -132,7 +142,7 @@ TEST_F(Dispatch, SessionEndingRowsWriteTheSettingsFirst) {
 }
 
 TEST_F(Dispatch, StandByDisarmsBeforeTheRequest) {
-  ArmAt(true, 2);
+  ArmAt(Nt, 2);
   // Where in the recorded calls the start button was clicked.
   size_t clickedAt = SIZE_MAX;
   auto click = Form1->cxButton1.OnClick;
@@ -150,7 +160,7 @@ TEST_F(Dispatch, StandByDisarmsBeforeTheRequest) {
 }
 
 TEST_F(Dispatch, LockRowWithoutLockWorkStationWarnsAndRunsNothingElse) {
-  ArmAt(true, 4);
+  ArmAt(Nt, 4);
   platform.hasLockWorkStation = false;
   Fire();
   EXPECT_FALSE(Form1->JvClock1.AlarmEnabled());
@@ -163,7 +173,7 @@ TEST_F(Dispatch, LockRowWithoutLockWorkStationWarnsAndRunsNothingElse) {
 }
 
 TEST_F(Dispatch, ReminderDisarmedWhileOpenIsArmedAgainByTheClickAfterIt) {
-  ArmAt(true, 6);
+  ArmAt(Nt, 6);
   Form1->cxTimeEdit1.SetValue(MakeTime(23, 30));
   WhileModal(Form3, [](widgets::Form& f) {
     Form1->DisarmIfArmed();  // e.g. the tray's lock command while the reminder is up
@@ -180,7 +190,7 @@ TEST_F(Dispatch, ReminderDisarmedWhileOpenIsArmedAgainByTheClickAfterIt) {
 // minute. (That the face then stands still while the reminder is open is the timer's doing
 // and is pinned in the Windows tier.)
 TEST_F(Dispatch, TheReminderOpensOverTheFaceOfTheAlarmMinute) {
-  ArmAt(true, 6);
+  ArmAt(Nt, 6);
   std::wstring faceDuring;
   WhileModal(Form3, [&](widgets::Form& f) {
     faceDuring = Form1->JvClock1.FaceText();
@@ -192,7 +202,7 @@ TEST_F(Dispatch, TheReminderOpensOverTheFaceOfTheAlarmMinute) {
 
 // An armed schedule keeps the task it was armed with, whatever code resets the index.
 TEST_F(Dispatch, ArmedTaskSurvivesAnIndexReset) {
-  ArmAt(true, 6);
+  ArmAt(Nt, 6);
   platform.calls.clear();
   Form1->ShowNotSupported();  // as the tray's stand-by command does on a machine without it
   EXPECT_EQ(Form1->cxComboBox1.ItemIndex(), 6);

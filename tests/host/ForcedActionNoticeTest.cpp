@@ -53,19 +53,30 @@ const wchar_t* const kTurkish[] = {
 };
 enum Action { kShutDown, kRestart, kStandBy, kHibernate, kLogOff, kNone };
 
+enum class Family { Nt, Win9x };
+constexpr auto Nt = Family::Nt;
+constexpr auto Win9x = Family::Win9x;
+enum class AfterFiring { Disarmed, StaysArmed };
+constexpr auto StaysArmed = AfterFiring::StaysArmed;
+constexpr auto Disarmed = AfterFiring::Disarmed;
+// Whether the shell takes the tray icon or refuses it.
+enum class Icon { InTray, Refused };
+
 // Each row of the task list by family: what the alarm does, and whether the schedule is still
 // armed after it has fired.
 struct Task {
-  bool nt;
+  Family family;
   int index;
   Action action;
-  bool armedAfterFiring;
+  AfterFiring after;
 };
 const Task kTasks[] = {
-    {true, 0, kShutDown, true},   {true, 1, kRestart, true},   {true, 2, kStandBy, false},
-    {true, 3, kHibernate, false}, {true, 4, kNone, false},     {true, 5, kLogOff, true},
-    {true, 6, kNone, false},      {false, 0, kShutDown, true}, {false, 1, kRestart, true},
-    {false, 2, kStandBy, true},   {false, 3, kLogOff, true},   {false, 4, kNone, false},
+    {Nt, 0, kShutDown, StaysArmed},   {Nt, 1, kRestart, StaysArmed},
+    {Nt, 2, kStandBy, Disarmed},      {Nt, 3, kHibernate, Disarmed},
+    {Nt, 4, kNone, Disarmed},         {Nt, 5, kLogOff, StaysArmed},
+    {Nt, 6, kNone, Disarmed},         {Win9x, 0, kShutDown, StaysArmed},
+    {Win9x, 1, kRestart, StaysArmed}, {Win9x, 2, kStandBy, StaysArmed},
+    {Win9x, 3, kLogOff, StaysArmed},  {Win9x, 4, kNone, Disarmed},
 };
 
 enum class ArmedWhen { MinutesBefore, AtTheNoticeMoment, WithinTheMinute };
@@ -90,20 +101,20 @@ class Notice : public AppFixture {
 
   // The program on the given family and language, its icon in the tray unless the shell
   // refuses it, the main window shown; nothing armed yet.
-  void Start(bool nt, int language, bool iconInTray, Millis at) {
+  void Start(Family family, int language, Icon icon, Millis at) {
     Destroy();
     shell = std::make_unique<FakeShell>();
-    platform.platformId = nt ? 2 : 1;
+    platform.platformId = family == Nt ? 2 : 1;
     clock = at;
     platform.SetTime(at);
     IsNT = false;
     app = std::make_unique<widgets::Application>(platform);
     app->AttachShell(shell.get());
     // A refusing shell is asked again for half a minute; the scripted clock never gets there.
-    if (!iconInTray) shell->addAnswers.assign(40, false);
+    if (icon == Icon::Refused) shell->addAnswers.assign(40, false);
     app::CreateForms(*app);
     shell->Advance(0);
-    ASSERT_EQ(Form1->JvTrayIcon1.Added(), iconInTray);
+    ASSERT_EQ(Form1->JvTrayIcon1.Added(), icon == Icon::InTray);
     ShowMain();
     if (language == 0) Form1->ApplyTurkish();
     if (language == 1) Form1->ApplyEnglish();
@@ -183,15 +194,16 @@ TEST_F(Notice, AskedForExactlyWhenDueWithItsTextAndTheAlarmKeepsItsTick) {
         for (bool disarmEarly : {false, true}) {
           for (bool leftArmed : {false, true}) {
             SCOPED_TRACE(testing::Message()
-                         << (task.nt ? "NT" : "9x") << " row " << task.index << ", " << Name(when)
-                         << ", language " << language << (disarmEarly ? ", disarmed early" : "")
+                         << (task.family == Nt ? "NT" : "9x") << " row " << task.index << ", "
+                         << Name(when) << ", language " << language
+                         << (disarmEarly ? ", disarmed early" : "")
                          << (leftArmed ? ", left armed" : ", disarmed after firing"));
             const Millis armAt = when == ArmedWhen::MinutesBefore       ? T(23, 27)
                                  : when == ArmedWhen::AtTheNoticeMoment ? kNoticeMoment
                                                                         : T(23, 29, 30);
             Outcome outcome[2];
-            for (bool iconInTray : {true, false}) {
-              Start(task.nt, language, iconInTray, armAt - 5000);
+            for (Icon icon : {Icon::InTray, Icon::Refused}) {
+              Start(task.family, language, icon, armAt - 5000);
               alarms.clear();
               notices.clear();
               noticeCalls.clear();
@@ -206,7 +218,7 @@ TEST_F(Notice, AskedForExactlyWhenDueWithItsTextAndTheAlarmKeepsItsTick) {
               JumpTo(kDay + T(0, 0, 0, 200));
               JumpTo(kDay + T(23, 27));
               RunUntil(kDay + T(23, 31));
-              Outcome& o = outcome[iconInTray ? 0 : 1];
+              Outcome& o = outcome[icon == Icon::InTray ? 0 : 1];
               o.alarms = alarms;
               o.notices = notices;
               for (const auto& b : shell->balloons) {
@@ -227,7 +239,7 @@ TEST_F(Notice, AskedForExactlyWhenDueWithItsTextAndTheAlarmKeepsItsTick) {
               return t;
             }();
             if (!disarmEarly) expectedAlarms.push_back(firstTickAt);
-            const bool day2 = !disarmEarly && leftArmed && task.armedAfterFiring;
+            const bool day2 = !disarmEarly && leftArmed && task.after == StaysArmed;
             std::vector<std::string> alarmTimes, noticeTimes;
             for (auto t : outcome[0].alarms) alarmTimes.push_back(Show(t));
             ASSERT_GE(outcome[0].alarms.size(), expectedAlarms.size())
@@ -281,34 +293,46 @@ TEST_F(Notice, AskedForExactlyWhenDueWithItsTextAndTheAlarmKeepsItsTick) {
 
 // The time as the user's settings write it, and the language when none has been chosen.
 TEST_F(Notice, TimeInTheUsersFormatAndEnglishWithoutALanguage) {
+  enum class Hours { TwentyFour, Twelve };  // the user's time format
+  enum class Format { Works, Refused };     // GetTimeFormatW's answer
   struct Case {
     const char* name;
     int language;
-    bool twelveHour;
-    bool formatFails;
+    Hours hours = Hours::TwentyFour;
+    Format format = Format::Works;
     const wchar_t* separator;
     const wchar_t* text;
   };
   const Case cases[] = {
-      {"12-hour", 1, true, false, L":",
-       L"Nightfold will shut down this computer at 11:30 PM. Click here to open Nightfold and "
-       L"cancel."},
-      {"dot separator", 0, false, false, L".",
-       L"Nightfold bu bilgisayarı saat 23.30 olduğunda kapatacak. Nightfold'u açıp iptal etmek "
-       L"için buraya tıklayın."},
-      {"format refused", 0, false, true, L".",
-       L"Nightfold bu bilgisayarı saat 23:30 olduğunda kapatacak. Nightfold'u açıp iptal etmek "
-       L"için buraya tıklayın."},
-      {"no language chosen", -1, false, false, L":",
-       L"Nightfold will shut down this computer at 23:30. Click here to open Nightfold and "
-       L"cancel."},
+      {.name = "12-hour",
+       .language = 1,
+       .hours = Hours::Twelve,
+       .separator = L":",
+       .text = L"Nightfold will shut down this computer at 11:30 PM. Click here to open Nightfold "
+               L"and cancel."},
+      {.name = "dot separator",
+       .language = 0,
+       .separator = L".",
+       .text = L"Nightfold bu bilgisayarı saat 23.30 olduğunda kapatacak. Nightfold'u açıp iptal "
+               L"etmek için buraya tıklayın."},
+      {.name = "format refused",
+       .language = 0,
+       .format = Format::Refused,
+       .separator = L".",
+       .text = L"Nightfold bu bilgisayarı saat 23:30 olduğunda kapatacak. Nightfold'u açıp iptal "
+               L"etmek için buraya tıklayın."},
+      {.name = "no language chosen",
+       .language = -1,
+       .separator = L":",
+       .text = L"Nightfold will shut down this computer at 23:30. Click here to open Nightfold "
+               L"and cancel."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    platform.twelveHourTime = c.twelveHour;
-    platform.formatTimeFails = c.formatFails;
+    platform.twelveHourTime = c.hours == Hours::Twelve;
+    platform.formatTimeFails = c.format == Format::Refused;
     platform.timeSeparator = c.separator;
-    Start(true, c.language, true, T(22, 0));
+    Start(Nt, c.language, Icon::InTray, T(22, 0));
     Arm(0, T(22, 0));
     RunUntil(T(23, 29, 1));
     ASSERT_EQ(shell->balloons.size(), 1u);
@@ -381,7 +405,7 @@ TEST_F(Notice, MinuteBeforeTheWindowAcrossMidnightAndWithSeconds) {
 // The balloon clicked: the hidden program comes back, its main window comes forward with the
 // focus on the armed start button; under a modal window it only comes back.
 TEST_F(Notice, ClickBringsTheProgramBackWithTheFocusOnTheStartButton) {
-  Start(true, 0, true, T(22, 0));
+  Start(Nt, 0, Icon::InTray, T(22, 0));
   Arm(0, T(22, 0));
   Form1->cxTimeEdit1.SetFocus();
   Form1->HideToTray();
@@ -399,7 +423,7 @@ TEST_F(Notice, ClickBringsTheProgramBackWithTheFocusOnTheStartButton) {
   EXPECT_TRUE(alarms.empty());
 
   // A modal window over the main window keeps the focus where it is.
-  Start(true, 0, true, T(22, 0));
+  Start(Nt, 0, Icon::InTray, T(22, 0));
   Arm(0, T(22, 0));
   Form1->cxTimeEdit1.SetFocus();
   bool clickedInside = false;
@@ -421,17 +445,17 @@ TEST_F(Notice, WithdrawnWhenTheScheduleGoesOff) {
     const char* name;
     int row;  // NT rows: 0 shut down, 4 the note
     Millis disarmAt;
-    bool iconInTray;
-    std::vector<std::string> balloons;
+    Icon icon = Icon::InTray;
+    std::vector<std::string> balloons = {};
   } cases[] = {
-      {"disarmed after the notice", 0, T(23, 29, 30), true, {"ShowBalloon", "HideBalloon"}},
-      {"disarmed before the notice", 0, T(23, 28), true, {}},
-      {"a task without a notice", 4, T(23, 29, 30), true, {}},
-      {"no icon in the tray", 0, T(23, 29, 30), false, {}},
+      {"disarmed after the notice", 0, T(23, 29, 30), Icon::InTray, {"ShowBalloon", "HideBalloon"}},
+      {"disarmed before the notice", 0, T(23, 28)},
+      {"a task without a notice", 4, T(23, 29, 30)},
+      {"no icon in the tray", 0, T(23, 29, 30), Icon::Refused},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Start(true, 0, c.iconInTray, T(23, 27) - 5000);
+    Start(Nt, 0, c.icon, T(23, 27) - 5000);
     Arm(c.row, T(23, 27));
     DisarmAt(c.disarmAt);
     // Armed and disarmed again before any new notice: nothing more to take back.

@@ -25,10 +25,14 @@ const std::map<std::string, int> kRank = {
     {"settings", 2}, {"lang", 2},    {"ui", 3},       {"app", 4},
 };
 
+// How a header is named: `#include "..."`, or `#include <...>` for the system's and the
+// libraries' own.
+enum class Header { Project, System };
+
 struct Include {
   std::string from;  // path below src/, with '/'
   std::string to;
-  bool system = false;
+  Header header = Header::Project;
   int line = 0;
 };
 
@@ -47,7 +51,8 @@ std::vector<Include> ReadIncludes(const fs::path& root) {
     for (int line = 1; std::getline(in, text); ++line) {
       std::smatch m;
       if (std::regex_search(text, m, include))
-        found.push_back({from, m[2].str(), m[1].str() == "<", line});
+        found.push_back(
+            {from, m[2].str(), m[1].str() == "<" ? Header::System : Header::Project, line});
     }
   }
   return found;
@@ -56,7 +61,7 @@ std::vector<Include> ReadIncludes(const fs::path& root) {
 // What the rules say of one include; empty when it is allowed.
 std::string Violation(const Include& inc) {
   const std::string fromFolder = TopFolder(inc.from);
-  if (inc.system) {
+  if (inc.header == Header::System) {
     const bool windowsHeader = inc.to == "windows.h" || inc.to == "commctrl.h" ||
                                inc.to == "shellapi.h" || inc.to == "commdlg.h";
     if (windowsHeader && !InWin32Folder(inc.from)) return "behaviour code includes a system header";
@@ -78,26 +83,31 @@ std::string Violation(const Include& inc) {
 }
 
 TEST(Layering, RulesJudgeIncludesAsTheLayersSay) {
+  enum class Verdict { Allowed, Refused };
+  constexpr auto Allowed = Verdict::Allowed;
+  constexpr auto Refused = Verdict::Refused;
+  constexpr auto System = Header::System;
   struct Case {
     Include inc;
-    bool allowed;
+    Verdict verdict;
   };
   const Case cases[] = {
-      {{"ui/AboutWindow.cpp", "widgets/Form.h"}, true},
-      {{"app/Startup.cpp", "ui/Forms.h"}, true},
-      {{"settings/Settings.cpp", "platform/Error.h"}, true},
-      {{"widgets/win32/Window.cpp", "widgets/Form.h"}, true},
-      {{"widgets/win32/Window.cpp", "windows.h", true}, true},
-      {{"widgets/Form.cpp", "ui/Forms.h"}, false},
-      {{"settings/Settings.cpp", "ui/OptionsWindow.h"}, false},
-      {{"schedule/AlarmClock.cpp", "power/WindowsExit.h"}, false},
-      {{"platform/Platform.h", "widgets/Types.h"}, false},
-      {{"widgets/Form.cpp", "widgets/win32/Window.h"}, false},
-      {{"widgets/Form.cpp", "windows.h", true}, false},
-      {{"extra/Thing.cpp", "widgets/Form.h"}, false},
+      {{"ui/AboutWindow.cpp", "widgets/Form.h"}, Allowed},
+      {{"app/Startup.cpp", "ui/Forms.h"}, Allowed},
+      {{"settings/Settings.cpp", "platform/Error.h"}, Allowed},
+      {{"widgets/win32/Window.cpp", "widgets/Form.h"}, Allowed},
+      {{"widgets/win32/Window.cpp", "windows.h", System}, Allowed},
+      {{"widgets/Form.cpp", "ui/Forms.h"}, Refused},
+      {{"settings/Settings.cpp", "ui/OptionsWindow.h"}, Refused},
+      {{"schedule/AlarmClock.cpp", "power/WindowsExit.h"}, Refused},
+      {{"platform/Platform.h", "widgets/Types.h"}, Refused},
+      {{"widgets/Form.cpp", "widgets/win32/Window.h"}, Refused},
+      {{"widgets/Form.cpp", "windows.h", System}, Refused},
+      {{"extra/Thing.cpp", "widgets/Form.h"}, Refused},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(Violation(c.inc).empty(), c.allowed) << c.inc.from << " -> " << c.inc.to;
+    EXPECT_EQ(Violation(c.inc).empty(), c.verdict == Allowed)
+        << c.inc.from << " -> " << c.inc.to << ": " << Violation(c.inc);
 }
 
 TEST(Layering, NoIncludeBreaksTheLayers) {
@@ -113,7 +123,7 @@ TEST(Layering, NoIncludeBreaksTheLayers) {
 TEST(Layering, NoFilesIncludeEachOtherRoundACycle) {
   std::map<std::string, std::set<std::string>> graph;
   for (const Include& inc : ReadIncludes(NF_SOURCE_DIR))
-    if (!inc.system) graph[inc.from].insert(inc.to);
+    if (inc.header == Header::Project) graph[inc.from].insert(inc.to);
   // Depth-first search; a file met again while still on the path closes a cycle.
   std::map<std::string, int> state;  // 0 new, 1 on the path, 2 done
   std::vector<std::string> path;

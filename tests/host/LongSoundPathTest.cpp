@@ -41,26 +41,29 @@ class LongSoundPath : public AppFixture {
 
 TEST_F(LongSoundPath, APathTheSoundCallCannotReadIsPlayedFromTheFilesBytes) {
   const std::string wave = "RIFF" + std::string(3000000, '\x11');  // more than one read
+  enum class Play { Once, Repeated };                              // the options' repeat box
+  constexpr auto Once = Play::Once;
+  constexpr auto Repeated = Play::Repeated;
   struct Case {
     const char* what;
     std::wstring path;
-    bool repeat;
+    Play play;
     std::string played;  // the one PlaySoundW call
   };
   const std::wstring at259 = PathOfLength(259);
   const std::wstring unc = PathOfLength(300, L"\\\\server\\share\\");
   const Case cases[] = {
-      {"259 characters go by name", at259, false, "PlaySoundW(" + Narrow(at259) + ", 0x20001)"},
-      {"260 characters, once", PathOfLength(260), false, "PlaySoundW(<3000004 bytes>, 0x5)"},
-      {"a thousand characters, repeated", PathOfLength(1000), true,
+      {"259 characters go by name", at259, Once, "PlaySoundW(" + Narrow(at259) + ", 0x20001)"},
+      {"260 characters, once", PathOfLength(260), Once, "PlaySoundW(<3000004 bytes>, 0x5)"},
+      {"a thousand characters, repeated", PathOfLength(1000), Repeated,
        "PlaySoundW(<3000004 bytes>, 0xD)"},
-      {"a long path on a share", unc, true, "PlaySoundW(<3000004 bytes>, 0xD)"},
+      {"a long path on a share", unc, Repeated, "PlaySoundW(<3000004 bytes>, 0xD)"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     platform.files[c.path] = wave;
     platform.playedFromMemory.clear();
-    EXPECT_EQ(Showing(c.path, c.repeat), std::vector<std::string>{c.played});
+    EXPECT_EQ(Showing(c.path, c.play == Repeated), std::vector<std::string>{c.played});
     if (c.path.size() >= 260) {
       EXPECT_TRUE(platform.playedFromMemory == wave);
     }

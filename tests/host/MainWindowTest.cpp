@@ -49,23 +49,31 @@ TEST_F(MainWindow, CreatedStateBeforeTheFirstShow) {
 }
 
 TEST_F(MainWindow, IsNTFollowsThePlatformId) {
+  // What IsNT holds: the NT family, or not.
+  enum class Family { Win9x, Nt };
+  constexpr auto Nt = Family::Nt;
   struct Case {
     std::uint32_t platformId;
-    bool before;
-    bool expected;
+    Family before = Family::Win9x;
+    Family expected = Family::Win9x;
   };
   const Case cases[] = {
-      {2, false, true},  {1, false, false}, {0, false, false},
-      {3, false, false}, {1, true, false},  {3, true, true},  // other ids leave it as it was
+      {.platformId = 2, .expected = Nt},
+      {.platformId = 1},
+      {.platformId = 0},
+      {.platformId = 3},
+      {.platformId = 1, .before = Nt},
+      {.platformId = 3, .before = Nt, .expected = Nt},  // other ids leave it as it was
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "id " << c.platformId << " before " << c.before);
+    SCOPED_TRACE(testing::Message()
+                 << "id " << c.platformId << " before " << (c.before == Nt ? "NT" : "not NT"));
     Destroy();
     platform.platformId = c.platformId;
     app = std::make_unique<widgets::Application>(platform);
-    IsNT = c.before;
+    IsNT = c.before == Nt;
     app::CreateForms(*app);
-    EXPECT_EQ(IsNT, c.expected);
+    EXPECT_EQ(IsNT, c.expected == Nt);
   }
 }
 
@@ -112,24 +120,27 @@ TEST_F(MainWindow, DesktopSmallerThanTheWindowClampsToZero) {
 
 // The exit command reads the start button's caption, exactly, to choose its question.
 TEST_F(MainWindow, ExitCommandAsksByTheStartButtonsCaption) {
+  const char* const kAskTr = "Programı kapatırsanız işlem iptal olacak, emin misiniz?|Çıkış Onay";
+  const char* const kAskEn = "Operation will be abort, are you sure?|Exit";
+  constexpr int kIdCancel = 2;
+  enum class Outcome { Stays, Closes };
+  constexpr auto Stays = Outcome::Stays;
   struct Case {
     const wchar_t* caption;
-    int answer;
-    const char* expectedQuestion;  // nullptr: no question
-    bool closes;
+    int answer = 0;
+    const char* expectedQuestion = nullptr;  // text|caption; nullptr: no question
+    Outcome outcome = Outcome::Closes;
   };
   const Case cases[] = {
-      {L"Başlat", 0, nullptr, true},
-      {L"Start", 0, nullptr, true},
-      {L"İptal", win::kIdYes, "Programı kapatırsanız işlem iptal olacak, emin misiniz?|Çıkış Onay",
-       true},
-      {L"İptal", win::kIdNo, "Programı kapatırsanız işlem iptal olacak, emin misiniz?|Çıkış Onay",
-       false},
-      {L"Abort", win::kIdYes, "Operation will be abort, are you sure?|Exit", true},
-      {L"Abort", win::kIdNo, "Operation will be abort, are you sure?|Exit", false},
-      {L"Abort", 2 /* IDCANCEL */, "Operation will be abort, are you sure?|Exit", false},
-      {L"iptal", 0, nullptr, true},  // case matters
-      {L"ABORT", 0, nullptr, true},
+      {.caption = L"Başlat"},
+      {.caption = L"Start"},
+      {.caption = L"İptal", .answer = win::kIdYes, .expectedQuestion = kAskTr},
+      {.caption = L"İptal", .answer = win::kIdNo, .expectedQuestion = kAskTr, .outcome = Stays},
+      {.caption = L"Abort", .answer = win::kIdYes, .expectedQuestion = kAskEn},
+      {.caption = L"Abort", .answer = win::kIdNo, .expectedQuestion = kAskEn, .outcome = Stays},
+      {.caption = L"Abort", .answer = kIdCancel, .expectedQuestion = kAskEn, .outcome = Stays},
+      {.caption = L"iptal"},  // case matters
+      {.caption = L"ABORT"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Narrow(c.caption) + " answer " + std::to_string(c.answer));
@@ -148,8 +159,8 @@ TEST_F(MainWindow, ExitCommandAsksByTheStartButtonsCaption) {
     } else {
       EXPECT_TRUE(platform.messageBoxes.empty());
     }
-    EXPECT_EQ(!Form1->Visible(), c.closes);
-    EXPECT_EQ(app->Terminated(), c.closes);
+    EXPECT_EQ(Form1->Visible(), c.outcome == Stays);
+    EXPECT_EQ(app->Terminated(), c.outcome == Outcome::Closes);
   }
 }
 
@@ -165,30 +176,33 @@ TEST_F(MainWindow, DecliningTheExitQuestionKeepsTheScheduleArmed) {
 
 TEST_F(MainWindow, DraggingStartsFromBackgroundStripsHeadersAndClockOnly) {
   ShowMain();
+  enum class Press { Drags, Stays };  // whether a press there starts moving the window
+  constexpr auto Stays = Press::Stays;
   struct Case {
+    const char* what;
     int x, y;
-    bool moves;
+    Press press = Press::Drags;
   };
   const Case cases[] = {
-      {3, 200, true},     // left strip
-      {100, 20, true},    // title header over the top strip
-      {2, 2, true},       // top strip
-      {100, 90, true},    // clock header
-      {100, 120, true},   // clock
-      {100, 240, true},   // task header
-      {12, 305, true},    // background
-      {100, 425, true},   // bottom strip
-      {200, 55, false},   // "x" button
-      {160, 55, false},   // "-" button
-      {100, 330, false},  // start button
-      {100, 365, false},  // options button
-      {100, 200, false},  // time field
-      {100, 280, false},  // task list
-      {100, 400, false},  // donate button
-      {3, 400, false},    // donate button over the left strip
+      {.what = "left strip", .x = 3, .y = 200},
+      {.what = "title header over the top strip", .x = 100, .y = 20},
+      {.what = "top strip", .x = 2, .y = 2},
+      {.what = "clock header", .x = 100, .y = 90},
+      {.what = "clock", .x = 100, .y = 120},
+      {.what = "task header", .x = 100, .y = 240},
+      {.what = "background", .x = 12, .y = 305},
+      {.what = "bottom strip", .x = 100, .y = 425},
+      {.what = "\"x\" button", .x = 200, .y = 55, .press = Stays},
+      {.what = "\"-\" button", .x = 160, .y = 55, .press = Stays},
+      {.what = "start button", .x = 100, .y = 330, .press = Stays},
+      {.what = "options button", .x = 100, .y = 365, .press = Stays},
+      {.what = "time field", .x = 100, .y = 200, .press = Stays},
+      {.what = "task list", .x = 100, .y = 280, .press = Stays},
+      {.what = "donate button", .x = 100, .y = 400, .press = Stays},
+      {.what = "donate button over the left strip", .x = 3, .y = 400, .press = Stays},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+    SCOPED_TRACE(testing::Message() << c.what << " at " << c.x << "," << c.y);
     platform.calls.clear();
     // Windowed controls get their presses natively; the form only sees presses outside them.
     widgets::Control* hit = nullptr;
@@ -200,7 +214,7 @@ TEST_F(MainWindow, DraggingStartsFromBackgroundStripsHeadersAndClockOnly) {
       hit->UserMouseDown(2);
     else
       Form1->UserMouseDown(c.x, c.y, 2);
-    if (c.moves) {
+    if (c.press == Press::Drags) {
       ASSERT_EQ(platform.calls.size(), 2u);
       EXPECT_EQ(platform.calls[0], "ReleaseCapture");
       EXPECT_EQ(platform.calls[1], "SendMessageW(0x0, 0x112, 0xF012, 0x0)");

@@ -29,21 +29,22 @@ class OptionsWindow : public AppFixture {
 };
 
 TEST_F(OptionsWindow, NoteRefusesATypedEnterWithABeepAndTakesEveryOtherCharacter) {
+  enum class Key { Taken, Refused };
   struct Case {
     wchar_t typed;
-    bool taken;
+    Key key = Key::Taken;
   };
   const Case cases[] = {
-      {L'\r', false}, {L'\n', true}, {L'a', true},    {L'ş', true},
-      {L'\t', true},  {L'\b', true}, {L'\x1B', true}, {L' ', true},
+      {L'\r', Key::Refused}, {L'\n'}, {L'a'}, {L'ş'}, {L'\t'}, {L'\b'}, {L'\x1B'}, {L' '},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "character " << static_cast<int>(c.typed));
     platform.calls.clear();
     wchar_t key = c.typed;
-    EXPECT_EQ(c.taken, Form2->cxMemo1.UserKeyPress(key));
-    EXPECT_EQ(c.taken ? c.typed : L'\0', key);
-    EXPECT_EQ(c.taken ? std::vector<std::string>{} : std::vector<std::string>{"MessageBeep(0x0)"},
+    const bool taken = c.key == Key::Taken;
+    EXPECT_EQ(taken, Form2->cxMemo1.UserKeyPress(key)) << "taken";
+    EXPECT_EQ(taken ? c.typed : L'\0', key);
+    EXPECT_EQ(taken ? std::vector<std::string>{} : std::vector<std::string>{"MessageBeep(0x0)"},
               Beeps());
   }
 
@@ -69,30 +70,34 @@ TEST_F(OptionsWindow, SilEmptiesTheSoundFileAndACancelledBrowseLeavesIt) {
 // The dialog keeps its own file name: what the field shows (loaded from the settings, typed,
 // or emptied) never becomes the dialog's starting point.
 TEST_F(OptionsWindow, BrowseStartsFromTheFileLastChosenInItNotFromTheField) {
+  enum class Sil { Left, PressedFirst };
   struct Step {
     const char* name;
-    const wchar_t* typed;  // the user's text in the field first; nullptr: left as it is
-    bool erase;            // "Sil" first
-    std::optional<std::wstring> answer;
+    const wchar_t* typed = nullptr;  // the user's text in the field first; nullptr: left as it is
+    Sil sil = Sil::Left;
+    std::optional<std::wstring> answer = std::nullopt;  // the dialog's; nullopt: cancelled
     std::wstring expectedStart;
     std::wstring expectedField;
   };
+  const std::wstring kLoaded = L"C:\\Music\\loaded.wav";
+  const std::wstring kBell = L"D:\\Sounds\\bell.wav";
+  const std::wstring kGong = L"F:\\Alarms\\gong.mid";
+  // clang-format off
   const Step steps[] = {
-      {"first browse, cancelled", L"C:\\Music\\loaded.wav", false, std::nullopt, kFirstSoundFile,
-       L"C:\\Music\\loaded.wav"},
-      {"cancelled again", nullptr, false, std::nullopt, kFirstSoundFile, L"C:\\Music\\loaded.wav"},
-      {"confirmed", nullptr, false, L"D:\\Sounds\\bell.wav", kFirstSoundFile,
-       L"D:\\Sounds\\bell.wav"},
-      {"after Sil", nullptr, true, std::nullopt, L"D:\\Sounds\\bell.wav", L""},
-      {"after typing", L"E:\\other.mid", false, L"F:\\Alarms\\gong.mid", L"D:\\Sounds\\bell.wav",
-       L"F:\\Alarms\\gong.mid"},
-      {"after a second choice", nullptr, false, std::nullopt, L"F:\\Alarms\\gong.mid",
-       L"F:\\Alarms\\gong.mid"},
+      {.name = "first browse, cancelled", .typed = L"C:\\Music\\loaded.wav",
+       .expectedStart = kFirstSoundFile, .expectedField = kLoaded},
+      {.name = "cancelled again", .expectedStart = kFirstSoundFile, .expectedField = kLoaded},
+      {.name = "confirmed", .answer = kBell, .expectedStart = kFirstSoundFile, .expectedField = kBell},
+      {.name = "after Sil", .sil = Sil::PressedFirst, .expectedStart = kBell, .expectedField = L""},
+      {.name = "after typing", .typed = L"E:\\other.mid", .answer = kGong, .expectedStart = kBell,
+       .expectedField = kGong},
+      {.name = "after a second choice", .expectedStart = kGong, .expectedField = kGong},
   };
+  // clang-format on
   for (const Step& s : steps) {
     SCOPED_TRACE(s.name);
     if (s.typed) Form2->cxTextEdit1.UserEdited(s.typed);
-    if (s.erase) Form2->cxButton1.UserClick();
+    if (s.sil == Sil::PressedFirst) Form2->cxButton1.UserClick();
     platform.openFileRequests.clear();
     platform.openFileAnswers = {s.answer};
     Form2->cxButton2.UserClick();
@@ -129,22 +134,26 @@ TEST_F(OptionsWindow, BrowseAsksForWavOrMidiFilesOwnedByTheOptionsWindow) {
 }
 
 TEST_F(OptionsWindow, PressesOnTheBackgroundStripsAndHeaderMoveTheWindow) {
+  enum class Result { Moves, Stays };  // whether the press starts moving the window
   struct Press {
     const char* where;
     int x, y;
-    bool moves;
+    Result result = Result::Moves;
   };
   const Press presses[] = {
-      {"top strip", 200, 5, true},     {"left strip", 3, 150, true},
-      {"right strip", 326, 150, true}, {"bottom strip", 100, 296, true},
-      {"background", 60, 240, true},   {"header bar", 150, 30, true},
-      {"version label", 20, 5, false},
+      {"top strip", 200, 5},
+      {"left strip", 3, 150},
+      {"right strip", 326, 150},
+      {"bottom strip", 100, 296},
+      {"background", 60, 240},
+      {"header bar", 150, 30},
+      {"version label", 20, 5, Result::Stays},
   };
   for (const Press& p : presses) {
     SCOPED_TRACE(p.where);
     platform.calls.clear();
     Form2->UserMouseDown(p.x, p.y, 1);
-    EXPECT_EQ(p.moves ? 1u : 0u, Moves());
+    EXPECT_EQ(p.result == Result::Moves ? 1u : 0u, Moves()) << "window moves started";
   }
   // The controls with windows of their own keep their presses.
   platform.calls.clear();

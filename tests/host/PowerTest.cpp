@@ -20,85 +20,78 @@ std::vector<std::string> Then(std::vector<std::string> a, const std::vector<std:
   return a;
 }
 
+// How a system call the exit sequence makes answers.
+enum class Answer { Succeeds, Fails };
+constexpr auto Succeeds = Answer::Succeeds;
+constexpr auto Fails = Answer::Fails;
+// The platform ids of GetVersionEx.
+constexpr std::uint32_t kWin9x = 1, kWinNt = 2, kOtherPlatform = 3;
+
+std::vector<std::string> Privileged(const char* exitCall) {
+  return Then(kPrivilegeStep, {exitCall});
+}
+
 TEST(WindowsExit, CallSequenceByFamilyFlagsAndFailingSteps) {
   struct Case {
     const char* what;
-    std::uint32_t platformId;
+    std::uint32_t platformId = kWinNt;
     std::uint32_t flags;
-    bool tokenOk, lookupOk, exitOk;
+    Answer token = Succeeds, lookup = Succeeds, exit = Succeeds;
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {.what = "NT power off",
-       .platformId = 2,
-       .flags = 0x0C,
-       .tokenOk = true,
-       .lookupOk = true,
-       .exitOk = true,
-       .expected = Then(kPrivilegeStep, {"ExitWindowsEx(0xC, 0x0)"})},
-      {.what = "NT restart",
-       .platformId = 2,
-       .flags = 0x06,
-       .tokenOk = true,
-       .lookupOk = true,
-       .exitOk = true,
-       .expected = Then(kPrivilegeStep, {"ExitWindowsEx(0x6, 0x0)"})},
+      {.what = "NT power off", .flags = 0x0C, .expected = Privileged("ExitWindowsEx(0xC, 0x0)")},
+      {.what = "NT restart", .flags = 0x06, .expected = Privileged("ExitWindowsEx(0x6, 0x0)")},
       {.what = "NT log off still takes the privilege",
-       .platformId = 2,
        .flags = 0,
-       .tokenOk = true,
-       .lookupOk = true,
-       .exitOk = true,
-       .expected = Then(kPrivilegeStep, {"ExitWindowsEx(0x0, 0x0)"})},
+       .expected = Privileged("ExitWindowsEx(0x0, 0x0)")},
       {.what = "NT token refused",
-       .platformId = 2,
        .flags = 0x0C,
-       .tokenOk = false,
-       .lookupOk = true,
-       .exitOk = true,
+       .token = Fails,
        .expected = {"GetVersionExA", "GetCurrentProcess", "OpenProcessToken(0xFFFF, 0x28)",
                     "ExitWindowsEx(0xC, 0x0)"}},
       {.what = "NT privilege unknown",
-       .platformId = 2,
        .flags = 0x06,
-       .tokenOk = true,
-       .lookupOk = false,
-       .exitOk = false,
+       .lookup = Fails,
+       .exit = Fails,
        .expected = {"GetVersionExA", "GetCurrentProcess", "OpenProcessToken(0xFFFF, 0x28)",
                     "LookupPrivilegeValueA(NULL, SeShutdownPrivilege)", "CloseHandle(0x70)",
                     "ExitWindowsEx(0x6, 0x0)"}},
       {.what = "9x skips the privilege",
-       .platformId = 1,
+       .platformId = kWin9x,
        .flags = 0x0C,
-       .tokenOk = true,
-       .lookupOk = true,
-       .exitOk = true,
        .expected = {"GetVersionExA", "ExitWindowsEx(0xC, 0x0)"}},
       {.what = "other platform skips it too",
-       .platformId = 3,
+       .platformId = kOtherPlatform,
        .flags = 0,
-       .tokenOk = true,
-       .lookupOk = true,
-       .exitOk = false,
+       .exit = Fails,
        .expected = {"GetVersionExA", "ExitWindowsEx(0x0, 0x0)"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     FakePlatform platform;
     platform.platformId = c.platformId;
-    platform.openTokenSucceeds = c.tokenOk;
-    platform.lookupPrivilegeSucceeds = c.lookupOk;
-    platform.exitWindowsSucceeds = c.exitOk;
-    EXPECT_EQ(power::WindowsExit(platform, c.flags), c.exitOk);
+    platform.openTokenSucceeds = c.token == Answer::Succeeds;
+    platform.lookupPrivilegeSucceeds = c.lookup == Answer::Succeeds;
+    platform.exitWindowsSucceeds = c.exit == Answer::Succeeds;
+    EXPECT_EQ(power::WindowsExit(platform, c.flags), c.exit == Answer::Succeeds);
     EXPECT_EQ(platform.calls, c.expected);
   }
 }
 
+// The two families of the task list: the NT rows, and the 9x rows.
+enum class Family { Nt, Win9x };
+constexpr auto Nt = Family::Nt;
+constexpr auto Win9x = Family::Win9x;
+// Whether a pick is refused with a warning.
+enum class Warning { None, Shown };
+constexpr auto Warned = Warning::Shown;
+
 class Tasks : public AppFixture {
  protected:
-  void Start(bool nt) {
+  void Start(Family family) {
     Destroy();
-    platform.platformId = nt ? 2 : 1;
+    platform.platformId = family == Nt ? kWinNt : kWin9x;
     Build();
     ShowMain();
     platform.calls.clear();
@@ -108,68 +101,36 @@ class Tasks : public AppFixture {
 
 // Picking a row runs the check; a refused row warns and falls back to row 0.
 TEST_F(Tasks, SelectionCheckByFamilyIndexAndCapability) {
+  const std::vector<std::string> kSuspendQuery = {"IsPwrSuspendAllowed"};
+  const std::vector<std::string> kHibernateQuery = {"IsPwrHibernateAllowed"};
   struct Case {
-    bool nt;
+    Family family = Nt;
     int pick;
-    bool allowed;  // answer of whichever query is asked
-    std::vector<std::string> queries;
-    bool warned;
+    Answer allowed = Fails;  // answer of whichever query is asked
+    std::vector<std::string> queries = {};
+    Warning warning = Warning::None;
     int finalIndex;
   };
   const Case cases[] = {
-      {.nt = true,
-       .pick = 2,
-       .allowed = true,
-       .queries = {"IsPwrSuspendAllowed"},
-       .warned = false,
-       .finalIndex = 2},
-      {.nt = true,
-       .pick = 2,
-       .allowed = false,
-       .queries = {"IsPwrSuspendAllowed"},
-       .warned = true,
-       .finalIndex = 0},
-      {.nt = true,
-       .pick = 3,
-       .allowed = true,
-       .queries = {"IsPwrHibernateAllowed"},
-       .warned = false,
-       .finalIndex = 3},
-      {.nt = true,
-       .pick = 3,
-       .allowed = false,
-       .queries = {"IsPwrHibernateAllowed"},
-       .warned = true,
-       .finalIndex = 0},
-      {.nt = true, .pick = 1, .allowed = false, .queries = {}, .warned = false, .finalIndex = 1},
-      {.nt = true, .pick = 4, .allowed = false, .queries = {}, .warned = false, .finalIndex = 4},
-      {.nt = true, .pick = 5, .allowed = false, .queries = {}, .warned = false, .finalIndex = 5},
-      {.nt = true, .pick = 6, .allowed = false, .queries = {}, .warned = false, .finalIndex = 6},
-      {.nt = false,
-       .pick = 2,
-       .allowed = true,
-       .queries = {"IsPwrSuspendAllowed"},
-       .warned = false,
-       .finalIndex = 2},
-      {.nt = false,
-       .pick = 2,
-       .allowed = false,
-       .queries = {"IsPwrSuspendAllowed"},
-       .warned = true,
-       .finalIndex = 0},
-      {.nt = false,
-       .pick = 3,
-       .allowed = false,
-       .queries = {},
-       .warned = false,
-       .finalIndex = 3},  // 9x: row 3 is log off, never a hibernation query
-      {.nt = false, .pick = 4, .allowed = false, .queries = {}, .warned = false, .finalIndex = 4},
+      {.pick = 2, .allowed = Succeeds, .queries = kSuspendQuery, .finalIndex = 2},
+      {.pick = 2, .queries = kSuspendQuery, .warning = Warned, .finalIndex = 0},
+      {.pick = 3, .allowed = Succeeds, .queries = kHibernateQuery, .finalIndex = 3},
+      {.pick = 3, .queries = kHibernateQuery, .warning = Warned, .finalIndex = 0},
+      {.pick = 1, .finalIndex = 1},
+      {.pick = 4, .finalIndex = 4},
+      {.pick = 5, .finalIndex = 5},
+      {.pick = 6, .finalIndex = 6},
+      {.family = Win9x, .pick = 2, .allowed = Succeeds, .queries = kSuspendQuery, .finalIndex = 2},
+      {.family = Win9x, .pick = 2, .queries = kSuspendQuery, .warning = Warned, .finalIndex = 0},
+      // 9x: row 3 is log off, never a hibernation query.
+      {.family = Win9x, .pick = 3, .finalIndex = 3},
+      {.family = Win9x, .pick = 4, .finalIndex = 4},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << (c.nt ? "NT" : "9x") << " row " << c.pick
-                                    << (c.allowed ? " allowed" : " refused"));
-    Start(c.nt);
-    platform.suspendAllowed = platform.hibernateAllowed = c.allowed;
+    SCOPED_TRACE(testing::Message() << (c.family == Nt ? "NT" : "9x") << " row " << c.pick
+                                    << (c.allowed == Answer::Succeeds ? " allowed" : " refused"));
+    Start(c.family);
+    platform.suspendAllowed = platform.hibernateAllowed = c.allowed == Answer::Succeeds;
     int changes = 0;
     auto check = Form1->cxComboBox1.OnChange;
     Form1->cxComboBox1.OnChange = [&] {
@@ -179,9 +140,9 @@ TEST_F(Tasks, SelectionCheckByFamilyIndexAndCapability) {
     Form1->cxComboBox1.UserSelect(c.pick);
     std::vector<std::string> queries = platform.CallsStartingWith("IsPwr");
     EXPECT_EQ(queries, c.queries);
-    EXPECT_EQ(platform.messageBoxes.size(), c.warned ? 1u : 0u);
+    EXPECT_EQ(platform.messageBoxes.size(), c.warning == Warning::Shown ? 1u : 0u);
     EXPECT_EQ(Form1->cxComboBox1.ItemIndex(), c.finalIndex);
-    EXPECT_EQ(changes, c.warned ? 2 : 1);
+    EXPECT_EQ(changes, c.warning == Warning::Shown ? 2 : 1);
   }
 }
 
@@ -195,7 +156,7 @@ TEST_F(Tasks, ShowNotSupportedTextByLanguageIndex) {
                         {.language = -1, .text = "Your system is not support this task."}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
-    Start(true);
+    Start(Nt);
     Form2->cxComboBox1.SetItemIndex(c.language);
     int changes = 0;
     Form1->cxComboBox1.OnChange = [&] { ++changes; };
@@ -210,52 +171,39 @@ TEST_F(Tasks, ShowNotSupportedTextByLanguageIndex) {
 }
 
 TEST_F(Tasks, LockSessionWithAndWithoutTheLockFunction) {
+  // Loaded with the process's own error mode given back.
+  const std::vector<std::string> kLoadUser32 = {"SetErrorMode(0x8000)", "LoadLibraryA(user32.dll)",
+                                                "SetErrorMode(0x1)"};
+  const std::vector<std::string> kLocked =
+      Then(kLoadUser32,
+           {"GetProcAddress(0x7700, LockWorkStation)", "LockWorkStation", "FreeLibrary(0x7700)"});
+  enum class Schedule { Disarmed, Armed };
+  enum class Presence { Present, Missing };
   struct Case {
     const char* what;
-    bool armed;
-    bool user32Loads;
-    bool hasLock;
+    Schedule schedule = Schedule::Armed;
+    Presence user32 = Presence::Present;
+    Presence lock = Presence::Present;
     std::vector<std::string> calls;
-    bool warned;
+    Warning warning = Warning::None;
   };
   const Case cases[] = {
-      {.what = "present",
-       .armed = true,
-       .user32Loads = true,
-       .hasLock = true,
-       .calls = {"SetErrorMode(0x8000)", "LoadLibraryA(user32.dll)", "SetErrorMode(0x1)",
-                 "GetProcAddress(0x7700, LockWorkStation)", "LockWorkStation",
-                 "FreeLibrary(0x7700)"},
-       .warned = false},
+      {.what = "present", .calls = kLocked},
       {.what = "missing",
-       .armed = true,
-       .user32Loads = true,
-       .hasLock = false,
-       .calls = {"SetErrorMode(0x8000)", "LoadLibraryA(user32.dll)", "SetErrorMode(0x1)",
-                 "GetProcAddress(0x7700, LockWorkStation)",
-                 "MessageBoxW(Your system is not support this task., Nightfold, 0x30)",
-                 "FreeLibrary(0x7700)"},
-       .warned = true},
-      {.what = "user32 not loadable",
-       .armed = true,
-       .user32Loads = false,
-       .hasLock = true,
-       .calls = {"SetErrorMode(0x8000)", "LoadLibraryA(user32.dll)", "SetErrorMode(0x1)"},
-       .warned = false},
-      {.what = "disarmed stays disarmed",
-       .armed = false,
-       .user32Loads = true,
-       .hasLock = true,
-       .calls = {"SetErrorMode(0x8000)", "LoadLibraryA(user32.dll)", "SetErrorMode(0x1)",
-                 "GetProcAddress(0x7700, LockWorkStation)", "LockWorkStation",
-                 "FreeLibrary(0x7700)"},
-       .warned = false},
+       .lock = Presence::Missing,
+       .calls =
+           Then(kLoadUser32, {"GetProcAddress(0x7700, LockWorkStation)",
+                              "MessageBoxW(Your system is not support this task., Nightfold, 0x30)",
+                              "FreeLibrary(0x7700)"}),
+       .warning = Warned},
+      {.what = "user32 not loadable", .user32 = Presence::Missing, .calls = kLoadUser32},
+      {.what = "disarmed stays disarmed", .schedule = Schedule::Disarmed, .calls = kLocked},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Start(true);
+    Start(Nt);
     Form1->cxComboBox1.SetItemIndex(4);
-    if (c.armed) Form1->cxButton1.Click();
+    if (c.schedule == Schedule::Armed) Form1->cxButton1.Click();
     int startClicks = 0;
     auto click = Form1->cxButton1.OnClick;
     Form1->cxButton1.OnClick = [&] {
@@ -263,16 +211,17 @@ TEST_F(Tasks, LockSessionWithAndWithoutTheLockFunction) {
       click();
     };
     platform.calls.clear();
-    platform.user32Loads = c.user32Loads;
+    platform.user32Loads = c.user32 == Presence::Present;
     // A mode of the process's own, which the lock must give back as it found it.
     platform.errorMode = 0x1;
-    platform.hasLockWorkStation = c.hasLock;
+    platform.hasLockWorkStation = c.lock == Presence::Present;
     Form1->LockSession();
     EXPECT_EQ(platform.calls, c.calls);
-    EXPECT_EQ(startClicks, c.armed ? 1 : 0);
+    EXPECT_EQ(startClicks, c.schedule == Schedule::Armed ? 1 : 0)
+        << "an armed schedule is disarmed by its button";
     EXPECT_FALSE(Form1->JvClock1.AlarmEnabled());
     EXPECT_EQ(Form1->cxButton1.Caption(), L"Başlat");
-    EXPECT_EQ(Form1->cxComboBox1.ItemIndex(), c.warned ? 0 : 4);
+    EXPECT_EQ(Form1->cxComboBox1.ItemIndex(), c.warning == Warning::Shown ? 0 : 4);
   }
 }
 

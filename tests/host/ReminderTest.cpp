@@ -65,37 +65,39 @@ class Reminder : public AppFixture {
 TEST_F(Reminder, EachShowingPlaysTheSoundFileOfTheOptionsOrNothing) {
   platform.files[L"C:\\Sounds\\notes.txt"] = "not a wave";
   platform.files[L"C:\\Müzik\\çalar saat.wav"] = "RIFF";
+  enum class Play { Once, Repeated };  // the options' repeat box
+  constexpr auto Repeated = Play::Repeated;
+  enum class Sound { Plays, Fails };  // what the system answers
+  const std::string kBeepOnce = "PlaySoundW(C:\\Sounds\\beep.wav, " + kOnce + ")";
+  const std::string kBeepLoop = "PlaySoundW(C:\\Sounds\\beep.wav, " + kLoop + ")";
   struct Case {
     const char* what;
     std::wstring path;
-    bool repeat;
-    bool soundFails;
-    std::vector<std::string> calls;
+    Play play = Play::Once;
+    Sound sound = Sound::Plays;
+    std::vector<std::string> calls = {};
   };
+  // clang-format off
   const Case cases[] = {
-      {"no file named", L"", false, false, {}},
-      {"no file named, repeat", L"", true, false, {}},
-      {"missing file", L"C:\\Sounds\\gone.wav", true, false, {}},
-      {"a folder", L"C:\\Sounds", true, false, {}},
-      {"once", kSound, false, false, {"PlaySoundW(C:\\Sounds\\beep.wav, " + kOnce + ")"}},
-      {"repeat", kSound, true, false, {"PlaySoundW(C:\\Sounds\\beep.wav, " + kLoop + ")"}},
+      {.what = "no file named", .path = L""},
+      {.what = "no file named, repeat", .path = L"", .play = Repeated},
+      {.what = "missing file", .path = L"C:\\Sounds\\gone.wav", .play = Repeated},
+      {.what = "a folder", .path = L"C:\\Sounds", .play = Repeated},
+      {.what = "once", .path = kSound, .calls = {kBeepOnce}},
+      {.what = "repeat", .path = kSound, .play = Repeated, .calls = {kBeepLoop}},
       // Whether the file is a wave is the system's business.
-      {"not a wave",
-       L"C:\\Sounds\\notes.txt",
-       false,
-       false,
-       {"PlaySoundW(C:\\Sounds\\notes.txt, " + kOnce + ")"}},
-      {"non-ASCII path",
-       L"C:\\Müzik\\çalar saat.wav",
-       true,
-       false,
-       {"PlaySoundW(C:\\Müzik\\çalar saat.wav, " + kLoop + ")"}},
-      {"the sound fails", kSound, true, true, {"PlaySoundW(C:\\Sounds\\beep.wav, " + kLoop + ")"}},
+      {.what = "not a wave", .path = L"C:\\Sounds\\notes.txt",
+       .calls = {"PlaySoundW(C:\\Sounds\\notes.txt, " + kOnce + ")"}},
+      {.what = "non-ASCII path", .path = L"C:\\Müzik\\çalar saat.wav", .play = Repeated,
+       .calls = {"PlaySoundW(C:\\Müzik\\çalar saat.wav, " + kLoop + ")"}},
+      {.what = "the sound fails", .path = kSound, .play = Repeated, .sound = Sound::Fails,
+       .calls = {kBeepLoop}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    platform.playSoundSucceeds = !c.soundFails;
-    Options(L"Note", c.path, c.repeat);
+    platform.playSoundSucceeds = c.sound == Sound::Plays;
+    Options(L"Note", c.path, c.play == Repeated);
     const Showing seen = ShowAndPressTamam();
     EXPECT_EQ(seen.sound, c.calls);
     EXPECT_TRUE(seen.visible) << "the window shows whatever became of the sound";
@@ -150,28 +152,30 @@ TEST_F(Reminder, EveryWayOfClosingStopsTheSoundAndEndsTheModalShow) {
 
 TEST_F(Reminder, BackgroundStripsAndHeaderDragTheWindowOtherControlsDoNot) {
   const std::vector<std::string> drag = {"ReleaseCapture", "SendMessageW(0x0, 0x112, 0xF012, 0x0)"};
+  enum class Press { Drags, Stays };  // whether a press there starts moving the window
+  constexpr auto Stays = Press::Stays;
   struct Case {
     const char* what;
     std::function<void()> press;
-    bool drags;
+    Press result = Press::Drags;
   };
   const Case cases[] = {
-      {"top strip", [] { Form3->UserMouseDown(300, 8, 1); }, true},
-      {"left strip", [] { Form3->UserMouseDown(3, 100, 1); }, true},
-      {"right strip", [] { Form3->UserMouseDown(451, 100, 2); }, true},
-      {"bottom strip", [] { Form3->UserMouseDown(200, 130, 1); }, true},
-      {"background", [] { Form3->UserMouseDown(10, 100, 1); }, true},
-      {"header", [] { Form3->UserMouseDown(200, 30, 1); }, true},
-      {"version label", [] { Form3->UserMouseDown(20, 5, 1); }, false},
-      {"note", [] { Form3->cxMemo1.UserMouseDown(1); }, false},
-      {"Tamam", [] { Form3->cxButton2.UserMouseDown(1); }, false},
-      {"x", [] { Form3->cxButton4.UserMouseDown(1); }, false},
+      {"top strip", [] { Form3->UserMouseDown(300, 8, 1); }},
+      {"left strip", [] { Form3->UserMouseDown(3, 100, 1); }},
+      {"right strip", [] { Form3->UserMouseDown(451, 100, 2); }},
+      {"bottom strip", [] { Form3->UserMouseDown(200, 130, 1); }},
+      {"background", [] { Form3->UserMouseDown(10, 100, 1); }},
+      {"header", [] { Form3->UserMouseDown(200, 30, 1); }},
+      {"version label", [] { Form3->UserMouseDown(20, 5, 1); }, Stays},
+      {"note", [] { Form3->cxMemo1.UserMouseDown(1); }, Stays},
+      {"Tamam", [] { Form3->cxButton2.UserMouseDown(1); }, Stays},
+      {"x", [] { Form3->cxButton4.UserMouseDown(1); }, Stays},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     platform.calls.clear();
     c.press();
-    EXPECT_EQ(platform.calls, c.drags ? drag : std::vector<std::string>{});
+    EXPECT_EQ(platform.calls, c.result == Press::Drags ? drag : std::vector<std::string>{});
   }
 }
 

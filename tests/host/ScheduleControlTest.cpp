@@ -8,26 +8,33 @@ namespace {
 using widgets::TimeEdit;
 using Schedule = AppFixture;
 
+enum class Alarm { Off, On };
+enum class Input { Locked, Open };  // whether a control takes the user's input
+
 struct ArmedState {
-  bool alarmEnabled;
-  bool listEnabled;
-  bool timeEnabled;
+  Alarm alarm;
+  Input list;
+  Input time;
   std::wstring caption;
   widgets::Color textColor;
   TimeEdit::ButtonTransparency transparency;
 };
 
 ArmedState StateOf(const ui::TForm1& f) {
-  return {f.JvClock1.AlarmEnabled(), f.cxComboBox1.Enabled(),
-          f.cxTimeEdit1.Enabled(),   f.cxButton1.Caption(),
-          f.cxTimeEdit1.TextColor(), f.cxTimeEdit1.GetButtonTransparency()};
+  const auto input = [](bool enabled) { return enabled ? Input::Open : Input::Locked; };
+  return {f.JvClock1.AlarmEnabled() ? Alarm::On : Alarm::Off,
+          input(f.cxComboBox1.Enabled()),
+          input(f.cxTimeEdit1.Enabled()),
+          f.cxButton1.Caption(),
+          f.cxTimeEdit1.TextColor(),
+          f.cxTimeEdit1.GetButtonTransparency()};
 }
 
 void ExpectState(const ui::TForm1& f, const ArmedState& e) {
   const ArmedState s = StateOf(f);
-  EXPECT_EQ(s.alarmEnabled, e.alarmEnabled);
-  EXPECT_EQ(s.listEnabled, e.listEnabled);
-  EXPECT_EQ(s.timeEnabled, e.timeEnabled);
+  EXPECT_EQ(s.alarm == Alarm::On, e.alarm == Alarm::On) << "alarm enabled";
+  EXPECT_EQ(s.list == Input::Open, e.list == Input::Open) << "task list enabled";
+  EXPECT_EQ(s.time == Input::Open, e.time == Input::Open) << "time field enabled";
   EXPECT_EQ(Narrow(s.caption), Narrow(e.caption));
   EXPECT_EQ(s.textColor, e.textColor);
   EXPECT_EQ(s.transparency, e.transparency);
@@ -54,11 +61,11 @@ TEST_F(Schedule, StartButtonArmsAndDisarmsByAlarmEnabledWithCaptionRules) {
     ShowMain();
     Form1->cxButton1.SetCaption(c.captionBefore);
     Form1->cxButton1.Click();
-    ExpectState(*Form1, {true, false, false, c.armedCaption, widgets::colors::Red,
-                         TimeEdit::ButtonTransparency::Always});
+    ExpectState(*Form1, {Alarm::On, Input::Locked, Input::Locked, c.armedCaption,
+                         widgets::colors::Red, TimeEdit::ButtonTransparency::Always});
     Form1->cxButton1.Click();
-    ExpectState(*Form1, {false, true, true, c.disarmedCaption, widgets::colors::HotLight,
-                         TimeEdit::ButtonTransparency::None});
+    ExpectState(*Form1, {Alarm::Off, Input::Open, Input::Open, c.disarmedCaption,
+                         widgets::colors::HotLight, TimeEdit::ButtonTransparency::None});
   }
 }
 
@@ -129,7 +136,7 @@ TEST_F(Schedule, DisarmIfArmedClicksOnlyWhenTheTimeFieldIsDisabled) {
   Form1->cxButton1.Click();
   Form1->DisarmIfArmed();
   EXPECT_EQ(clicks, 2);
-  ExpectState(*Form1, {false, true, true, L"Başlat", widgets::colors::HotLight,
+  ExpectState(*Form1, {Alarm::Off, Input::Open, Input::Open, L"Başlat", widgets::colors::HotLight,
                        TimeEdit::ButtonTransparency::None});
 }
 

@@ -74,109 +74,117 @@ class ShownHidden : public AppFixture {
   std::unique_ptr<FakeShell> shell;
 };
 
+// Where a road leaves the program: shown (not minimised, with its taskbar button), in the tray
+// (minimised, without the button), or minimised by another program with the button left there.
+enum class Left { Shown, InTray, MinimisedWithButton };
+bool ShownIn(Left l) { return l == Left::Shown; }
+bool ButtonIn(Left l) { return l != Left::InTray; }
+
 // Each road from a shown program, and where it leaves the program.
 struct Road {
   const char* name;
   std::function<void(ShownHidden&)> run;
-  bool shown;   // the model: the application is not minimised
-  bool button;  // the taskbar button
+  Left left = Left::InTray;
 };
 
 TEST_F(ShownHidden, EveryRoadThenEveryNextAction) {
   const auto hide = [](ShownHidden&) { Form1->cxButton3.UserClick(); };
   const Road roads[] = {
-      {"as started", [](ShownHidden&) {}, true, true},
-      {"\"-\"", hide, false, false},
-      {"a click on the icon", [](ShownHidden& t) { t.TrayClick(); }, false, false},
-      {"a double click on the icon", [](ShownHidden& t) { t.TrayDoubleClick(); }, false, false},
-      {"the taskbar button's minimise", [](ShownHidden& t) { t.app->UserMinimizeCommand(); }, false,
-       false},
-      {"the menu's first item", [](ShownHidden& t) { t.Pick(Form1->Nightfold1); }, false, false},
+      {"as started", [](ShownHidden&) {}, Left::Shown},
+      {"\"-\"", hide},
+      {"a click on the icon", [](ShownHidden& t) { t.TrayClick(); }},
+      {"a double click on the icon", [](ShownHidden& t) { t.TrayDoubleClick(); }},
+      {"the taskbar button's minimise", [](ShownHidden& t) { t.app->UserMinimizeCommand(); }},
+      {"the menu's first item", [](ShownHidden& t) { t.Pick(Form1->Nightfold1); }},
       {"hidden, then a click on the icon",
        [&](ShownHidden& t) {
          hide(t);
          t.TrayClick();
        },
-       true, true},
+       Left::Shown},
       {"hidden, then the taskbar button or Alt+Tab restores the application window",
        [&](ShownHidden& t) {
          hide(t);
          t.app->UserRestored();
        },
-       true, true},
+       Left::Shown},
       {"hidden, then the options window from the tray",
        [&](ShownHidden& t) {
          hide(t);
          t.Pick(Form1->Seenekler1);
          ASSERT_TRUE(Form2->Visible());
        },
-       false, false},
+       Left::InTray},
       {"hidden, then the about window from the tray",
        [&](ShownHidden& t) {
          hide(t);
          t.Pick(Form1->Hakknda1);
          ASSERT_TRUE(Form5->Visible());
        },
-       false, false},
+       Left::InTray},
       {"hidden, then the reminder at its alarm",
        [&](ShownHidden& t) {
          hide(t);
          t.ReminderFires();
        },
-       false, false},
+       Left::InTray},
       {"hidden, options from the tray, then the application window restored",
        [&](ShownHidden& t) {
          hide(t);
          t.Pick(Form1->Seenekler1);
          t.app->UserRestored();
        },
-       true, true},
+       Left::Shown},
       {"hidden, then a second start",
        [&](ShownHidden& t) {
          hide(t);
          app::BringForward();
        },
-       true, true},
+       Left::Shown},
       {"another program minimised the application window",
-       [](ShownHidden& t) { t.app->UserMinimized(); }, false, true},
+       [](ShownHidden& t) { t.app->UserMinimized(); }, Left::MinimisedWithButton},
   };
 
   // What a next action must do, from a shown program and from a hidden one.
   const Lines kHides = {"Minimize", "ShowTaskbarButton(0)"};
   const Lines kRestores = {"ShowTaskbarButton(1)", "Restore"};
+  // "-" is on the main window, the minimise on the taskbar button: both only while shown.
+  enum class Reach { Always, WhileShown };
   struct Action {
     const char* name;
     std::function<void(ShownHidden&)> run;
-    bool needsMainOnScreen;  // "-" is on the main window, the minimise on the taskbar button
+    Reach reach = Reach::Always;
   };
   const Action actions[] = {
-      {"\"-\"", hide, true},
-      {"the taskbar button's minimise", [](ShownHidden& t) { t.app->UserMinimizeCommand(); }, true},
-      {"a click on the icon", [](ShownHidden& t) { t.TrayClick(); }, false},
-      {"the menu's first item", [](ShownHidden& t) { t.Pick(Form1->Nightfold1); }, false},
+      {"\"-\"", hide, Reach::WhileShown},
+      {"the taskbar button's minimise", [](ShownHidden& t) { t.app->UserMinimizeCommand(); },
+       Reach::WhileShown},
+      {"a click on the icon", [](ShownHidden& t) { t.TrayClick(); }},
+      {"the menu's first item", [](ShownHidden& t) { t.Pick(Form1->Nightfold1); }},
   };
 
   for (const Road& road : roads) {
     for (const Action& action : actions) {
-      if (action.needsMainOnScreen && !road.shown) continue;
+      const bool shown = ShownIn(road.left);
+      if (action.reach == Reach::WhileShown && !shown) continue;
       SCOPED_TRACE(std::string(road.name) + ", then " + action.name);
       Start();
       road.run(*this);
-      EXPECT_EQ(Form1->IsApplicationShown(), road.shown);
-      EXPECT_EQ(app->TaskbarButtonVisible(), road.button);
+      EXPECT_EQ(Form1->IsApplicationShown(), shown);
+      EXPECT_EQ(app->TaskbarButtonVisible(), ButtonIn(road.left)) << "the taskbar button";
       EXPECT_TRUE(Form1->Visible()) << "the main window stopped being a window of its own";
 
       shell->log.clear();
       action.run(*this);
       // A minimised program whose taskbar button another program left there comes back with
       // the button it has.
-      const Lines expected = road.shown ? kHides : (road.button ? Lines{"Restore"} : kRestores);
+      const Lines expected = shown ? kHides : (ButtonIn(road.left) ? Lines{"Restore"} : kRestores);
       Lines got;
       for (const std::string& line : shell->Requests())
         if (line.rfind("TrackMenu", 0) != 0) got.push_back(line);
       EXPECT_EQ(got, expected);
-      EXPECT_EQ(Form1->IsApplicationShown(), !road.shown);
-      EXPECT_EQ(app->TaskbarButtonVisible(), !road.shown);
+      EXPECT_EQ(Form1->IsApplicationShown(), !shown);
+      EXPECT_EQ(app->TaskbarButtonVisible(), !shown) << "the taskbar button";
     }
   }
 }

@@ -33,22 +33,23 @@ TEST(SingleInstance, OneKeyPerSettingsFileWhateverPathReachesIt) {
   EXPECT_EQ(key.rfind(L"Nightfold-", 0), 0u);
   EXPECT_EQ(key.find(L'\\'), std::wstring::npos) << "a mutex name takes no backslash";
 
+  enum class File { Same, Another };  // the settings file the path names
   struct Case {
     const wchar_t* path;
-    bool same;
+    File file;
   };
   const Case cases[] = {
-      {.path = L"c:\\TOOLS\\nightfold.INI", .same = true},
-      {.path = L"C:\\TOOLS~1\\Nightfold.ini", .same = true},
-      {.path = L"S:\\Nightfold.ini", .same = true},
-      {.path = L"C:\\Users\\me\\Masaüstü\\Araçlar\\Nightfold.ini", .same = true},
-      {.path = L"C:\\Tools\\Gece.ini", .same = false},
-      {.path = L"C:\\Other\\Nightfold.ini", .same = false},
-      {.path = L"D:\\Tools\\Nightfold.ini", .same = false},
+      {.path = L"c:\\TOOLS\\nightfold.INI", .file = File::Same},
+      {.path = L"C:\\TOOLS~1\\Nightfold.ini", .file = File::Same},
+      {.path = L"S:\\Nightfold.ini", .file = File::Same},
+      {.path = L"C:\\Users\\me\\Masaüstü\\Araçlar\\Nightfold.ini", .file = File::Same},
+      {.path = L"C:\\Tools\\Gece.ini", .file = File::Another},
+      {.path = L"C:\\Other\\Nightfold.ini", .file = File::Another},
+      {.path = L"D:\\Tools\\Nightfold.ini", .file = File::Another},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Narrow(c.path));
-    EXPECT_EQ(InstanceKey(platform, c.path) == key, c.same);
+    EXPECT_EQ(InstanceKey(platform, c.path) == key, c.file == File::Same) << "the same key";
   }
   // What it opened to learn the folder's identity it also closed.
   EXPECT_TRUE(platform.openFiles.empty());

@@ -19,17 +19,19 @@ constexpr Rect kArea{40, 30, 1240, 770};
 
 TEST(Snap, EachEdgeSnapsFlushBelowTheDistanceAndStaysFromItOn) {
   enum class Edge { Left, Top, Right, Bottom };
+  enum class Result { Flush, Stays };  // snapped flush to the edge, or left where dropped
   struct Case {
     Edge edge;
     int gap;  // window edge to work-area edge, positive inside the area
-    bool snaps;
+    Result result;
   };
   std::vector<Case> cases;
   for (Edge edge : {Edge::Left, Edge::Top, Edge::Right, Edge::Bottom}) {
-    for (int gap : {0, 5, 9, 10, 12}) cases.push_back({edge, gap, gap < kDistance});
+    for (int gap : {0, 5, 9}) cases.push_back({edge, gap, Result::Flush});
+    for (int gap : {10, 12}) cases.push_back({edge, gap, Result::Stays});
     // Dropped partly outside the area counts the same.
-    cases.push_back({edge, -5, true});
-    cases.push_back({edge, -10, false});
+    cases.push_back({edge, -5, Result::Flush});
+    cases.push_back({edge, -10, Result::Stays});
   }
   // Well inside on the other axis, so only the edge under test can snap.
   const int midX = kArea.left + 300;
@@ -55,9 +57,11 @@ TEST(Snap, EachEdgeSnapsFlushBelowTheDistanceAndStaysFromItOn) {
         flush.top = kArea.bottom() - kHeight;
         break;
     }
-    SCOPED_TRACE(testing::Message() << "edge " << static_cast<int>(c.edge) << " gap " << c.gap);
+    static const char* const kEdgeNames[] = {"left", "top", "right", "bottom"};
+    SCOPED_TRACE(testing::Message()
+                 << kEdgeNames[static_cast<int>(c.edge)] << " edge, gap " << c.gap);
     const Rect got = widgets::SnapToWorkArea(window, kArea, kDistance);
-    const Rect expected = c.snaps ? flush : window;
+    const Rect expected = c.result == Result::Flush ? flush : window;
     EXPECT_EQ(expected.left, got.left);
     EXPECT_EQ(expected.top, got.top);
     EXPECT_EQ(kWidth, got.width);

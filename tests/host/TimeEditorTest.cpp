@@ -43,6 +43,7 @@ TEST_F(TimeEditor, TypedKeysMakeATimeWhereverTheCaretIs) {
     std::size_t beeps = 0;
   };
   // The field shows 13:57 before each case.
+  // clang-format off
   const Case cases[] = {
       {.what = "four digits from the start", .caret = 0, .keys = L"1030", .shown = L"10:30"},
       {.what = "four digits after the hours", .caret = 2, .keys = L"1030", .shown = L"10:30"},
@@ -56,48 +57,29 @@ TEST_F(TimeEditor, TypedKeysMakeATimeWhereverTheCaretIs) {
       {.what = "an hour digit above 2 is the hour", .caret = 1, .keys = L"930", .shown = L"09:30"},
       {.what = "3 is such a digit too", .caret = 0, .keys = L"35", .shown = L"03:05"},
       {.what = "two digits in the minutes change them only",
-       .caret = 4,
-       .keys = L"45",
-       .shown = L"13:45"},
+       .caret = 4, .keys = L"45", .shown = L"13:45"},
       {.what = "a colon first keeps the hours", .caret = 0, .keys = L":45", .shown = L"13:45"},
       {.what = "a minute digit above 5 is the minute",
-       .caret = 0,
-       .keys = L"106",
-       .shown = L"10:06"},
+       .caret = 0, .keys = L"106", .shown = L"10:06"},
       {.what = "one digit shows as that hour", .caret = 0, .keys = L"1", .shown = L"01:57"},
       {.what = "24 o'clock is refused at the 4",
-       .caret = 0,
-       .keys = L"24",
-       .shown = L"02:57",
-       .beeps = 1},
+       .caret = 0, .keys = L"24", .shown = L"02:57", .beeps = 1},
       {.what = "a letter is refused", .caret = 0, .keys = L"1a", .shown = L"01:57", .beeps = 1},
       {.what = "a blank is refused", .caret = 5, .keys = L" ", .shown = L"13:57", .beeps = 1},
       {.what = "a second colon is refused",
-       .caret = 0,
-       .keys = L"10::",
-       .shown = L"10:57",
-       .beeps = 1},
+       .caret = 0, .keys = L"10::", .shown = L"10:57", .beeps = 1},
       {.what = "a third digit in the minutes reads them all from the hours",
-       .caret = 3,
-       .keys = L"453",
-       .shown = L"04:53"},
+       .caret = 3, .keys = L"453", .shown = L"04:53"},
       {.what = "a third digit in the minutes that makes no time",
-       .caret = 3,
-       .keys = L"255",
-       .shown = L"13:25",
-       .beeps = 1},
+       .caret = 3, .keys = L"255", .shown = L"13:25", .beeps = 1},
       {.what = "after a whole time the next four digits make the next",
-       .caret = 0,
-       .keys = L"10301130",
-       .shown = L"11:30"},
+       .caret = 0, .keys = L"10301130", .shown = L"11:30"},
       {.what = "Backspace takes back a key", .caret = 0, .keys = L"103\b5", .shown = L"10:05"},
       {.what = "Backspace with nothing typed is refused",
-       .caret = 2,
-       .keys = L"\b",
-       .shown = L"13:57",
-       .beeps = 1},
+       .caret = 2, .keys = L"\b", .shown = L"13:57", .beeps = 1},
       {.what = "Delete is refused", .caret = 0, .keys = L"\x7f", .shown = L"13:57", .beeps = 1},
   };
+  // clang-format on
   ShowMain();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -177,29 +159,35 @@ TEST_F(TimeEditor, PasteUndoAndTheClipboardKeys) {
 // Text from another program: a time is the value at once, so the start button arms exactly
 // what the field shows; anything else never reaches the field.
 TEST_F(TimeEditor, TextFromOutsideIsTakenOnlyWhenItIsATime) {
+  // What the field holds before each case, and keeps when the text is refused.
+  const Millis kBefore = MakeTime(13, 57, 21, 500);
+  enum class Text { Refused, Taken };
+  constexpr auto Taken = Text::Taken;
   struct Case {
     const char* what;
     std::wstring sent;
-    bool taken;
-    const wchar_t* shown;
-    Millis value;
+    Text text = Text::Refused;
+    const wchar_t* shown = L"13:57";
+    Millis value = kBefore;
   };
+  // clang-format off
   const Case cases[] = {
-      {"a time", L"14:53", true, L"14:53", MakeTime(14, 53)},
-      {"three digits", L"930", true, L"09:30", MakeTime(9, 30)},
-      {"the time already shown keeps its seconds", L"13:57", true, L"13:57",
-       MakeTime(13, 57, 21, 500)},
-      {"no time", L"25:61", false, L"13:57", MakeTime(13, 57, 21, 500)},
-      {"text", L"ten thirty", false, L"13:57", MakeTime(13, 57, 21, 500)},
-      {"a hundred thousand digits", std::wstring(100000, L'7'), false, L"13:57",
-       MakeTime(13, 57, 21, 500)},
-      {"empty", L"", false, L"13:57", MakeTime(13, 57, 21, 500)},
+      {.what = "a time", .sent = L"14:53", .text = Taken, .shown = L"14:53",
+       .value = MakeTime(14, 53)},
+      {.what = "three digits", .sent = L"930", .text = Taken, .shown = L"09:30",
+       .value = MakeTime(9, 30)},
+      {.what = "the time already shown keeps its seconds", .sent = L"13:57", .text = Taken},
+      {.what = "no time", .sent = L"25:61"},
+      {.what = "text", .sent = L"ten thirty"},
+      {.what = "a hundred thousand digits", .sent = std::wstring(100000, L'7')},
+      {.what = "empty", .sent = L""},
   };
+  // clang-format on
   ShowMain();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Field().SetValue(MakeTime(13, 57, 21, 500));
-    EXPECT_EQ(Field().TextFromOutside(c.sent), c.taken);
+    Field().SetValue(kBefore);
+    EXPECT_EQ(Field().TextFromOutside(c.sent), c.text == Taken) << "taken";
     EXPECT_EQ(Narrow(Field().Caption()), Narrow(c.shown));
     EXPECT_EQ(Field().Value(), c.value);
   }

@@ -47,59 +47,41 @@ struct Step {
   enum { Press, Release, Double, Middle, Menu, Wait } what;
   unsigned ms = 0;
 };
+constexpr Step kPress{Step::Press};
+constexpr Step kRelease{Step::Release};
+constexpr Step kDouble{Step::Double};
+constexpr Step kMiddle{Step::Middle};
+constexpr Step kMenu{Step::Menu};
+constexpr Step Wait(unsigned ms) { return {Step::Wait, ms}; }
 
 TEST_F(TrayClicks, OnlyTheReleaseOfADoubleClickIsSwallowed) {
-  using S = Step;
   struct Case {
     const char* name;
     std::vector<Step> steps;
     int toggles;
   };
+  // clang-format off
   const Case cases[] = {
-      {"a single click", {{S::Press}, {S::Release}, {S::Wait, 500}}, 1},
-      {"a double click with its own release",
-       {{S::Press}, {S::Release}, {S::Wait, 120}, {S::Double}, {S::Release}, {S::Wait, 5000}},
-       1},
-      {"a double click whose release never came, a click much later",
-       {{S::Press},
-        {S::Release},
-        {S::Double},
-        {S::Wait, 3000},
-        {S::Press},
-        {S::Release},
-        {S::Wait, 500}},
-       2},
-      {"a double click whose release never came, a click at once",
-       {{S::Press}, {S::Release}, {S::Double}, {S::Press}, {S::Release}, {S::Wait, 500}},
-       2},
-      {"a double click, its release, then a click",
-       {{S::Press},
-        {S::Release},
-        {S::Double},
-        {S::Release},
-        {S::Wait, 800},
-        {S::Press},
-        {S::Release},
-        {S::Wait, 500}},
-       2},
-      {"a double click, the menu from the keyboard, a release without a press",
-       {{S::Press}, {S::Release}, {S::Double}, {S::Menu}, {S::Release}, {S::Wait, 500}},
-       2},
-      {"a double click, the middle button, a release",
-       {{S::Press}, {S::Release}, {S::Double}, {S::Middle}, {S::Release}, {S::Wait, 500}},
-       2},
-      {"two double clicks",
-       {{S::Press},
-        {S::Release},
-        {S::Double},
-        {S::Release},
-        {S::Press},
-        {S::Release},
-        {S::Double},
-        {S::Release},
-        {S::Wait, 5000}},
-       2},
+      {.name = "a single click", .steps = {kPress, kRelease, Wait(500)}, .toggles = 1},
+      {.name = "a double click with its own release",
+       .steps = {kPress, kRelease, Wait(120), kDouble, kRelease, Wait(5000)}, .toggles = 1},
+      {.name = "a double click whose release never came, a click much later",
+       .steps = {kPress, kRelease, kDouble, Wait(3000), kPress, kRelease, Wait(500)}, .toggles = 2},
+      {.name = "a double click whose release never came, a click at once",
+       .steps = {kPress, kRelease, kDouble, kPress, kRelease, Wait(500)}, .toggles = 2},
+      {.name = "a double click, its release, then a click",
+       .steps = {kPress, kRelease, kDouble, kRelease, Wait(800), kPress, kRelease, Wait(500)},
+       .toggles = 2},
+      {.name = "a double click, the menu from the keyboard, a release without a press",
+       .steps = {kPress, kRelease, kDouble, kMenu, kRelease, Wait(500)}, .toggles = 2},
+      {.name = "a double click, the middle button, a release",
+       .steps = {kPress, kRelease, kDouble, kMiddle, kRelease, Wait(500)}, .toggles = 2},
+      {.name = "two double clicks",
+       .steps = {kPress, kRelease, kDouble, kRelease, kPress, kRelease, kDouble, kRelease,
+                 Wait(5000)},
+       .toggles = 2},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Start();
@@ -131,41 +113,55 @@ TEST_F(TrayClicks, OnlyTheReleaseOfADoubleClickIsSwallowed) {
   }
 }
 
+// The language the main window was last given, if any; whether the schedule is armed; whether
+// the program ends or stays.
+enum class Language { None, Turkish, English };
+enum class Schedule { Disarmed, Armed };
+enum class Outcome { Stays, Ends };
+
 // "Çıkış" is the exit command: the same question as "x" while armed, in the language of the
 // start button, and the same end (the settings written, the program ended); No changes
 // nothing. Picked from the menu, it runs once the menu has closed.
 TEST_F(TrayClicks, ExitItemAsksAndEndsAsTheXButtonDoes) {
   const std::wstring kIni = L"C:\\Tools\\Nightfold.ini";
+  struct Question {
+    const wchar_t* text;
+    const wchar_t* caption;
+  };
+  const Question kAskTr = {L"Programı kapatırsanız işlem iptal olacak, emin misiniz?",
+                           L"Çıkış Onay"};
+  const Question kAskEn = {L"Operation will be abort, are you sure?", L"Exit"};
   struct Case {
     const char* name;
-    int language;  // applied before; -1: none
-    bool armed;
-    int answer;
-    const wchar_t* text;  // the question, null: none asked
-    const wchar_t* caption;
-    bool ends;
+    Language language = Language::None;  // applied before
+    Schedule schedule = Schedule::Armed;
+    int answer = 0;
+    const Question* asked = nullptr;  // null: no question
+    Outcome outcome = Outcome::Ends;
   };
+  // clang-format off
   const Case cases[] = {
-      {"disarmed, no language", -1, false, 0, nullptr, nullptr, true},
-      {"disarmed, Turkish", 0, false, 0, nullptr, nullptr, true},
-      {"armed, Turkish, yes", 0, true, win::kIdYes,
-       L"Programı kapatırsanız işlem iptal olacak, emin misiniz?", L"Çıkış Onay", true},
-      {"armed, Turkish, no", 0, true, win::kIdNo,
-       L"Programı kapatırsanız işlem iptal olacak, emin misiniz?", L"Çıkış Onay", false},
-      {"armed, English, yes", 1, true, win::kIdYes, L"Operation will be abort, are you sure?",
-       L"Exit", true},
-      {"armed, English, no", 1, true, win::kIdNo, L"Operation will be abort, are you sure?",
-       L"Exit", false},
+      {.name = "disarmed, no language", .schedule = Schedule::Disarmed},
+      {.name = "disarmed, Turkish", .language = Language::Turkish, .schedule = Schedule::Disarmed},
+      {.name = "armed, Turkish, yes", .language = Language::Turkish, .answer = win::kIdYes,
+       .asked = &kAskTr},
+      {.name = "armed, Turkish, no", .language = Language::Turkish, .answer = win::kIdNo,
+       .asked = &kAskTr, .outcome = Outcome::Stays},
+      {.name = "armed, English, yes", .language = Language::English, .answer = win::kIdYes,
+       .asked = &kAskEn},
+      {.name = "armed, English, no", .language = Language::English, .answer = win::kIdNo,
+       .asked = &kAskEn, .outcome = Outcome::Stays},
   };
+  // clang-format on
   enum Via { XButton, MenuItem };
   for (const Case& c : cases) {
     for (const Via via : {XButton, MenuItem}) {
       SCOPED_TRACE(std::string(c.name) + (via == XButton ? ", \"x\"" : ", \"Çıkış\""));
       platform.files.erase(kIni);
       Start();
-      if (c.language == 0) Form1->ApplyTurkish();
-      if (c.language == 1) Form1->ApplyEnglish();
-      if (c.armed) {
+      if (c.language == Language::Turkish) Form1->ApplyTurkish();
+      if (c.language == Language::English) Form1->ApplyEnglish();
+      if (c.schedule == Schedule::Armed) {
         Form1->cxTimeEdit1.SetValue(MakeTime(23, 59));
         Form1->cxButton1.Click();
         ASSERT_TRUE(Form1->JvClock1.AlarmEnabled());
@@ -182,19 +178,20 @@ TEST_F(TrayClicks, ExitItemAsksAndEndsAsTheXButtonDoes) {
         Icon().UserInput(TrayInput::Menu);
       }
 
-      if (c.text) {
+      if (c.asked) {
         ASSERT_EQ(platform.messageBoxes.size(), 1u);
-        EXPECT_EQ(Narrow(platform.messageBoxes[0].text), Narrow(c.text));
-        EXPECT_EQ(Narrow(platform.messageBoxes[0].caption), Narrow(c.caption));
+        EXPECT_EQ(Narrow(platform.messageBoxes[0].text), Narrow(c.asked->text));
+        EXPECT_EQ(Narrow(platform.messageBoxes[0].caption), Narrow(c.asked->caption));
         EXPECT_EQ(platform.messageBoxes[0].type, 0x24u);
       } else {
         EXPECT_TRUE(platform.messageBoxes.empty());
       }
-      EXPECT_EQ(app->Terminated(), c.ends);
-      EXPECT_EQ(Form1->Visible(), !c.ends);
-      EXPECT_EQ(platform.files.count(kIni) != 0, c.ends) << "settings written at the end only";
-      if (!c.ends) {
-        EXPECT_EQ(Form1->JvClock1.AlarmEnabled(), c.armed);
+      const bool ends = c.outcome == Outcome::Ends;
+      EXPECT_EQ(app->Terminated(), ends);
+      EXPECT_EQ(Form1->Visible(), !ends);
+      EXPECT_EQ(platform.files.count(kIni) != 0, ends) << "settings written at the end only";
+      if (!ends) {
+        EXPECT_EQ(Form1->JvClock1.AlarmEnabled(), c.schedule == Schedule::Armed);
       }
     }
   }

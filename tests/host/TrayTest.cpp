@@ -53,18 +53,15 @@ TEST_F(Tray, IconIsAddedOnceTheStartIsDrawnAndRemovedAtTheEnd) {
 // What comes before the first add settles it: a restarted shell adds at once, an ending
 // session or the program's end leaves the icon out; none is followed by a second add.
 TEST_F(Tray, EventsBeforeTheFirstAddSettleIt) {
+  enum class Outcome { LeftOut, Added };  // the icon, after the event
   struct Case {
     const char* name;
     void (*event)(widgets::TrayIcon&);
-    bool added;
+    Outcome outcome;
   };
   const Case cases[] = {
-      {.name = "shell restarted",
-       .event = [](widgets::TrayIcon& icon) { icon.ShellRestarted(); },
-       .added = true},
-      {.name = "session ending",
-       .event = [](widgets::TrayIcon& icon) { icon.SessionEnding(); },
-       .added = false},
+      {"shell restarted", [](widgets::TrayIcon& icon) { icon.ShellRestarted(); }, Outcome::Added},
+      {"session ending", [](widgets::TrayIcon& icon) { icon.SessionEnding(); }, Outcome::LeftOut},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -76,8 +73,9 @@ TEST_F(Tray, EventsBeforeTheFirstAddSettleIt) {
     EXPECT_FALSE(Icon().AddPending());
     EXPECT_FALSE(shell.TimerRunning(TrayTimer::FirstAdd));
     shell.Advance(5000);
-    EXPECT_EQ(Icon().Added(), c.added);
-    EXPECT_EQ(shell.Requests(), (c.added ? Lines{"DeleteIcon", added} : Lines{}));
+    const bool expectAdded = c.outcome == Outcome::Added;
+    EXPECT_EQ(Icon().Added(), expectAdded) << "the icon added";
+    EXPECT_EQ(shell.Requests(), (expectAdded ? Lines{"DeleteIcon", added} : Lines{}));
   }
   Destroy();
   shell.log.clear();
@@ -296,6 +294,24 @@ TEST_F(Tray, OptionsAndAboutOpenWithoutBeingModalAndStayOpen) {
   EXPECT_TRUE(platform.messageBoxes.empty());
 }
 
+// Whether the schedule is armed, before a command and after it.
+enum class Schedule { Disarmed, Armed };
+constexpr auto Armed = Schedule::Armed;
+constexpr auto Disarmed = Schedule::Disarmed;
+// What the system says when asked whether it can stand by or hibernate.
+enum class Power { Capable, Incapable };
+// The options window's language list: its rows, or none chosen.
+constexpr int kTurkish = 0, kEnglish = 1, kNoLanguage = -1;
+
+Schedule MainSchedule() { return Form1->JvClock1.AlarmEnabled() ? Armed : Disarmed; }
+
+void PrintTo(Schedule s, std::ostream* os) { *os << (s == Armed ? "armed" : "disarmed"); }
+
+Lines Then(Lines first, const Lines& rest) {
+  first.insert(first.end(), rest.begin(), rest.end());
+  return first;
+}
+
 widgets::MenuItem* FindItem(const widgets::MenuItem& menu, const std::string& name) {
   for (const auto& item : menu.Items()) {
     if (item->Name() == name) return item.get();
@@ -331,195 +347,78 @@ TEST_F(Tray, ImmediateCommands) {
   const std::string kNotSupportedEn =
       box("Your system is not support this task.", "Nightfold", "0x30");
   const std::string kDisarm = "disarmed";
+  const std::string kPowerOff = "ExitWindowsEx(0xC, 0x0)";
+  const std::string kReboot = "ExitWindowsEx(0x6, 0x0)";
+  const std::string kEndSession = "ExitWindowsEx(0x0, 0x0)";
+  const std::string kStandBy9x = "SetSystemPowerState(TRUE, FALSE)";
+  const std::string kSuspend = "SetSuspendState(FALSE, FALSE, FALSE)";
+  const std::string kHibernate = "SetSuspendState(TRUE, FALSE, FALSE)";
+  const std::string kCanSuspend = "IsPwrSuspendAllowed";
+  const std::string kCanHibernate = "IsPwrHibernateAllowed";
   const Lines kShut = {"BilgisayarKapat1", "BilgisayarKapat2"};
   const Lines kRestart = {"YenidenBalat1", "YenidenBalat2"};
   const Lines kLogOff = {"OturumuKapat1", "OturumuKapat2"};
+  const Lines k9xStandBy = {"AskyaAl1"};
+  const Lines kNtStandBy = {"AskyaAl2"};
+  const Lines kHibernateItem = {"HazrdaBeklet1"};
+  const Lines kLockItem = {"OturumuKitle1"};
+  constexpr int kYes = win::kIdYes;
+  constexpr int kNo = win::kIdNo;
+  constexpr int kClosed = 2;  // IDCANCEL: the box closed without an answer
 
   struct Case {
     const char* what;
     Lines items;
-    int language;
-    int answer;  // 0: no question may be asked
-    bool capable;
-    bool armed;
-    Lines expected;
-    bool armedAfter;
+    int language = kNoLanguage;
+    int answer = 0;  // 0: no question may be asked
+    Power power = Power::Capable;
+    Schedule before = Armed;
+    Lines expected = {};
+    Schedule after = Disarmed;
   };
+  // clang-format off
   const Case cases[] = {
-      {.what = "shut down, Turkish, yes: stays armed",
-       .items = kShut,
-       .language = 0,
-       .answer = win::kIdYes,
-       .capable = true,
-       .armed = true,
-       .expected = {kShutTr, "ExitWindowsEx(0xC, 0x0)"},
-       .armedAfter = true},
-      {.what = "shut down, English, yes",
-       .items = kShut,
-       .language = 1,
-       .answer = win::kIdYes,
-       .capable = true,
-       .armed = false,
-       .expected = {kShutEn, "ExitWindowsEx(0xC, 0x0)"},
-       .armedAfter = false},
-      {.what = "shut down, no",
-       .items = kShut,
-       .language = 0,
-       .answer = win::kIdNo,
-       .capable = true,
-       .armed = true,
-       .expected = {kShutTr},
-       .armedAfter = true},
-      {.what = "shut down, no language",
-       .items = kShut,
-       .language = -1,
-       .answer = 0,
-       .capable = true,
-       .armed = true,
-       .expected = {},
-       .armedAfter = true},
-      {.what = "restart, Turkish, yes: stays armed",
-       .items = kRestart,
-       .language = 0,
-       .answer = win::kIdYes,
-       .capable = true,
-       .armed = true,
-       .expected = {kRestartTr, "ExitWindowsEx(0x6, 0x0)"},
-       .armedAfter = true},
-      {.what = "restart, English, no",
-       .items = kRestart,
-       .language = 1,
-       .answer = win::kIdNo,
-       .capable = true,
-       .armed = false,
-       .expected = {kRestartEn},
-       .armedAfter = false},
-      {.what = "restart, no language",
-       .items = kRestart,
-       .language = -1,
-       .answer = 0,
-       .capable = true,
-       .armed = false,
-       .expected = {},
-       .armedAfter = false},
-      {.what = "log off, English, yes: stays armed",
-       .items = kLogOff,
-       .language = 1,
-       .answer = win::kIdYes,
-       .capable = true,
-       .armed = true,
-       .expected = {kLogOffEn, "ExitWindowsEx(0x0, 0x0)"},
-       .armedAfter = true},
-      {.what = "log off, Turkish, closed without an answer",
-       .items = kLogOff,
-       .language = 0,
-       .answer = 2,
-       .capable = true,
-       .armed = false,
-       .expected = {kLogOffTr},
-       .armedAfter = false},
-      {.what = "log off, no language",
-       .items = kLogOff,
-       .language = -1,
-       .answer = 0,
-       .capable = true,
-       .armed = true,
-       .expected = {},
-       .armedAfter = true},
-      {.what = "9x stand-by, Turkish, yes: disarms, then stands by",
-       .items = {"AskyaAl1"},
-       .language = 0,
-       .answer = win::kIdYes,
-       .capable = false,
-       .armed = true,
-       .expected = {kStandbyTr, kDisarm, "SetSystemPowerState(TRUE, FALSE)"},
-       .armedAfter = false},
-      {.what = "9x stand-by, English, yes, disarmed",
-       .items = {"AskyaAl1"},
-       .language = 1,
-       .answer = win::kIdYes,
-       .capable = true,
-       .armed = false,
-       .expected = {kStandbyEn, "SetSystemPowerState(TRUE, FALSE)"},
-       .armedAfter = false},
-      {.what = "9x stand-by, no",
-       .items = {"AskyaAl1"},
-       .language = 1,
-       .answer = win::kIdNo,
-       .capable = true,
-       .armed = true,
-       .expected = {kStandbyEn},
-       .armedAfter = true},
-      {.what = "9x stand-by, no language",
-       .items = {"AskyaAl1"},
-       .language = -1,
-       .answer = 0,
-       .capable = true,
-       .armed = true,
-       .expected = {},
-       .armedAfter = true},
-      {.what = "NT stand-by: no question, disarms after the query",
-       .items = {"AskyaAl2"},
-       .language = -1,
-       .answer = 0,
-       .capable = true,
-       .armed = true,
-       .expected = {"IsPwrSuspendAllowed", kDisarm, "SetSuspendState(FALSE, FALSE, FALSE)"},
-       .armedAfter = false},
-      {.what = "NT stand-by unsupported: warns, stays armed",
-       .items = {"AskyaAl2"},
-       .language = 0,
-       .answer = 0,
-       .capable = false,
-       .armed = true,
-       .expected = {"IsPwrSuspendAllowed", kNotSupportedTr},
-       .armedAfter = true},
-      {.what = "hibernate: no question",
-       .items = {"HazrdaBeklet1"},
-       .language = 1,
-       .answer = 0,
-       .capable = true,
-       .armed = false,
-       .expected = {"IsPwrHibernateAllowed", "SetSuspendState(TRUE, FALSE, FALSE)"},
-       .armedAfter = false},
-      {.what = "hibernate, armed: disarms after the query",
-       .items = {"HazrdaBeklet1"},
-       .language = 0,
-       .answer = 0,
-       .capable = true,
-       .armed = true,
-       .expected = {"IsPwrHibernateAllowed", kDisarm, "SetSuspendState(TRUE, FALSE, FALSE)"},
-       .armedAfter = false},
-      {.what = "hibernate unsupported, no language: English warning",
-       .items = {"HazrdaBeklet1"},
-       .language = -1,
-       .answer = 0,
-       .capable = false,
-       .armed = true,
-       .expected = {"IsPwrHibernateAllowed", kNotSupportedEn},
-       .armedAfter = true},
-      {.what = "lock, armed: disarms first, no question",
-       .items = {"OturumuKitle1"},
-       .language = 0,
-       .answer = 0,
-       .capable = true,
-       .armed = true,
-       .expected =
-           [&] {
-             Lines l{kDisarm};
-             l.insert(l.end(), kLock.begin(), kLock.end());
-             return l;
-           }(),
-       .armedAfter = false},
-      {.what = "lock, disarmed",
-       .items = {"OturumuKitle1"},
-       .language = -1,
-       .answer = 0,
-       .capable = true,
-       .armed = false,
-       .expected = kLock,
-       .armedAfter = false},
+      {.what = "shut down, Turkish, yes: stays armed", .items = kShut, .language = kTurkish,
+       .answer = kYes, .expected = {kShutTr, kPowerOff}, .after = Armed},
+      {.what = "shut down, English, yes", .items = kShut, .language = kEnglish, .answer = kYes,
+       .before = Disarmed, .expected = {kShutEn, kPowerOff}},
+      {.what = "shut down, no", .items = kShut, .language = kTurkish, .answer = kNo,
+       .expected = {kShutTr}, .after = Armed},
+      {.what = "shut down, no language", .items = kShut, .after = Armed},
+      {.what = "restart, Turkish, yes: stays armed", .items = kRestart, .language = kTurkish,
+       .answer = kYes, .expected = {kRestartTr, kReboot}, .after = Armed},
+      {.what = "restart, English, no", .items = kRestart, .language = kEnglish, .answer = kNo,
+       .before = Disarmed, .expected = {kRestartEn}},
+      {.what = "restart, no language", .items = kRestart, .before = Disarmed},
+      {.what = "log off, English, yes: stays armed", .items = kLogOff, .language = kEnglish,
+       .answer = kYes, .expected = {kLogOffEn, kEndSession}, .after = Armed},
+      {.what = "log off, Turkish, closed without an answer", .items = kLogOff,
+       .language = kTurkish, .answer = kClosed, .before = Disarmed, .expected = {kLogOffTr}},
+      {.what = "log off, no language", .items = kLogOff, .after = Armed},
+      {.what = "9x stand-by, Turkish, yes: disarms, then stands by", .items = k9xStandBy,
+       .language = kTurkish, .answer = kYes, .power = Power::Incapable,
+       .expected = {kStandbyTr, kDisarm, kStandBy9x}},
+      {.what = "9x stand-by, English, yes, disarmed", .items = k9xStandBy, .language = kEnglish,
+       .answer = kYes, .before = Disarmed, .expected = {kStandbyEn, kStandBy9x}},
+      {.what = "9x stand-by, no", .items = k9xStandBy, .language = kEnglish, .answer = kNo,
+       .expected = {kStandbyEn}, .after = Armed},
+      {.what = "9x stand-by, no language", .items = k9xStandBy, .after = Armed},
+      {.what = "NT stand-by: no question, disarms after the query", .items = kNtStandBy,
+       .expected = {kCanSuspend, kDisarm, kSuspend}},
+      {.what = "NT stand-by unsupported: warns, stays armed", .items = kNtStandBy,
+       .language = kTurkish, .power = Power::Incapable,
+       .expected = {kCanSuspend, kNotSupportedTr}, .after = Armed},
+      {.what = "hibernate: no question", .items = kHibernateItem, .language = kEnglish,
+       .before = Disarmed, .expected = {kCanHibernate, kHibernate}},
+      {.what = "hibernate, armed: disarms after the query", .items = kHibernateItem,
+       .language = kTurkish, .expected = {kCanHibernate, kDisarm, kHibernate}},
+      {.what = "hibernate unsupported, no language: English warning", .items = kHibernateItem,
+       .power = Power::Incapable, .expected = {kCanHibernate, kNotSupportedEn}, .after = Armed},
+      {.what = "lock, armed: disarms first, no question", .items = kLockItem,
+       .language = kTurkish, .expected = Then({kDisarm}, kLock)},
+      {.what = "lock, disarmed", .items = kLockItem, .before = Disarmed, .expected = kLock},
   };
+  // clang-format on
   static const char* const kWatched[] = {"MessageBoxW",         "ExitWindowsEx",  "SetSuspendState",
                                          "SetSystemPowerState", "IsPwr",          "SetErrorMode",
                                          "LoadLibraryA",        "GetProcAddress", "LockWorkStation",
@@ -528,13 +427,13 @@ TEST_F(Tray, ImmediateCommands) {
     for (const std::string& name : c.items) {
       SCOPED_TRACE(std::string(c.what) + " via " + name);
       Destroy();
-      platform.suspendAllowed = platform.hibernateAllowed = c.capable;
+      platform.suspendAllowed = platform.hibernateAllowed = c.power == Power::Capable;
       BuildWithShell();
       ShowMain();
       Form2->cxComboBox1.SetItemIndex(c.language);
       Form1->cxTimeEdit1.SetValue(MakeTime(23, 59));
-      if (c.armed) Form1->cxButton1.Click();
-      ASSERT_EQ(Form1->JvClock1.AlarmEnabled(), c.armed);
+      if (c.before == Armed) Form1->cxButton1.Click();
+      ASSERT_EQ(MainSchedule(), c.before);
       Form1->cxButton1.OnClick = [this] {
         platform.calls.push_back("disarmed");
         Form1->cxButton1Click();
@@ -560,10 +459,11 @@ TEST_F(Tray, ImmediateCommands) {
             break;
           }
       EXPECT_EQ(got, c.expected);
-      EXPECT_EQ(Form1->JvClock1.AlarmEnabled(), c.armedAfter);
-      EXPECT_EQ(!Form1->cxTimeEdit1.Enabled(), c.armedAfter);
+      EXPECT_EQ(MainSchedule(), c.after);
+      EXPECT_EQ(Form1->cxTimeEdit1.Enabled(), c.after == Disarmed)
+          << "the time field is locked while armed";
       const wchar_t* expected =
-          c.armedAfter ? (english ? L"Abort" : L"İptal") : (english ? L"Start" : L"Başlat");
+          c.after == Armed ? (english ? L"Abort" : L"İptal") : (english ? L"Start" : L"Başlat");
       EXPECT_EQ(Form1->cxButton1.Caption(), expected);
     }
   }

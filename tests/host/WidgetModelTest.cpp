@@ -49,12 +49,18 @@ TEST_F(Widgets, ComboBoxNotifiesOnlyRealIndexChanges) {
     int expectedChanges;
   };
   const Step steps[] = {
-      {0, 0, 1},  {0, 0, 1},  // same index: nothing
-      {2, 2, 2},  {3, 2, 2},  // out of range: refused
-      {-2, 2, 2}, {-1, -1, 3}, {1, 1, 4}, {1, 1, 4},
+      {.write = 0, .expectedIndex = 0, .expectedChanges = 1},
+      {.write = 0, .expectedIndex = 0, .expectedChanges = 1},  // same index: nothing
+      {.write = 2, .expectedIndex = 2, .expectedChanges = 2},
+      {.write = 3, .expectedIndex = 2, .expectedChanges = 2},  // out of range: refused
+      {.write = -2, .expectedIndex = 2, .expectedChanges = 2},
+      {.write = -1, .expectedIndex = -1, .expectedChanges = 3},
+      {.write = 1, .expectedIndex = 1, .expectedChanges = 4},
+      {.write = 1, .expectedIndex = 1, .expectedChanges = 4},
   };
-  for (const Step& s : steps) {
-    SCOPED_TRACE(s.write);
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const Step& s = steps[i];
+    SCOPED_TRACE(testing::Message() << "step " << i << ": index " << s.write << " from code");
     list.SetItemIndex(s.write);
     EXPECT_EQ(list.ItemIndex(), s.expectedIndex);
     EXPECT_EQ(changes, s.expectedChanges);
@@ -203,7 +209,9 @@ TEST_F(Widgets, TextEditCutsTextBeyondItsLimitAtACharacterBoundary) {
       {L"abc" + pair + L"x", L"abc" + pair},
       {L"", L""},
   };
-  for (const Case& c : cases) {
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    SCOPED_TRACE(testing::Message() << "case " << i << ": " << c.given.size() << " units given");
     limited.SetText(c.given);
     EXPECT_EQ(Narrow(limited.Text()), Narrow(c.held)) << "from code";
     limited.UserEdited(c.given);

@@ -4,7 +4,9 @@
 namespace nf::widgets::win32 {
 namespace {
 
-TEST_F(WidgetPeerTest, ValuesSetFromCodeSendNoNotification) {
+class ControlInputTest : public PeerTest {};
+
+TEST_F(ControlInputTest, ValuesSetFromCodeSendNoNotification) {
   auto& timePeer = static_cast<TimeEditPeer&>(PeerOf(form->time));
   int comboChanges = 0;
   int timeChanges = 0;
@@ -24,42 +26,33 @@ TEST_F(WidgetPeerTest, ValuesSetFromCodeSendNoNotification) {
   struct Case {
     const char* name;
     std::function<void()> act;
-    std::vector<Sent> expected;
-    int comboChanges;  // the model's own change events, raised for code changes too
-    int timeChanges;
+    std::vector<Sent> expected = {};
+    int comboChanges = 0;  // the model's own change events, raised for code changes too
+    int timeChanges = 0;
   };
+  const Millis kNewTime = MakeTime(7, 45, 30);
+  // clang-format off
   const Case cases[] = {
-      {"new row from code", [&] { form->combo.SetItemIndex(2); }, {{combo, CB_SETCURSEL, 2}}, 1, 0},
-      {"same row from code", [&] { form->combo.SetItemIndex(2); }, {}, 0, 0},
-      {"peer told of an index it already shows",
-       [&] { PeerOf(form->combo).Changed(Prop::ItemIndex); },
-       {},
-       0,
-       0},
-      {"peer told of rows it already shows",
-       [&] { PeerOf(form->combo).Changed(Prop::Items); },
-       {},
-       0,
-       0},
-      {"new caption", [&] { form->start.SetCaption(L"Go"); }, {{button, WM_SETTEXT, 0}}, 0, 0},
-      {"peer told of the caption it already shows",
-       [&] { PeerOf(form->start).Changed(Prop::Caption); },
-       {},
-       0,
-       0},
+      {.name = "new row from code", .act = [&] { form->combo.SetItemIndex(2); },
+       .expected = {{combo, CB_SETCURSEL, 2}}, .comboChanges = 1},
+      {.name = "same row from code", .act = [&] { form->combo.SetItemIndex(2); }},
+      {.name = "peer told of an index it already shows",
+       .act = [&] { PeerOf(form->combo).Changed(Prop::ItemIndex); }},
+      {.name = "peer told of rows it already shows",
+       .act = [&] { PeerOf(form->combo).Changed(Prop::Items); }},
+      {.name = "new caption", .act = [&] { form->start.SetCaption(L"Go"); },
+       .expected = {{button, WM_SETTEXT, 0}}},
+      {.name = "peer told of the caption it already shows",
+       .act = [&] { PeerOf(form->start).Changed(Prop::Caption); }},
       // The field's own EN_CHANGE comes, and is not taken for typing.
-      {"new time",
-       [&] { form->time.SetValue(MakeTime(7, 45, 30)); },
-       {{timeBox, WM_SETTEXT, 0}, {field, WM_SETTEXT, 0}, {timeBox, WM_COMMAND, EN_CHANGE}},
-       0,
-       1},
-      {"same time", [&] { form->time.SetValue(MakeTime(7, 45, 30)); }, {}, 0, 0},
-      {"peer told of the time it already shows",
-       [&] { PeerOf(form->time).Changed(Prop::Value); },
-       {},
-       0,
-       0},
+      {.name = "new time", .act = [&] { form->time.SetValue(kNewTime); },
+       .expected = {{timeBox, WM_SETTEXT, 0}, {field, WM_SETTEXT, 0},
+                    {timeBox, WM_COMMAND, EN_CHANGE}}, .timeChanges = 1},
+      {.name = "same time", .act = [&] { form->time.SetValue(kNewTime); }},
+      {.name = "peer told of the time it already shows",
+       .act = [&] { PeerOf(form->time).Changed(Prop::Value); }},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     comboChanges = 0;
@@ -69,8 +62,8 @@ TEST_F(WidgetPeerTest, ValuesSetFromCodeSendNoNotification) {
     const std::vector<Sent> got = log.Take();
     EXPECT_EQ(c.expected, got) << "expected " << log.Describe(c.expected) << ", got "
                                << log.Describe(got);
-    EXPECT_EQ(c.comboChanges, comboChanges);
-    EXPECT_EQ(c.timeChanges, timeChanges);
+    EXPECT_EQ(c.comboChanges, comboChanges) << "combo box change events";
+    EXPECT_EQ(c.timeChanges, timeChanges) << "time field change events";
   }
   // Had the field's EN_CHANGE been taken for typing, a focus loss would drop the seconds.
   ShowForm();
@@ -79,7 +72,7 @@ TEST_F(WidgetPeerTest, ValuesSetFromCodeSendNoNotification) {
   EXPECT_EQ(MakeTime(7, 45, 30), form->time.Value());
 }
 
-TEST_F(WidgetPeerTest, UserPickRaisesOneChange) {
+TEST_F(ControlInputTest, UserPickRaisesOneChange) {
   ShowForm();
   std::vector<int> seen;
   form->combo.OnChange = [&] { seen.push_back(form->combo.ItemIndex()); };
@@ -105,7 +98,7 @@ TEST_F(WidgetPeerTest, UserPickRaisesOneChange) {
   EXPECT_EQ(2, SendMessageW(combo, CB_GETCURSEL, 0, 0));
 }
 
-TEST_F(WidgetPeerTest, TypedTimeIsTakenAtFocusLoss) {
+TEST_F(ControlInputTest, TypedTimeIsTakenAtFocusLoss) {
   ShowForm();
   const HWND field = static_cast<TimeEditPeer&>(PeerOf(form->time)).Field();
   struct Case {
@@ -142,7 +135,7 @@ TEST_F(WidgetPeerTest, TypedTimeIsTakenAtFocusLoss) {
   }
 }
 
-TEST_F(WidgetPeerTest, SpinStepsThePartWithTheCaret) {
+TEST_F(ControlInputTest, SpinStepsThePartWithTheCaret) {
   ShowForm();
   auto& peer = static_cast<TimeEditPeer&>(PeerOf(form->time));
   const HWND field = peer.Field();
@@ -189,7 +182,7 @@ TEST_F(WidgetPeerTest, SpinStepsThePartWithTheCaret) {
   }
 }
 
-TEST_F(WidgetPeerTest, ButtonClicksOnceWithTheFocusOnIt) {
+TEST_F(ControlInputTest, ButtonClicksOnceWithTheFocusOnIt) {
   ShowForm();
   const HWND button = H(form->start);
   int clicks = 0;
@@ -245,7 +238,7 @@ TEST_F(WidgetPeerTest, ButtonClicksOnceWithTheFocusOnIt) {
   EXPECT_EQ(0, clicks) << "a disabled button does not click";
 }
 
-TEST_F(WidgetPeerTest, TextFieldsTakeTypingAndShowCodeTextSilently) {
+TEST_F(ControlInputTest, TextFieldsTakeTypingAndShowCodeTextSilently) {
   TextForm* text = nullptr;
   CreateWithWindows(text);
   text->Show();
@@ -281,7 +274,7 @@ TEST_F(WidgetPeerTest, TextFieldsTakeTypingAndShowCodeTextSilently) {
                            << log.Describe(got);
 }
 
-TEST_F(WidgetPeerTest, CheckBoxesShowTheModelsState) {
+TEST_F(ControlInputTest, CheckBoxesShowTheModelsState) {
   TextForm* text = nullptr;
   CreateWithWindows(text);
   text->Show();
@@ -298,29 +291,32 @@ TEST_F(WidgetPeerTest, CheckBoxesShowTheModelsState) {
   EXPECT_TRUE(checked(text->repeat));
   EXPECT_TRUE(clicks.empty());
 
+  // What the model and the boxes hold afterwards.
+  enum class Check { Off, On };
+  constexpr auto On = Check::On;
   struct Case {
     const char* name;
     CheckBox* clicked;
-    bool repeat, a, b;  // what the model and the boxes hold afterwards
+    Check repeat = Check::Off, a = Check::Off, b = Check::Off;
   };
   const Case cases[] = {
-      {"check box off", &text->repeat, false, false, false},
-      {"check box on", &text->repeat, true, false, false},
-      {"first radio", &text->radioA, true, true, false},
-      {"second radio clears the first", &text->radioB, true, false, true},
-      {"a checked radio stays checked", &text->radioB, true, false, true},
+      {.name = "check box off", .clicked = &text->repeat},
+      {.name = "check box on", .clicked = &text->repeat, .repeat = On},
+      {.name = "first radio", .clicked = &text->radioA, .repeat = On, .a = On},
+      {.name = "second radio clears the first", .clicked = &text->radioB, .repeat = On, .b = On},
+      {.name = "a checked radio stays checked", .clicked = &text->radioB, .repeat = On, .b = On},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     clicks.clear();
     SendMessageW(H(*c.clicked), BM_CLICK, 0, 0);
     EXPECT_EQ(std::vector<std::string>{c.clicked->Name()}, clicks);
-    EXPECT_EQ(c.repeat, text->repeat.Checked());
-    EXPECT_EQ(c.a, text->radioA.Checked());
-    EXPECT_EQ(c.b, text->radioB.Checked());
-    EXPECT_EQ(c.repeat, checked(text->repeat));
-    EXPECT_EQ(c.a, checked(text->radioA));
-    EXPECT_EQ(c.b, checked(text->radioB));
+    EXPECT_EQ(c.repeat == On, text->repeat.Checked()) << "repeat, in the model";
+    EXPECT_EQ(c.a == On, text->radioA.Checked()) << "first radio, in the model";
+    EXPECT_EQ(c.b == On, text->radioB.Checked()) << "second radio, in the model";
+    EXPECT_EQ(c.repeat == On, checked(text->repeat)) << "repeat, on the screen";
+    EXPECT_EQ(c.a == On, checked(text->radioA)) << "first radio, on the screen";
+    EXPECT_EQ(c.b == On, checked(text->radioB)) << "second radio, on the screen";
   }
 }
 

@@ -5,7 +5,9 @@
 namespace nf::widgets::win32 {
 namespace {
 
-TEST_F(WidgetPeerTest, PaintedControlChangesRepaintTheirArea) {
+class ControlPaintTest : public PeerTest {};
+
+TEST_F(ControlPaintTest, PaintedControlChangesRepaintTheirArea) {
   ShowForm();
   const HWND hwnd = H(*form);
   UpdateWindow(hwnd);
@@ -32,7 +34,7 @@ TEST_F(WidgetPeerTest, PaintedControlChangesRepaintTheirArea) {
   }
 }
 
-TEST_F(WidgetPeerTest, FormPaintsStripsAndHeaderBars) {
+TEST_F(ControlPaintTest, FormPaintsStripsAndHeaderBars) {
   form->header.SetCaption(L"");  // plain bands, no text over them
   const Snapshot shot(H(*form));
   EXPECT_COLOR(Ref(colors::White), shot.At(230, 290)) << "background";
@@ -57,7 +59,7 @@ TEST_F(WidgetPeerTest, FormPaintsStripsAndHeaderBars) {
   EXPECT_GT(white, 20);
 }
 
-TEST_F(WidgetPeerTest, ButtonFaceShowsItsState) {
+TEST_F(ControlPaintTest, ButtonFaceShowsItsState) {
   ShowForm();
   const HWND button = H(form->other);
   const auto face = [&] { return Snapshot(button).At(2, 2); };
@@ -87,7 +89,7 @@ TEST_F(WidgetPeerTest, ButtonFaceShowsItsState) {
   EXPECT_GT(disabled.Count(GetSysColor(COLOR_GRAYTEXT)), 0);
 }
 
-TEST_F(WidgetPeerTest, DisabledTimeFieldShowsRedOnBlack) {
+TEST_F(ControlPaintTest, DisabledTimeFieldShowsRedOnBlack) {
   auto& peer = static_cast<TimeEditPeer&>(PeerOf(form->time));
   form->time.SetValue(MakeTime(12, 34));
   form->time.SetEnabled(false);
@@ -106,7 +108,7 @@ TEST_F(WidgetPeerTest, DisabledTimeFieldShowsRedOnBlack) {
   EXPECT_EQ(0, on.Count(Ref(colors::Red)));
 }
 
-TEST_F(WidgetPeerTest, PointerOverAFieldGivesItTheHotBackground) {
+TEST_F(ControlPaintTest, PointerOverAFieldGivesItTheHotBackground) {
   // A list box paints its field only while it is on the screen.
   ShowForm();
   const HWND field = static_cast<TimeEditPeer&>(PeerOf(form->time)).Field();
@@ -140,7 +142,7 @@ TEST_F(WidgetPeerTest, PointerOverAFieldGivesItTheHotBackground) {
   }
 }
 
-TEST_F(WidgetPeerTest, LabelShowsItsCaptionWithAShadowAndKeepsItsPresses) {
+TEST_F(ControlPaintTest, LabelShowsItsCaptionWithAShadowAndKeepsItsPresses) {
   TextForm* text = nullptr;
   CreateWithWindows(text);
   EXPECT_EQ("Static", ClassOf(H(text->label)));

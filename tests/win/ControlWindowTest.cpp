@@ -8,7 +8,9 @@
 namespace nf::widgets::win32 {
 namespace {
 
-TEST_F(WidgetPeerTest, ControlWindowsMirrorTheModel) {
+class ControlWindowTest : public PeerTest {};
+
+TEST_F(ControlWindowTest, ControlWindowsMirrorTheModel) {
   EXPECT_EQ("Button", ClassOf(H(form->start)));
   EXPECT_EQ("Start", Text(H(form->start)));
   EXPECT_TRUE(GetWindowLongPtrW(H(form->start), GWL_STYLE) & WS_TABSTOP);
@@ -154,7 +156,7 @@ class EditLayoutLog {
 // for a long unbroken line is a good part of a second each time: a note's window is made
 // empty and gets the note once, after its font and tab stops. A tab stop of 4 dialog units
 // (one average character) keeps a line of tabs as quick to lay out as any other.
-TEST_F(WidgetPeerTest, ANoteIsLaidOutOnceItsWindowIsReady) {
+TEST_F(ControlWindowTest, ANoteIsLaidOutOnceItsWindowIsReady) {
   TextForm* reference = nullptr;
   TextForm& text = app.CreateForm(reference);
   text.line.SetText(L"C:\\alarm.wav");
@@ -192,7 +194,7 @@ LRESULT CALLBACK ForeignProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 // Every window goes through the one procedure the program's own classes have; a system
 // control gets it in front of its class's, keeps its own bytes and user data, and gets its
 // class's procedure back when its form lets go.
-TEST_F(WidgetPeerTest, SystemControlsShareTheOneProcedureAndGetTheirClassBack) {
+TEST_F(ControlWindowTest, SystemControlsShareTheOneProcedureAndGetTheirClassBack) {
   TextForm* text = nullptr;
   CreateWithWindows(text);
   const HWND field = static_cast<TimeEditPeer&>(PeerOf(form->time)).Field();
@@ -231,7 +233,7 @@ TEST_F(WidgetPeerTest, SystemControlsShareTheOneProcedureAndGetTheirClassBack) {
 }
 
 // Accessibility tools tell a control's kind by the class it is built on.
-TEST_F(WidgetPeerTest, ControlsReportTheirBaseClass) {
+TEST_F(ControlWindowTest, ControlsReportTheirBaseClass) {
   TextForm* text = nullptr;
   CreateWithWindows(text);
   const auto realClass = [](HWND hwnd) {
@@ -261,7 +263,7 @@ TEST_F(WidgetPeerTest, ControlsReportTheirBaseClass) {
 
 // Check and radio boxes are drawn by the system, so they are common controls 6 (BCM_GETIDEALSIZE
 // is theirs alone); the self-drawn controls come from user32, which never loads comctl32.
-TEST_F(WidgetPeerTest, OnlyTheSystemDrawnBoxesAreCommonControls6) {
+TEST_F(ControlWindowTest, OnlyTheSystemDrawnBoxesAreCommonControls6) {
   TextForm* text = nullptr;
   CreateWithWindows(text);
   const auto v6 = [](HWND hwnd) {
@@ -273,7 +275,7 @@ TEST_F(WidgetPeerTest, OnlyTheSystemDrawnBoxesAreCommonControls6) {
   EXPECT_FALSE(v6(H(form->start))) << "the self-drawn button";
 }
 
-TEST_F(WidgetPeerTest, SystemControlsShareFontsAndBrushes) {
+TEST_F(ControlWindowTest, SystemControlsShareFontsAndBrushes) {
   TextForm* text = nullptr;
   CreateWithWindows(text);
   const HWND field = static_cast<TimeEditPeer&>(PeerOf(form->time)).Field();

@@ -180,27 +180,32 @@ TEST_F(FocusCueTest, FocusedTaskListTextReadsOnItsField) {
   EXPECT_GE(legible, 20) << "text pixels readable on the field " << Hex(field);
 }
 
+// What Escape does to a window.
+enum class Escape { Closes, StaysOpen };
+
 struct EscapeCase {
   const char* form;
-  // Still on the screen after Escape.
-  bool staysOpen;
+  Escape escape = Escape::Closes;
 };
 
 // Escape closes the options, about and chooser windows as their "x" does and the reminder
 // as its OK button does; the main window has nothing to cancel.
 TEST_F(FocusCueTest, EscapeClosesTheSecondaryWindows) {
-  const EscapeCase cases[] = {{.form = "Form2", .staysOpen = false},
-                              {.form = "Form3", .staysOpen = false},
-                              {.form = "Form4", .staysOpen = false},
-                              {.form = "Form5", .staysOpen = false},
-                              {.form = "Form1", .staysOpen = true}};
+  const EscapeCase cases[] = {
+      {.form = "Form2"},
+      {.form = "Form3"},
+      {.form = "Form4"},
+      {.form = "Form5"},
+      {.form = "Form1", .escape = Escape::StaysOpen},
+  };
   for (const EscapeCase& c : cases) {
     SCOPED_TRACE(c.form);
     widgets::Form& form = FormNamed(c.form);
     ShowAndActivate(form);
     Key(VK_ESCAPE);
-    EXPECT_EQ(c.staysOpen, form.Visible());
-    EXPECT_EQ(c.staysOpen, IsWindowVisible(H(form)) != FALSE);
+    const bool staysOpen = c.escape == Escape::StaysOpen;
+    EXPECT_EQ(staysOpen, form.Visible()) << "still shown, in the model";
+    EXPECT_EQ(staysOpen, IsWindowVisible(H(form)) != FALSE) << "still shown, on the screen";
   }
   EXPECT_TRUE(nf::Form1->Visible());
 }

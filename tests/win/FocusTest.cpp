@@ -4,12 +4,17 @@
 namespace nf::widgets::win32 {
 namespace {
 
-TEST_F(WidgetPeerTest, FocusFollowsTheNativeFocusAndTheTabOrder) {
+class FocusTest : public PeerTest {};
+
+TEST_F(FocusTest, FocusFollowsTheNativeFocusAndTheTabOrder) {
   ShowForm();
-  const auto tab = [&](bool shift) {
+  enum class Tab { Forward, Back };  // Tab, or Shift+Tab
+  constexpr auto Forward = Tab::Forward;
+  constexpr auto Back = Tab::Back;
+  const auto tab = [&](Tab direction) {
     BYTE keys[256] = {};
     GetKeyboardState(keys);
-    keys[VK_SHIFT] = shift ? 0x80 : 0;
+    keys[VK_SHIFT] = direction == Back ? 0x80 : 0;
     SetKeyboardState(keys);
     PostMessageW(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
     Pump(0);
@@ -21,26 +26,29 @@ TEST_F(WidgetPeerTest, FocusFollowsTheNativeFocusAndTheTabOrder) {
   form->combo.SetFocus();
   EXPECT_EQ(H(form->combo), GetFocus()) << "focus from code reaches the window";
   struct Step {
-    bool shift;
+    Tab direction;
     Control* expected;
     HWND native;
   };
   const Step steps[] = {
-      {false, &form->time, field},           {false, &form->start, H(form->start)},
-      {false, &form->other, H(form->other)}, {false, &form->combo, H(form->combo)},
-      {true, &form->other, H(form->other)},  {true, &form->start, H(form->start)},
+      {Forward, &form->time, field},           {Forward, &form->start, H(form->start)},
+      {Forward, &form->other, H(form->other)}, {Forward, &form->combo, H(form->combo)},
+      {Back, &form->other, H(form->other)},    {Back, &form->start, H(form->start)},
   };
-  for (const Step& s : steps) {
-    SCOPED_TRACE(s.expected->Name());
-    tab(s.shift);
+  for (size_t i = 0; i < std::size(steps); ++i) {
+    const Step& s = steps[i];
+    SCOPED_TRACE(testing::Message() << "step " << i << ": " << (s.direction == Back ? "Shift+" : "")
+                                    << "Tab to " << s.expected->Name());
+    tab(s.direction);
     EXPECT_EQ(s.native, GetFocus());
-    EXPECT_EQ(s.expected, form->FocusedControl());
+    const Control* focused = form->FocusedControl();
+    EXPECT_EQ(s.expected, focused) << "the focus is on " << (focused ? focused->Name() : "nothing");
   }
 
   // Disabled controls are passed over; the focus leaves a control that is disabled.
   form->time.SetEnabled(false);
   form->combo.SetFocus();
-  tab(false);
+  tab(Forward);
   EXPECT_EQ(&form->start, form->FocusedControl());
   form->start.SetEnabled(false);
   EXPECT_EQ(nullptr, form->FocusedControl());

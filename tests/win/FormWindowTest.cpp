@@ -4,7 +4,9 @@
 namespace nf::widgets::win32 {
 namespace {
 
-TEST_F(WidgetPeerTest, ApplicationWindowHearsTheBroadcastItListensFor) {
+class FormWindowTest : public PeerTest {};
+
+TEST_F(FormWindowTest, ApplicationWindowHearsTheBroadcastItListensFor) {
   int heard = 0;
   // Without a message (registering failed) nothing counts as one, WM_NULL included.
   layer.OnBroadcast(0, [&] { ++heard; });
@@ -20,7 +22,7 @@ TEST_F(WidgetPeerTest, ApplicationWindowHearsTheBroadcastItListensFor) {
   EXPECT_EQ(1, heard) << "expected the summons once and nothing for the other message";
 }
 
-TEST_F(WidgetPeerTest, FormWindowIsABorderlessOwnedPopupFollowingTheModel) {
+TEST_F(FormWindowTest, FormWindowIsABorderlessOwnedPopupFollowingTheModel) {
   const HWND hwnd = H(*form);
   const HWND appWindow = layer.ApplicationWindow();
   ASSERT_TRUE(hwnd);
@@ -65,13 +67,13 @@ TEST_F(WidgetPeerTest, FormWindowIsABorderlessOwnedPopupFollowingTheModel) {
   EXPECT_FALSE(IsWindowVisible(appWindow));
 }
 
-TEST_F(WidgetPeerTest, StayOnTopFormIsTopmost) {
+TEST_F(FormWindowTest, StayOnTopFormIsTopmost) {
   DialogForm* dialog = nullptr;
   CreateWithWindows(dialog);
   EXPECT_TRUE(GetWindowLongPtrW(H(*dialog), GWL_EXSTYLE) & WS_EX_TOPMOST);
 }
 
-TEST_F(WidgetPeerTest, ShowingAShownFormBringsItToTheFront) {
+TEST_F(FormWindowTest, ShowingAShownFormBringsItToTheFront) {
   DialogForm* dialog = nullptr;
   CreateWithWindows(dialog);
   ShowForm();
@@ -83,7 +85,7 @@ TEST_F(WidgetPeerTest, ShowingAShownFormBringsItToTheFront) {
   EXPECT_TRUE(IsWindowVisible(H(*dialog))) << "the other form stays shown";
 }
 
-TEST_F(WidgetPeerTest, CloseRequestsGoToTheModel) {
+TEST_F(FormWindowTest, CloseRequestsGoToTheModel) {
   ShowForm();
   bool refuse = true;
   int closes = 0;
@@ -112,15 +114,16 @@ TEST_F(WidgetPeerTest, CloseRequestsGoToTheModel) {
 
 // A form after the main one gets its windows only when first shown or when its handle is
 // asked for; they then show what the model was given meanwhile.
-TEST_F(WidgetPeerTest, LaterFormsWindowsAreMadeWhenFirstNeeded) {
+TEST_F(FormWindowTest, LaterFormsWindowsAreMadeWhenFirstNeeded) {
+  enum class Window { Hidden, Visible };
   struct Case {
     const char* name;
     void (*need)(TextForm&);
-    bool shown;
+    Window window;
   };
   const Case cases[] = {
-      {"shown", [](TextForm& f) { f.Show(); }, true},
-      {"handle asked for", [](TextForm& f) { (void)f.Handle(); }, false},
+      {"shown", [](TextForm& f) { f.Show(); }, Window::Visible},
+      {"handle asked for", [](TextForm& f) { (void)f.Handle(); }, Window::Hidden},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -132,7 +135,7 @@ TEST_F(WidgetPeerTest, LaterFormsWindowsAreMadeWhenFirstNeeded) {
     c.need(*text);
     const HWND hwnd = H(*text);
     ASSERT_TRUE(IsWindow(hwnd));
-    EXPECT_EQ(c.shown, IsWindowVisible(hwnd) != FALSE);
+    EXPECT_EQ(c.window == Window::Visible, IsWindowVisible(hwnd) != FALSE) << "visible";
     EXPECT_EQ("Meanwhile", Text(H(text->label)));
     RECT r{};
     GetWindowRect(hwnd, &r);
@@ -143,7 +146,7 @@ TEST_F(WidgetPeerTest, LaterFormsWindowsAreMadeWhenFirstNeeded) {
   }
 }
 
-TEST_F(WidgetPeerTest, ModalShowRunsItsLoopUntilClosedFromInside) {
+TEST_F(FormWindowTest, ModalShowRunsItsLoopUntilClosedFromInside) {
   DialogForm* dialog = nullptr;
   CreateWithWindows(dialog);
   ShowForm();
@@ -179,7 +182,7 @@ TEST_F(WidgetPeerTest, ModalShowRunsItsLoopUntilClosedFromInside) {
       << "the form that was active before gets the activation back";
 }
 
-TEST_F(WidgetPeerTest, ModalLoopLeavesOnQuitAndKeepsTheQuitRequest) {
+TEST_F(FormWindowTest, ModalLoopLeavesOnQuitAndKeepsTheQuitRequest) {
   DialogForm* dialog = nullptr;
   CreateWithWindows(dialog);
   ShowForm();
@@ -192,7 +195,7 @@ TEST_F(WidgetPeerTest, ModalLoopLeavesOnQuitAndKeepsTheQuitRequest) {
   EXPECT_EQ(7u, msg.wParam);
 }
 
-TEST_F(WidgetPeerTest, PressesGoToTheHeaderOrTheForm) {
+TEST_F(FormWindowTest, PressesGoToTheHeaderOrTheForm) {
   std::vector<std::string> got;
   form->OnMouseDown = [&](int button) { got.push_back("form " + std::to_string(button)); };
   form->header.OnMouseDown = [&](int button) { got.push_back("header " + std::to_string(button)); };
@@ -219,7 +222,7 @@ TEST_F(WidgetPeerTest, PressesGoToTheHeaderOrTheForm) {
   }
 }
 
-TEST_F(WidgetPeerTest, SettingsChangeReachesEveryChildWindowOnce) {
+TEST_F(FormWindowTest, SettingsChangeReachesEveryChildWindowOnce) {
   const std::vector<std::pair<HWND, std::string>> children = {{H(form->combo), "combo"},
                                                               {H(form->time), "time"},
                                                               {H(form->start), "start"},

@@ -4,7 +4,9 @@
 namespace nf::widgets::win32 {
 namespace {
 
-TEST_F(WidgetPeerTest, HintsAreBalloonsFollowingThePointerAndTheModel) {
+class HintTest : public PeerTest {};
+
+TEST_F(HintTest, HintsAreBalloonsFollowingThePointerAndTheModel) {
   ShowForm();
   HintController& hints = layer.WindowOf(*form)->Hints();
   const auto pointAt = [&](HWND hwnd) {

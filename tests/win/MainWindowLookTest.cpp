@@ -68,19 +68,30 @@ class MainWindowLook : public test::LayerTest {
   }
 };
 
+enum class Weight { Regular, Bold };
+enum class Underline { None, Underlined };
+enum class Charset { Default, Turkish };  // the character set the font was requested with
+constexpr auto Regular = Weight::Regular;
+constexpr auto Underlined = Underline::Underlined;
+constexpr auto Turkish = Charset::Turkish;
+
 struct FontSeen {
   std::wstring face;
   int height;
-  bool bold, underline;
-  bool turkish = false;  // requested with the Turkish character set
+  Weight weight = Weight::Bold;
+  Underline underline = Underline::None;
+  Charset charset = Charset::Default;
 };
 
 std::optional<FontSeen> FontOf(HWND hwnd) {
   const auto font = reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0));
   LOGFONTW lf{};
   if (!font || !GetObjectW(font, sizeof lf, &lf)) return std::nullopt;
-  return FontSeen{lf.lfFaceName, -lf.lfHeight, lf.lfWeight >= FW_BOLD, lf.lfUnderline != 0,
-                  lf.lfCharSet == TURKISH_CHARSET};
+  return FontSeen{.face = lf.lfFaceName,
+                  .height = -lf.lfHeight,
+                  .weight = lf.lfWeight >= FW_BOLD ? Weight::Bold : Regular,
+                  .underline = lf.lfUnderline != 0 ? Underlined : Underline::None,
+                  .charset = lf.lfCharSet == TURKISH_CHARSET ? Turkish : Charset::Default};
 }
 
 TEST_F(MainWindowLook, EveryControlInItsPlaceWithItsFontAndColours) {
@@ -98,48 +109,29 @@ TEST_F(MainWindowLook, EveryControlInItsPlaceWithItsFontAndColours) {
     std::optional<COLORREF> face;  // the pixel at (2, 2) at rest, where the control owns it
     COLORREF text;                 // a colour its caption or value shows in
   };
+  // clang-format off
   const Windowed windowed[] = {
-      {F().cxButton3,
-       {152, 48, 33, 17},
-       {L"MS Sans Serif", 19, true, false},
-       Ref(colors::SkyBlue),
-       Sys(COLOR_WINDOWTEXT)},
-      {F().cxButton4,
-       {184, 48, 41, 17},
-       {L"MS Sans Serif", 19, false, false},
-       Ref(colors::SkyBlue),
-       Sys(COLOR_WINDOW)},
-      {F().JvClock1,
-       {24, 112, 193, 33},
-       {L"Arial", 0, true, false},
-       Ref(colors::White),
-       Ref(colors::Maroon)},
-      {F().cxTimeEdit1,
-       {16, 184, 209, 42},
-       {L"Arial", 29, true, false, true},
-       Sys(COLOR_WINDOW),
-       Sys(COLOR_WINDOWTEXT)},
-      {F().cxComboBox1,
-       {24, 272, 193, 24},
-       {L"MS Sans Serif", 13, true, false},
-       std::nullopt,
-       Sys(COLOR_WINDOWTEXT)},
-      {F().cxButton1,
-       {16, 312, 209, 41},
-       {L"Arial Black", 24, true, false, true},
-       Ref(colors::SkyBlue),
-       Sys(COLOR_WINDOWTEXT)},
-      {F().cxButton5,
-       {16, 360, 209, 17},
-       {L"MS Sans Serif", 11, true, false},
-       Ref(colors::SkyBlue),
-       Sys(COLOR_WINDOW)},
-      {F().JvTransparentButton1,
-       {0, 375, 242, 50},
-       {L"Comic Sans MS", 13, true, true, true},
-       std::nullopt,
-       Ref(colors::Red)},
+      {F().cxButton3, {152, 48, 33, 17}, {.face = L"MS Sans Serif", .height = 19},
+       Ref(colors::SkyBlue), Sys(COLOR_WINDOWTEXT)},
+      {F().cxButton4, {184, 48, 41, 17},
+       {.face = L"MS Sans Serif", .height = 19, .weight = Regular},
+       Ref(colors::SkyBlue), Sys(COLOR_WINDOW)},
+      {F().JvClock1, {24, 112, 193, 33}, {.face = L"Arial", .height = 0},
+       Ref(colors::White), Ref(colors::Maroon)},
+      {F().cxTimeEdit1, {16, 184, 209, 42}, {.face = L"Arial", .height = 29, .charset = Turkish},
+       Sys(COLOR_WINDOW), Sys(COLOR_WINDOWTEXT)},
+      {F().cxComboBox1, {24, 272, 193, 24}, {.face = L"MS Sans Serif", .height = 13},
+       std::nullopt, Sys(COLOR_WINDOWTEXT)},
+      {F().cxButton1, {16, 312, 209, 41},
+       {.face = L"Arial Black", .height = 24, .charset = Turkish},
+       Ref(colors::SkyBlue), Sys(COLOR_WINDOWTEXT)},
+      {F().cxButton5, {16, 360, 209, 17}, {.face = L"MS Sans Serif", .height = 11},
+       Ref(colors::SkyBlue), Sys(COLOR_WINDOW)},
+      {F().JvTransparentButton1, {0, 375, 242, 50},
+       {.face = L"Comic Sans MS", .height = 13, .underline = Underlined, .charset = Turkish},
+       std::nullopt, Ref(colors::Red)},
   };
+  // clang-format on
   F().cxComboBox1.SetItemIndex(0);
   for (const Windowed& w : windowed) {
     SCOPED_TRACE(w.control.Name());
@@ -160,9 +152,9 @@ TEST_F(MainWindowLook, EveryControlInItsPlaceWithItsFontAndColours) {
       ASSERT_TRUE(font);
       EXPECT_EQ(w.font.face, font->face);
       EXPECT_EQ(w.font.height, font->height);
-      EXPECT_EQ(w.font.bold, font->bold);
-      EXPECT_EQ(w.font.underline, font->underline);
-      EXPECT_EQ(w.font.turkish, font->turkish);
+      EXPECT_EQ(w.font.weight == Weight::Bold, font->weight == Weight::Bold) << "bold";
+      EXPECT_EQ(w.font.underline == Underlined, font->underline == Underlined) << "underlined";
+      EXPECT_EQ(w.font.charset == Turkish, font->charset == Turkish) << "Turkish character set";
     } else {
       // The clock fits its font to its face: only the face and the weight are fixed.
       EXPECT_EQ(w.font.face, w.control.GetFont().face);
@@ -207,10 +199,10 @@ TEST_F(MainWindowLook, EveryControlInItsPlaceWithItsFontAndColours) {
     FontSeen font;
   };
   const Caption captions[] = {
-      {F().JvNavPanelHeader4, L"Nightfold", {L"Comic Sans MS", 21, true, false}},
-      {F().JvNavPanelHeader1, L"Sistem Saati", {L"Arial", 16, true, false}},
-      {F().JvNavPanelHeader2, L"İşlem Saati", {L"Arial", 16, true, false}},
-      {F().JvNavPanelHeader3, L"İşlem Türü", {L"Arial", 16, true, false}},
+      {F().JvNavPanelHeader4, L"Nightfold", {.face = L"Comic Sans MS", .height = 21}},
+      {F().JvNavPanelHeader1, L"Sistem Saati", {.face = L"Arial", .height = 16}},
+      {F().JvNavPanelHeader2, L"İşlem Saati", {.face = L"Arial", .height = 16}},
+      {F().JvNavPanelHeader3, L"İşlem Türü", {.face = L"Arial", .height = 16}},
   };
   for (const Caption& c : captions) {
     SCOPED_TRACE(c.bar.Name());

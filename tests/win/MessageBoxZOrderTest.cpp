@@ -59,43 +59,47 @@ class MessageBoxZOrder : public ::testing::Test {
 };
 
 TEST_F(MessageBoxZOrder, EveryBoxLiesAboveTheWindowsThatStayOnTopAndHoldsThemAll) {
+  enum class About { Closed, Open };    // the about window opened from the tray as well
+  enum class Click { None, IntoMain };  // the user clicked into the main window first
+  constexpr auto IntoMain = Click::IntoMain;
   struct Case {
     const char* name;
-    bool aboutToo;    // the about window opened from the tray as well
-    bool mainActive;  // the user clicked into the main window first
-    void (*ask)();    // what shows the box
-    const wchar_t* caption;
-    unsigned type;
-    int answer;  // what the test answers, through the box's button
+    About about = About::Closed;
+    Click click = Click::None;
+    void (*ask)();  // what shows the box
+    const wchar_t* caption = L"Nightfold";
+    unsigned type = MB_YESNO | MB_ICONQUESTION;
+    int answer = IDNO;  // what the test answers, through the box's button
   };
+  // clang-format off
   const Case cases[] = {
-      {"shut down", false, false, [] { Form1->BilgisayarKapat1.Click(); }, L"Nightfold",
-       MB_YESNO | MB_ICONQUESTION, IDNO},
-      {"restart, the main window active", false, true, [] { Form1->YenidenBalat1.Click(); },
-       L"Nightfold", MB_YESNO | MB_ICONQUESTION, IDNO},
-      {"log off, about open too", true, false, [] { Form1->OturumuKapat1.Click(); }, L"Nightfold",
-       MB_YESNO | MB_ICONQUESTION, IDNO},
-      {"stand-by of Windows 9x", false, true, [] { Form1->AskyaAl1.Click(); },
-       L"Sistem Bekleme Konumu", MB_YESNO | MB_ICONQUESTION, IDNO},
-      {"not supported", true, true, [] { Form1->ShowNotSupported(); }, L"Nightfold",
-       MB_OK | MB_ICONWARNING, IDOK},
-      {"exit while armed", false, true,
-       [] {
+      {.name = "shut down", .ask = [] { Form1->BilgisayarKapat1.Click(); }},
+      {.name = "restart, the main window active", .click = IntoMain,
+       .ask = [] { Form1->YenidenBalat1.Click(); }},
+      {.name = "log off, about open too", .about = About::Open,
+       .ask = [] { Form1->OturumuKapat1.Click(); }},
+      {.name = "stand-by of Windows 9x", .click = IntoMain, .ask = [] { Form1->AskyaAl1.Click(); },
+       .caption = L"Sistem Bekleme Konumu"},
+      {.name = "not supported", .about = About::Open, .click = IntoMain,
+       .ask = [] { Form1->ShowNotSupported(); }, .type = MB_OK | MB_ICONWARNING, .answer = IDOK},
+      {.name = "exit while armed", .click = IntoMain,
+       .ask = [] {
          // Far from the recording platform's time of day: the clock must not fire.
          Form1->cxTimeEdit1.SetValue(MakeTime(23, 59));
          Form1->cxButton1.Click();
          Form1->Kapat1.Click();
        },
-       L"Çıkış Onay", MB_YESNO | MB_ICONQUESTION, IDNO},
+       .caption = L"Çıkış Onay"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (Form1->JvClock1.AlarmEnabled()) Form1->cxButton1.Click();
     Form2->Hide();
     Form5->Hide();
     Form1->Seenekler1.Click();
-    if (c.aboutToo) Form1->Hakknda1.Click();
-    if (c.mainActive) SetForegroundWindow(H(*Form1));
+    if (c.about == About::Open) Form1->Hakknda1.Click();
+    if (c.click == IntoMain) SetForegroundWindow(H(*Form1));
     PumpFor(100, [this](MSG& m) { layer.Dispatch(m); });
     ASSERT_TRUE(IsWindowVisible(H(*Form2)));
     platform.messageBoxes.clear();
@@ -110,11 +114,11 @@ TEST_F(MessageBoxZOrder, EveryBoxLiesAboveTheWindowsThatStayOnTopAndHoldsThemAll
       if (!box) return;
       boxZ = ZIndex(box);
       optionsZ = ZIndex(H(*Form2));
-      aboutZ = c.aboutToo ? ZIndex(H(*Form5)) : -1;
+      aboutZ = c.about == About::Open ? ZIndex(H(*Form5)) : -1;
       foreground = GetForegroundWindow();
       mainEnabled = IsWindowEnabled(H(*Form1)) != FALSE;
       optionsEnabled = IsWindowEnabled(H(*Form2)) != FALSE;
-      aboutEnabled = c.aboutToo && IsWindowEnabled(H(*Form5)) != FALSE;
+      aboutEnabled = c.about == About::Open && IsWindowEnabled(H(*Form5)) != FALSE;
       wchar_t text[64] = {};
       GetWindowTextW(box, text, 64);
       caption = text;
@@ -133,7 +137,7 @@ TEST_F(MessageBoxZOrder, EveryBoxLiesAboveTheWindowsThatStayOnTopAndHoldsThemAll
     EXPECT_EQ(platform.messageBoxes[0].type, c.type) << "the flags changed";
     EXPECT_GE(optionsZ, 0);
     EXPECT_LT(boxZ, optionsZ) << "the box lies beneath the options window";
-    if (c.aboutToo) {
+    if (c.about == About::Open) {
       EXPECT_LT(boxZ, aboutZ) << "the box lies beneath the about window";
     }
     EXPECT_EQ(foreground, box) << "the box is not the foreground window";

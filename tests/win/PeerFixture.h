@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -159,9 +160,18 @@ inline std::string MessageName(UINT message) {
       return "CB_ADDSTRING";
     case WM_SETTINGCHANGE:
       return "WM_SETTINGCHANGE";
-    default:
-      return "0x" + std::to_string(message);
+    default: {
+      std::ostringstream hex;
+      hex << "0x" << std::hex << std::uppercase << message;
+      return hex.str();
+    }
   }
+}
+
+// How a failed comparison shows a message: its window, its name and its detail.
+inline void PrintTo(const Sent& s, std::ostream* os) {
+  *os << "{window 0x" << std::hex << reinterpret_cast<std::uintptr_t>(s.hwnd) << std::dec << ", "
+      << MessageName(s.message) << ", " << s.detail << "}";
 }
 
 // Records the messages sent to a set of windows on this thread that change what a control
@@ -245,7 +255,9 @@ class MessageLog {
   HHOOK hook_ = nullptr;
 };
 
-class WidgetPeerTest : public test::LayerTest {
+// The test form, made as the application's main form before each test; each file runs its
+// tests as a suite of its own derived from this one.
+class PeerTest : public test::LayerTest {
  protected:
   void SetUp() override {
     app.SetTitle(L"Nightfold");

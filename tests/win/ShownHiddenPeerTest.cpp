@@ -141,17 +141,20 @@ TEST_F(ShownHiddenPeer, HidingPutsAShowingHintAway) {
 TEST_F(ShownHiddenPeer, KeyboardActivationOfTheIconOpensTheMenu) {
   ASSERT_TRUE(PumpUntil([] { return Form1->JvTrayIcon1.Added(); }, 3000));
   const HWND icon = static_cast<TrayIconWindow*>(Form1->JvTrayIcon1.Peer())->hwnd();
+  enum class Menu { StaysClosed, Opens };
+  constexpr auto Opens = Menu::Opens;
+  constexpr auto StaysClosed = Menu::StaysClosed;
   struct Case {
     const char* name;
     UINT report;
-    bool opens;
+    Menu menu;
   };
   const Case cases[] = {
-      {"key select (Enter or Space on the icon)", WM_USER + 1, true},
-      {"context menu (the menu key, Shift+F10, or after a right click)", WM_CONTEXTMENU, true},
-      {"right button released, its context-menu report to follow", WM_RBUTTONUP, false},
-      {"left button pressed", WM_LBUTTONDOWN, false},
-      {"middle button released", WM_MBUTTONUP, false},
+      {"key select (Enter or Space on the icon)", WM_USER + 1, Opens},
+      {"context menu (the menu key, Shift+F10, or after a right click)", WM_CONTEXTMENU, Opens},
+      {"right button released, its context-menu report to follow", WM_RBUTTONUP, StaysClosed},
+      {"left button pressed", WM_LBUTTONDOWN, StaysClosed},
+      {"middle button released", WM_MBUTTONUP, StaysClosed},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -164,7 +167,7 @@ TEST_F(ShownHiddenPeer, KeyboardActivationOfTheIconOpensTheMenu) {
     });
     SendMessageW(icon, WM_NF_TRAY, TrayIconWindow::kIconId, c.report);
     Pump(200);
-    EXPECT_EQ(opened, c.opens);
+    EXPECT_EQ(opened, c.menu == Opens) << "the menu opened";
     EXPECT_TRUE(Form1->IsApplicationShown()) << "a report toggled the program";
   }
 }

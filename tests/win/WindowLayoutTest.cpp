@@ -49,12 +49,17 @@ enum class Colours {
   Across,    // a painted gradient from left to right
 };
 
+enum class Weight { Regular, Bold };
+constexpr auto Bold = Weight::Bold;
+// Whether a window stays above the windows that do not.
+enum class Layer { Normal, OnTop };
+
 struct Pin {
   const char* name;
   Rect at;
   const wchar_t* face = nullptr;  // no font to check when null
   int size = 0;
-  bool bold = false;
+  Weight weight = Weight::Regular;
   Colours colours = Colours::None;
   COLORREF first = 0, second = 0;  // text and background, face and caption, or from and to
   DWORD styleOn = 0, styleOff = 0;
@@ -66,15 +71,12 @@ struct WindowPins {
   int width, height;
   std::vector<Pin> controls;
   std::vector<const char*> tabOrder;
-  bool topmost = true;
+  Layer layer = Layer::OnTop;
 };
 
-Pin Strip(const char* name, Rect at, bool vertical) {
-  return Pin{.name = name,
-             .at = at,
-             .colours = vertical ? Colours::Vertical : Colours::Across,
-             .first = kStripFrom,
-             .second = kStripTo};
+// `gradient`: Colours::Vertical or Colours::Across.
+Pin Strip(const char* name, Rect at, Colours gradient) {
+  return Pin{.name = name, .at = at, .colours = gradient, .first = kStripFrom, .second = kStripTo};
 }
 Pin Header(const char* name, Rect at) {
   return Pin{.name = name,
@@ -97,7 +99,7 @@ Pin FlatButton(const char* name, Rect at) {
              .at = at,
              .face = L"MS Sans Serif",
              .size = 11,
-             .bold = true,
+             .weight = Bold,
              .colours = Colours::Face,
              .first = kSkyBlue,
              .second = Sys(COLOR_WINDOWTEXT)};
@@ -107,110 +109,72 @@ Pin FieldCaption(const char* name, Rect at) {
              .at = at,
              .face = L"MS Sans Serif",
              .size = 11,
-             .bold = true,
+             .weight = Bold,
              .colours = Colours::Text,
              .first = Sys(COLOR_HOTLIGHT),
              .second = RGB(128, 128, 255)};
 }
 Pin Painted(const char* name, Rect at) { return Pin{.name = name, .at = at}; }
 
+// clang-format off
 std::vector<WindowPins> AllPins() {
   return {
-      {"Form2",
-       330,
-       300,
-       {Strip("JvOutlookSplitter1", {0, 0, 330, 33}, true),
-        Strip("JvOutlookSplitter4", {0, 33, 7, 258}, false),
-        Strip("JvOutlookSplitter2", {323, 33, 7, 258}, false),
-        Strip("JvOutlookSplitter3", {0, 291, 330, 9}, true),
+      {"Form2", 330, 300,
+       {Strip("JvOutlookSplitter1", {0, 0, 330, 33}, Colours::Vertical),
+        Strip("JvOutlookSplitter4", {0, 33, 7, 258}, Colours::Across),
+        Strip("JvOutlookSplitter2", {323, 33, 7, 258}, Colours::Across),
+        Strip("JvOutlookSplitter3", {0, 291, 330, 9}, Colours::Vertical),
         Painted("Label1", {8, 0, 85, 14}),
         XButton({282, 0, 41, 17}),
         Header("JvNavPanelHeader1", {7, 17, 316, 33}),
         FieldCaption("cxLabel1", {8, 64, 72, 18}),
         {.name = "cxComboBox1", .at = {120, 64, 193, 24}, .face = L"MS Sans Serif", .size = 13},
         FieldCaption("cxLabel2", {8, 104, 94, 18}),
-        {.name = "cxMemo1",
-         .at = {120, 104, 193, 49},
-         .face = L"MS Sans Serif",
-         .size = 11,
-         .colours = Colours::Asked,
-         .first = Sys(COLOR_WINDOWTEXT),
-         .second = Sys(COLOR_WINDOW),
-         .styleOn = ES_MULTILINE | WS_VSCROLL,
-         .styleOff = ES_READONLY},
+        {.name = "cxMemo1", .at = {120, 104, 193, 49}, .face = L"MS Sans Serif", .size = 11,
+         .colours = Colours::Asked, .first = Sys(COLOR_WINDOWTEXT), .second = Sys(COLOR_WINDOW),
+         .styleOn = ES_MULTILINE | WS_VSCROLL, .styleOff = ES_READONLY},
         FieldCaption("cxLabel3", {8, 168, 65, 18}),
-        {.name = "cxTextEdit1",
-         .at = {120, 168, 193, 21},
-         .face = L"MS Sans Serif",
-         .size = 11,
-         .colours = Colours::Asked,
-         .first = Sys(COLOR_WINDOWTEXT),
-         .second = Sys(COLOR_WINDOW),
+        {.name = "cxTextEdit1", .at = {120, 168, 193, 21}, .face = L"MS Sans Serif", .size = 11,
+         .colours = Colours::Asked, .first = Sys(COLOR_WINDOWTEXT), .second = Sys(COLOR_WINDOW),
          .styleOff = ES_READONLY | ES_MULTILINE},
         FlatButton("cxButton1", {216, 188, 49, 21}),
         FlatButton("cxButton2", {264, 188, 49, 21}),
-        {.name = "loop",
-         .at = {120, 192, 81, 17},
-         .face = L"MS Sans Serif",
-         .size = 11,
-         .bold = true,
-         .colours = Colours::Asked,
-         .first = kNavy,
-         .second = kWhite},
+        {.name = "loop", .at = {120, 192, 81, 17}, .face = L"MS Sans Serif", .size = 11,
+         .weight = Bold, .colours = Colours::Asked, .first = kNavy, .second = kWhite},
         FlatButton("cxButton3", {216, 220, 97, 29}),
-        {.name = "JvNavPanelButton2",
-         .at = {0, 264, 330, 29},
-         .face = L"Comic Sans MS",
-         .size = 16,
-         .bold = true,
-         .charset = TURKISH_CHARSET}},
+        {.name = "JvNavPanelButton2", .at = {0, 264, 330, 29}, .face = L"Comic Sans MS",
+         .size = 16, .weight = Bold, .charset = TURKISH_CHARSET}},
        {"cxComboBox1", "cxMemo1", "cxTextEdit1", "cxButton2", "cxButton1", "cxButton3", "cxButton4",
         "loop"}},
-      {"Form3",
-       455,
-       134,
-       {Strip("JvOutlookSplitter4", {0, 0, 455, 33}, true),
-        Strip("JvOutlookSplitter2", {0, 33, 7, 94}, false),
-        Strip("JvOutlookSplitter1", {448, 33, 7, 94}, false),
-        Strip("JvOutlookSplitter3", {0, 127, 455, 7}, true),
+      {"Form3", 455, 134,
+       {Strip("JvOutlookSplitter4", {0, 0, 455, 33}, Colours::Vertical),
+        Strip("JvOutlookSplitter2", {0, 33, 7, 94}, Colours::Across),
+        Strip("JvOutlookSplitter1", {448, 33, 7, 94}, Colours::Across),
+        Strip("JvOutlookSplitter3", {0, 127, 455, 7}, Colours::Vertical),
         Painted("Label1", {8, 0, 85, 14}),
         XButton({408, 2, 41, 16}),
         Header("JvNavPanelHeader1", {7, 17, 441, 33}),
-        {.name = "cxMemo1",
-         .at = {16, 48, 425, 41},
-         .face = L"MS Sans Serif",
-         .size = 11,
-         .bold = true,
-         .colours = Colours::Asked,
-         .first = kNavy,
-         .second = Sys(COLOR_WINDOW),
-         .styleOn = ES_READONLY | ES_MULTILINE | WS_VSCROLL,
-         .styleOff = WS_BORDER},
+        {.name = "cxMemo1", .at = {16, 48, 425, 41}, .face = L"MS Sans Serif", .size = 11,
+         .weight = Bold, .colours = Colours::Asked, .first = kNavy, .second = Sys(COLOR_WINDOW),
+         .styleOn = ES_READONLY | ES_MULTILINE | WS_VSCROLL, .styleOff = WS_BORDER},
         FlatButton("cxButton2", {176, 92, 105, 29})},
        {"cxMemo1", "cxButton2", "cxButton4"}},
-      {"Form4",
-       398,
-       138,
-       {Strip("JvOutlookSplitter4", {0, 0, 398, 33}, true),
-        Strip("JvOutlookSplitter2", {0, 33, 7, 98}, false),
-        Strip("JvOutlookSplitter1", {391, 33, 7, 98}, false),
-        Strip("JvOutlookSplitter3", {0, 131, 398, 7}, true),
+      {"Form4", 398, 138,
+       {Strip("JvOutlookSplitter4", {0, 0, 398, 33}, Colours::Vertical),
+        Strip("JvOutlookSplitter2", {0, 33, 7, 98}, Colours::Across),
+        Strip("JvOutlookSplitter1", {391, 33, 7, 98}, Colours::Across),
+        Strip("JvOutlookSplitter3", {0, 131, 398, 7}, Colours::Vertical),
         Painted("Label1", {8, 0, 85, 14}),
         XButton({350, 0, 41, 17}),
         Header("JvNavPanelHeader1", {7, 17, 384, 33}),
-        {.name = "s1", .at = {88, 64, 113, 17}, .face = L"MS Sans Serif", .size = 11, .bold = true},
-        {.name = "s2",
-         .at = {232, 64, 113, 17},
-         .face = L"MS Sans Serif",
-         .size = 11,
-         .bold = true},
+        {.name = "s1", .at = {88, 64, 113, 17}, .face = L"MS Sans Serif", .size = 11, .weight = Bold},
+        {.name = "s2", .at = {232, 64, 113, 17}, .face = L"MS Sans Serif", .size = 11,
+         .weight = Bold},
         FlatButton("cxButton3", {152, 96, 97, 23})},
        {"s1", "s2", "cxButton3", "cxButton4"},
-       /*topmost=*/false},
-      {"Form5",
-       380,
-       296,
-       {Strip("JvOutlookSplitter2", {0, 0, 380, 296}, false),
+       Layer::Normal},
+      {"Form5", 380, 296,
+       {Strip("JvOutlookSplitter2", {0, 0, 380, 296}, Colours::Across),
         {.name = "Image1", .at = {8, 24, 361, 263}},
         {.name = "Image3", .at = {16, 88, 185, 33}},
         {.name = "Image2", .at = {16, 136, 185, 33}},
@@ -219,6 +183,7 @@ std::vector<WindowPins> AllPins() {
        {"cxButton4"}},
   };
 }
+// clang-format on
 
 Form& FormNamed(const std::string& name) {
   if (name == "Form2") return *nf::Form2;
@@ -287,7 +252,7 @@ class WindowLayout : public LayerTest {
       ASSERT_TRUE(font && GetObjectW(font, sizeof lf, &lf));
       EXPECT_EQ(Narrow(pin.face), Narrow(lf.lfFaceName));
       EXPECT_EQ(pin.size, -lf.lfHeight);
-      EXPECT_EQ(pin.bold, lf.lfWeight >= FW_BOLD);
+      EXPECT_EQ(pin.weight == Bold, lf.lfWeight >= FW_BOLD) << "bold";
       if (pin.charset != DEFAULT_CHARSET) {
         EXPECT_EQ(pin.charset, lf.lfCharSet);
       }
@@ -356,7 +321,8 @@ TEST_F(WindowLayout, SecondaryWindowsAreAsDesigned) {
     GetWindowRect(H(form), &r);
     EXPECT_EQ(w.width, r.right - r.left);
     EXPECT_EQ(w.height, r.bottom - r.top);
-    EXPECT_EQ(w.topmost, (GetWindowLongPtrW(H(form), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0)
+    EXPECT_EQ(w.layer == Layer::OnTop,
+              (GetWindowLongPtrW(H(form), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0)
         << "stays on top";
     EXPECT_TRUE(IsWindowEnabled(H(form)));
 
