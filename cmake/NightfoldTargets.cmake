@@ -48,7 +48,8 @@ endfunction()
 function(nf_windows_executable target)
   cmake_parse_arguments(PARSE_ARGV 1 arg "WMAIN" "" "")
   if(MINGW)
-    target_link_options(${target} PRIVATE -static -static-libgcc -static-libstdc++
+    # --tsaware: what the Microsoft linker sets by default for every program.
+    target_link_options(${target} PRIVATE -static -static-libgcc -static-libstdc++ -Wl,--tsaware
       "$<$<CONFIG:Release,MinSizeRel>:-Wl,--gc-sections;-s>")
     if(arg_WMAIN)
       target_link_options(${target} PRIVATE -municode)

@@ -30,4 +30,21 @@ std::wstring InstanceKey(Platform& platform, const std::wstring& iniPath) {
 
 std::wstring InstanceKey(const std::wstring& iniPath) { return KeyOf(FoldedHash(iniPath)); }
 
+InstanceLock::InstanceLock(Platform& platform, const std::wstring& key) : platform_(platform) {
+  const MutexResult made = platform.CreateMutexW(L"Local\\" + key);
+  mutex_ = made.handle;
+  if (mutex_) {
+    first_ = made.lastError != win::kErrorAlreadyExists;
+  } else {
+    // A copy elevated, or run as another user, holds a lock this one may not open: it is there
+    // all the same. Without a mutex for any other reason nothing can be told apart: run rather
+    // than refuse to start.
+    first_ = made.lastError != win::kErrorAccessDenied;
+  }
+}
+
+InstanceLock::~InstanceLock() {
+  if (mutex_) platform_.CloseHandle(mutex_);
+}
+
 }  // namespace nf::app

@@ -19,4 +19,22 @@ std::wstring InstanceKey(Platform& platform, const std::wstring& iniPath);
 // The key of a path as it is spelled, ASCII letters matched without regard to case.
 std::wstring InstanceKey(const std::wstring& iniPath);
 
+// The lock of the running copy of a settings file: a named mutex in the session's namespace,
+// held while this copy runs.
+class InstanceLock {
+ public:
+  InstanceLock(Platform& platform, const std::wstring& key);
+  ~InstanceLock();
+  InstanceLock(const InstanceLock&) = delete;
+  InstanceLock& operator=(const InstanceLock&) = delete;
+
+  // Whether no other copy holds the lock.
+  bool IsFirst() const { return first_; }
+
+ private:
+  Platform& platform_;
+  KernelHandle mutex_ = 0;
+  bool first_ = true;
+};
+
 }  // namespace nf::app

@@ -79,6 +79,14 @@ inline constexpr std::uint32_t kSndMemory = 0x0004;
 inline constexpr std::uint32_t kSndLoop = 0x0008;
 inline constexpr std::uint32_t kSndFilename = 0x00020000;
 
+// Errors the program tells apart (GetLastError).
+inline constexpr std::uint32_t kErrorAccessDenied = 5;
+inline constexpr std::uint32_t kErrorAlreadyExists = 183;
+
+// COM, which the shell may use for an address it opens.
+inline constexpr std::uint32_t kCoInitApartmentThreaded = 0x2;
+inline constexpr std::uint32_t kCoInitDisableOle1Dde = 0x4;
+
 // File-open dialog, shell and beep (the options and about windows).
 inline constexpr std::uint32_t kOfnHideReadOnly = 0x00000004;
 inline constexpr std::uint32_t kOfnEnableSizing = 0x00800000;
@@ -139,6 +147,12 @@ struct AnsiText {
   bool usedDefaultChar = false;
 };
 
+// What CreateMutexW returned (0 for none) and what GetLastError said right after it.
+struct MutexResult {
+  KernelHandle handle = 0;
+  std::uint32_t lastError = 0;
+};
+
 // What GetFileInformationByHandle tells apart a file or folder by, whatever path reached it:
 // the volume's serial number and the file index (nFileIndexHigh in the upper half).
 struct FileIdentity {
@@ -183,6 +197,9 @@ class Platform {
                                      TokenPrivileges1* previousState,
                                      std::uint32_t* returnLength) = 0;
   virtual bool CloseHandle(KernelHandle handle) = 0;
+  // CreateMutexW with no security attributes, not owned; the mutex lives while a handle to it
+  // is open.
+  virtual MutexResult CreateMutexW(const std::wstring& name) = 0;
   virtual bool ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) = 0;
   virtual bool SetSuspendState(bool hibernate, bool force, bool wakeupEventsDisabled) = 0;
   virtual bool IsPwrSuspendAllowed() = 0;
@@ -190,6 +207,7 @@ class Platform {
   virtual bool SetSystemPowerState(bool suspend, bool force) = 0;
   // Returns the previous mode.
   virtual unsigned SetErrorMode(unsigned mode) = 0;
+  // LoadLibraryA of a system DLL: the copy in the system folder, with what it depends on.
   virtual ModuleHandle LoadLibraryA(const std::string& name) = 0;
   virtual ProcAddress GetProcAddress(ModuleHandle module, const std::string& name) = 0;
   virtual bool FreeLibrary(ModuleHandle module) = 0;
@@ -254,6 +272,8 @@ class Platform {
                                       const std::wstring& file, const std::wstring& parameters,
                                       const std::wstring& directory, int showCommand) = 0;
   virtual bool MessageBeep(unsigned type) = 0;
+  // CoInitializeEx with no reserved pointer; returns the HRESULT.
+  virtual std::int32_t CoInitializeEx(std::uint32_t coInit) = 0;
 };
 
 // Whether `path` names an existing file; a folder of that name does not count.

@@ -64,7 +64,7 @@ TForm5::TForm5(widgets::Application& app)
                      .width = 380,
                      .height = 296,
                      .color = colors::BtnFace,
-                     .font = Font{L"MS Sans Serif", 11},
+                     .font = Font{kSansSerif, 11},
                      .stayOnTop = true}),
       JvOutlookSplitter2(Add<Strip>("JvOutlookSplitter2", look::SideStrip({0, 0, 380, 296}))),
       Image1(Add<Image>("Image1",
@@ -91,14 +91,10 @@ TForm5::TForm5(widgets::Application& app)
 
 void TForm5::Image1MouseDown() { StartWindowMove(*this); }
 
-void TForm5::Image2Click() {
-  App().platform().ShellExecuteW(Handle(), L"open", links::kWebSite, L"", L"",
-                                 win::kSwShowMaximized);
-}
+void TForm5::Image2Click() { App().Addresses().Open(Handle(), links::kWebSite); }
 
 void TForm5::Image3Click() {
-  App().platform().ShellExecuteW(Handle(), L"open", std::wstring(L"mailto:") + links::kAuthorMail,
-                                 L"", L"", win::kSwShowMaximized);
+  App().Addresses().Open(Handle(), std::wstring(L"mailto:") + links::kAuthorMail);
 }
 
 void TForm5::cxButton4Click() { Close(); }

@@ -6,7 +6,7 @@ namespace nf::ui {
 
 namespace {
 
-bool IsLong(const std::wstring& path) { return path.size() > AlarmSound::kLongestNamedPath; }
+bool IsLong(const std::wstring& path) { return path.size() > AlarmSound::kLongestPlainPath; }
 
 }  // namespace
 
@@ -19,6 +19,13 @@ std::wstring ExtendedPath(const std::wstring& path) {
 
 bool AlarmSound::Exists(const std::wstring& path) const {
   return FileExists(platform_, IsLong(path) ? ExtendedPath(path) : path);
+}
+
+bool AlarmSound::TakenByName(const std::wstring& path) const {
+  if (path.size() > kLongestNamedPath) return false;
+  // Best fit would spell "ş" as "s" and so name another file.
+  return !platform_.WideCharToMultiByte(platform_.GetACP(), win::kWcNoBestFitChars, path)
+              .usedDefaultChar;
 }
 
 bool AlarmSound::ReadWhole(const std::wstring& path, std::string& bytes) const {
@@ -47,7 +54,7 @@ bool AlarmSound::ReadWhole(const std::wstring& path, std::string& bytes) const {
 void AlarmSound::Play(const std::wstring& path, bool loop) {
   const std::uint32_t repeat = loop ? win::kSndLoop : 0;
   std::string wave;
-  if (IsLong(path) && ReadWhole(path, wave)) {
+  if (!TakenByName(path) && ReadWhole(path, wave)) {
     platform_.PlaySoundW_Memory(wave, win::kSndMemory | repeat | win::kSndAsync);
   } else {
     platform_.PlaySoundW(path.c_str(), 0, win::kSndFilename | repeat | win::kSndAsync);

@@ -12,12 +12,17 @@ namespace nf::ui {
 std::wstring ExtendedPath(const std::wstring& path);
 
 // The reminder's alarm sound. A path the sound call can read is handed to it by name. The
-// sound call reads no path of 260 characters or more, so such a file is read whole through
-// its extended-length form and played from memory, looped or once alike.
+// sound call takes a name of at most 256 characters with its terminator, the older file
+// opening beneath it stops at 128, and it reads the name in the ANSI code page on the way: a
+// longer path, or one with a letter that code page cannot spell, is read whole (through its
+// extended-length form beyond the classic 260-character limit) and played from memory, looped
+// or once alike.
 class AlarmSound {
  public:
   // The longest path handed to the sound call by name.
-  static constexpr std::size_t kLongestNamedPath = 259;
+  static constexpr std::size_t kLongestNamedPath = 127;
+  // The longest path the file functions take without its extended-length form.
+  static constexpr std::size_t kLongestPlainPath = 259;
   // The largest file played from memory; a larger one goes to the sound call by name, which
   // then gives the system's own answer.
   static constexpr std::size_t kLargestInMemory = 256u << 20;
@@ -32,6 +37,9 @@ class AlarmSound {
   void Stop();
 
  private:
+  // Whether the sound call can take `path` by name: short enough, and every letter spelled
+  // in the ANSI code page.
+  bool TakenByName(const std::wstring& path) const;
   // The whole file, or nothing when it cannot be read or is larger than kLargestInMemory.
   bool ReadWhole(const std::wstring& path, std::string& bytes) const;
 

@@ -15,7 +15,7 @@ using namespace widgets;
 
 namespace {
 
-const Font kBoldFont{L"MS Sans Serif", 11, true, false, colors::WindowText};
+const Font kBoldFont{kSansSerif, 11, true, false, colors::WindowText};
 
 std::wstring TextOf(const texts::TextRow& row) { return std::wstring(*row.design); }
 
@@ -30,7 +30,7 @@ TForm4::TForm4(widgets::Application& app)
                      .width = 398,
                      .height = 138,
                      .color = colors::White,
-                     .font = Font{L"MS Sans Serif", 11},
+                     .font = Font{kSansSerif, 11},
                      .firstPlace = widgets::FirstPlace::OnDesktop}),
       JvOutlookSplitter4(Add<Strip>("JvOutlookSplitter4", look::EdgeStrip({0, 0, 398, 33}))),
       JvOutlookSplitter2(Add<Strip>("JvOutlookSplitter2", look::SideStrip({0, 33, 7, 98}))),

@@ -13,7 +13,7 @@ namespace nf::ui::look {
 
 inline const widgets::Font kHeaderFont{L"Arial", 16, true, false, widgets::colors::White};
 inline const widgets::Font kVersionFont{L"Arial", 11, true, false, widgets::colors::White};
-inline const widgets::Font kXFont{L"MS Sans Serif", 19, false, false, widgets::colors::Window};
+inline const widgets::Font kXFont{widgets::kSansSerif, 19, false, false, widgets::colors::Window};
 inline constexpr const wchar_t* kVersionText = L"Nightfold v1.0";
 
 // A strip along the top or bottom edge runs its gradient from top to bottom.

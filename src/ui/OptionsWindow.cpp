@@ -14,8 +14,8 @@ using namespace widgets;
 
 namespace {
 
-const Font kCaptionFont{L"MS Sans Serif", 11, true, false, colors::HotLight};
-const Font kButtonFont{L"MS Sans Serif", 11, true, false, colors::WindowText};
+const Font kCaptionFont{kSansSerif, 11, true, false, colors::HotLight};
+const Font kButtonFont{kSansSerif, 11, true, false, colors::WindowText};
 constexpr Color kCoolShadow = Rgb(128, 128, 255);
 
 // The field captions: raised, with the "cool" shadow.
@@ -63,7 +63,7 @@ TForm2::TForm2(widgets::Application& app)
                      .width = 330,
                      .height = 300,
                      .color = colors::White,
-                     .font = Font{L"MS Sans Serif", 11},
+                     .font = Font{kSansSerif, 11},
                      .stayOnTop = true}),
       JvOutlookSplitter1(Add<Strip>("JvOutlookSplitter1", look::EdgeStrip({0, 0, 330, 33}))),
       JvOutlookSplitter4(Add<Strip>("JvOutlookSplitter4", look::SideStrip({0, 33, 7, 258}))),
@@ -76,12 +76,12 @@ TForm2::TForm2(widgets::Application& app)
       cxLabel1(Add<Label>("cxLabel1", Caption({8, 64, 72, 18}, L"Program dili"))),
       cxComboBox1(Add<ComboBox>("cxComboBox1", ComboBox::Args{.bounds = {120, 64, 193, 24},
                                                               .items = {L"Türkçe", L"English"},
-                                                              .font = Font{L"MS Sans Serif", 13},
+                                                              .font = Font{kSansSerif, 13},
                                                               .showHint = true,
                                                               .focusedBorder = colors::Maroon})),
       cxLabel2(Add<Label>("cxLabel2", Caption({8, 104, 94, 18}, L"Hatırlatma Notu"))),
       cxMemo1(Add<TextEdit>("cxMemo1", TextEdit::Args{.bounds = {120, 104, 193, 49},
-                                                      .font = Font{L"MS Sans Serif", 11},
+                                                      .font = Font{kSansSerif, 11},
                                                       .showHint = true,
                                                       .multiLine = true,
                                                       .verticalScrollBar = true,
@@ -90,15 +90,15 @@ TForm2::TForm2(widgets::Application& app)
                                                       .maxLength = settings::kNoteMaxChars})),
       cxLabel3(Add<Label>("cxLabel3", Caption({8, 168, 65, 18}, L"Alarm Sesi"))),
       cxTextEdit1(Add<TextEdit>("cxTextEdit1", TextEdit::Args{.bounds = {120, 168, 193, 21},
-                                                              .font = Font{L"MS Sans Serif", 11},
+                                                              .font = Font{kSansSerif, 11},
                                                               .showHint = true})),
       cxButton1(Add<Button>("cxButton1", SmallButton({216, 188, 49, 21}, L"Sil"))),
       cxButton2(Add<Button>("cxButton2", SmallButton({264, 188, 49, 21}, L"Gözat"))),
-      loop(Add<CheckBox>(
-          "loop", CheckBox::Args{.bounds = {120, 192, 81, 17},
-                                 .caption = L"Tekrarla",
-                                 .font = Font{L"MS Sans Serif", 11, true, false, colors::Navy},
-                                 .showHint = true})),
+      loop(Add<CheckBox>("loop",
+                         CheckBox::Args{.bounds = {120, 192, 81, 17},
+                                        .caption = L"Tekrarla",
+                                        .font = Font{kSansSerif, 11, true, false, colors::Navy},
+                                        .showHint = true})),
       cxButton3(
           Add<Button>("cxButton3", look::FlatButton({216, 220, 97, 29}, L"Tamam", kButtonFont))),
       JvNavPanelButton2(Add<Button>("JvNavPanelButton2", AboutButton())),

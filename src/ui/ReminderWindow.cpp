@@ -14,7 +14,7 @@ namespace {
 widgets::Button::Args OkButton() {
   widgets::Button::Args args = look::FlatButton(
       {176, 92, 105, 29}, L"Tamam",
-      widgets::Font{L"MS Sans Serif", 11, true, false, widgets::colors::WindowText});
+      widgets::Font{widgets::kSansSerif, 11, true, false, widgets::colors::WindowText});
   args.cancel = true;
   return args;
 }
@@ -28,7 +28,7 @@ TForm3::TForm3(widgets::Application& app)
                      .width = 455,
                      .height = 134,
                      .color = colors::White,
-                     .font = Font{L"MS Sans Serif", 11},
+                     .font = Font{kSansSerif, 11},
                      .stayOnTop = true}),
       JvOutlookSplitter4(Add<Strip>("JvOutlookSplitter4", look::EdgeStrip({0, 0, 455, 33}))),
       JvOutlookSplitter2(Add<Strip>("JvOutlookSplitter2", look::SideStrip({0, 33, 7, 94}))),
@@ -38,15 +38,15 @@ TForm3::TForm3(widgets::Application& app)
       cxButton4(Add<Button>("cxButton4", look::XButton({408, 2, 41, 16}))),
       JvNavPanelHeader1(
           Add<HeaderBar>("JvNavPanelHeader1", look::Header({7, 17, 441, 33}, L"Hatırlatcı"))),
-      cxMemo1(Add<TextEdit>(
-          "cxMemo1", TextEdit::Args{.bounds = {16, 48, 425, 41},
-                                    .font = Font{L"MS Sans Serif", 11, true, false, colors::Navy},
-                                    .multiLine = true,
-                                    .readOnly = true,
-                                    .verticalScrollBar = true,
-                                    .hotBackground = colors::HotLight,
-                                    .hotText = colors::White,
-                                    .borderless = true})),
+      cxMemo1(Add<TextEdit>("cxMemo1",
+                            TextEdit::Args{.bounds = {16, 48, 425, 41},
+                                           .font = Font{kSansSerif, 11, true, false, colors::Navy},
+                                           .multiLine = true,
+                                           .readOnly = true,
+                                           .verticalScrollBar = true,
+                                           .hotBackground = colors::HotLight,
+                                           .hotText = colors::White,
+                                           .borderless = true})),
       cxButton2(Add<Button>("cxButton2", OkButton())),
       sound_(app.platform()) {
   SetTabOrder({&cxMemo1, &cxButton2, &cxButton4});

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/Platform.h"
+#include "widgets/AddressOpener.h"
 #include "widgets/Form.h"
 #include "widgets/NativeLayer.h"
 #include "widgets/ShellPeer.h"
@@ -22,6 +23,8 @@ class Application {
   Application& operator=(const Application&) = delete;
 
   Platform& platform() const { return platform_; }
+  // Web and mail addresses, opened through the shell.
+  AddressOpener& Addresses() { return addresses_; }
   NativeLayer* Native() const { return native_; }
 
   // Attached before any form is created; null detaches it.
@@ -107,6 +110,7 @@ class Application {
   void ShowErrorSafely(const std::exception* error) noexcept;
 
   Platform& platform_;
+  AddressOpener addresses_{platform_};
   NativeLayer* native_;
   ShellPeer* shell_ = nullptr;
   bool minimized_ = false;

@@ -62,9 +62,15 @@ inline constexpr Color HotLight = SysColor(26);
 inline constexpr Color GradientInactiveCaption = SysColor(28);
 }  // namespace colors
 
+// The face the design names "MS Sans Serif". That one is a bitmap font on Windows, in a few
+// pixel sizes and the letters of the system's code page only (no ı, ş, ğ or İ on an English
+// Windows); "Microsoft Sans Serif" is the TrueType face drawn from the same design that every
+// Windows since 2000 has, scalable and with every Turkish letter.
+inline constexpr const wchar_t* kSansSerif = L"Microsoft Sans Serif";
+
 // Font heights are character heights in pixels at 96 DPI.
 struct Font {
-  std::wstring face = L"MS Sans Serif";
+  std::wstring face = kSansSerif;
   int height = 11;
   bool bold = false;
   bool underline = false;

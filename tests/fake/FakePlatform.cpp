@@ -153,7 +153,24 @@ bool FakePlatform::CloseHandle(KernelHandle handle) {
                   (open != openFiles.end() ? "file " + Narrow(open->second.path) : Hex(handle)) +
                   ")");
   openFiles.erase(handle);
+  if (const auto mutex = openMutexes.find(handle); mutex != openMutexes.end()) {
+    const std::wstring name = mutex->second;
+    openMutexes.erase(mutex);
+    bool stillOpen = false;
+    for (const auto& [h, n] : openMutexes) stillOpen = stillOpen || n == name;
+    if (!stillOpen && madeMutexes_.erase(name)) mutexes.erase(name);
+  }
   return true;
+}
+
+MutexResult FakePlatform::CreateMutexW(const std::wstring& name) {
+  calls.push_back("CreateMutexW(" + Narrow(name) + ")");
+  if (deniedMutexes.count(name)) return MutexResult{0, win::kErrorAccessDenied};
+  const bool existed = !mutexes.insert(name).second;
+  if (!existed) madeMutexes_.insert(name);
+  const KernelHandle handle = nextHandle_++;
+  openMutexes[handle] = name;
+  return MutexResult{handle, existed ? win::kErrorAlreadyExists : 0};
 }
 
 bool FakePlatform::ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
@@ -526,6 +543,13 @@ std::intptr_t FakePlatform::ShellExecuteW(WindowHandle owner, const std::wstring
 bool FakePlatform::MessageBeep(unsigned type) {
   calls.push_back("MessageBeep(" + Hex(type) + ")");
   return true;
+}
+
+std::int32_t FakePlatform::CoInitializeEx(std::uint32_t coInit) {
+  calls.push_back("CoInitializeEx(" + Hex(coInit) + ")");
+  const bool already = comInitialised;
+  comInitialised = true;
+  return already ? 1 : 0;  // S_FALSE, S_OK
 }
 
 }  // namespace nf::test

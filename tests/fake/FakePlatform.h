@@ -132,6 +132,14 @@ class FakePlatform : public Platform {
                              std::uint32_t bufferLength, TokenPrivileges1* previousState,
                              std::uint32_t* returnLength) override;
   bool CloseHandle(KernelHandle handle) override;
+  // Named mutexes as the session's namespace has them: those another copy of this user made
+  // (opened again with ERROR_ALREADY_EXISTS), and those a copy of higher integrity or another
+  // user made, which this one may not open (no handle, ERROR_ACCESS_DENIED). A mutex this
+  // copy makes goes into `mutexes` and leaves with its last handle.
+  std::set<std::wstring> mutexes;
+  std::set<std::wstring> deniedMutexes;
+  std::map<KernelHandle, std::wstring> openMutexes;
+  MutexResult CreateMutexW(const std::wstring& name) override;
   bool ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) override;
   bool SetSuspendState(bool hibernate, bool force, bool wakeupEventsDisabled) override;
   bool IsPwrSuspendAllowed() override;
@@ -200,9 +208,13 @@ class FakePlatform : public Platform {
                               const std::wstring& file, const std::wstring& parameters,
                               const std::wstring& directory, int showCommand) override;
   bool MessageBeep(unsigned type) override;
+  // COM per thread as the system keeps it: S_OK the first time, S_FALSE after.
+  bool comInitialised = false;
+  std::int32_t CoInitializeEx(std::uint32_t coInit) override;
 
  private:
   KernelHandle nextHandle_ = 0x500;
+  std::set<std::wstring> madeMutexes_;
   // Whether a change may still happen; counts it, and loses power at the scripted one.
   bool Change();
   // Short names spelled long, without following links.

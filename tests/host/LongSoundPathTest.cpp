@@ -1,5 +1,6 @@
-// The reminder's sound at a path the sound call cannot read by name (260 characters or more):
-// the file is read through its extended-length form and played from memory.
+// The reminder's sound at a path the sound call cannot read by name (128 characters or more, or
+// a letter the ANSI code page cannot spell): the file is read through its extended-length form
+// and played from memory.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,27 +45,45 @@ TEST_F(LongSoundPath, APathTheSoundCallCannotReadIsPlayedFromTheFilesBytes) {
   enum class Play { Once, Repeated };                              // the options' repeat box
   constexpr auto Once = Play::Once;
   constexpr auto Repeated = Play::Repeated;
+  const std::string once = "PlaySoundW(<3000004 bytes>, 0x5)";
+  const std::string repeated = "PlaySoundW(<3000004 bytes>, 0xD)";
+  const auto byName = [](const std::wstring& path) {
+    return "PlaySoundW(" + Narrow(path) + ", 0x20001)";
+  };
   struct Case {
     const char* what;
     std::wstring path;
-    Play play;
+    Play play = Once;
     std::string played;  // the one PlaySoundW call
+    std::uint32_t acp = 1252;
   };
-  const std::wstring at259 = PathOfLength(259);
+  const std::wstring at127 = PathOfLength(127);
+  const std::wstring turkish = L"C:\\Sounds\\Çalar ğıŞİ.wav";
+  const std::wstring cyrillic = L"C:\\Sounds\\Будильник.wav";
   const std::wstring unc = PathOfLength(300, L"\\\\server\\share\\");
   const Case cases[] = {
-      {"259 characters go by name", at259, Once, "PlaySoundW(" + Narrow(at259) + ", 0x20001)"},
-      {"260 characters, once", PathOfLength(260), Once, "PlaySoundW(<3000004 bytes>, 0x5)"},
-      {"a thousand characters, repeated", PathOfLength(1000), Repeated,
-       "PlaySoundW(<3000004 bytes>, 0xD)"},
-      {"a long path on a share", unc, Repeated, "PlaySoundW(<3000004 bytes>, 0xD)"},
+      // clang-format off
+      {.what = "127 characters go by name", .path = at127, .played = byName(at127)},
+      {.what = "128 characters, once", .path = PathOfLength(128), .played = once},
+      {.what = "200 characters, once", .path = PathOfLength(200), .played = once},
+      {.what = "255 characters, repeated", .path = PathOfLength(255), .play = Repeated, .played = repeated},
+      {.what = "258 characters, once", .path = PathOfLength(258), .played = once},
+      {.what = "259 characters, once", .path = PathOfLength(259), .played = once},
+      {.what = "260 characters, once", .path = PathOfLength(260), .played = once},
+      {.what = "a thousand characters, repeated", .path = PathOfLength(1000), .play = Repeated, .played = repeated},
+      {.what = "Turkish letters on the Turkish code page go by name", .path = turkish, .played = byName(turkish), .acp = 1254},
+      {.what = "Turkish letters on the Western code page", .path = turkish, .played = once},
+      {.what = "Cyrillic letters on the Turkish code page", .path = cyrillic, .played = once, .acp = 1254},
+      {.what = "a long path on a share", .path = unc, .play = Repeated, .played = repeated},
+      // clang-format on
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    platform.acp = c.acp;
     platform.files[c.path] = wave;
     platform.playedFromMemory.clear();
     EXPECT_EQ(Showing(c.path, c.play == Repeated), std::vector<std::string>{c.played});
-    if (c.path.size() >= 260) {
+    if (c.played != byName(c.path)) {
       EXPECT_TRUE(platform.playedFromMemory == wave);
     }
   }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "app/SingleInstance.h"
 #include "fake/FakePlatform.h"
 
@@ -63,6 +66,54 @@ TEST(SingleInstance, AFolderThatCannotBeOpenedIsToldByItsPath) {
             InstanceKey(L"X:\\Gone\\Nightfold.ini"));
   EXPECT_NE(InstanceKey(platform, L"C:\\Tools\\Nightfold.ini"),
             InstanceKey(L"C:\\Tools\\Nightfold.ini"));
+}
+
+// Whether this copy is the first, from what the system answers for the lock's name. A lock
+// made by a copy of higher integrity (run elevated) or of another user cannot be opened: the
+// system answers access denied, and that copy runs all the same.
+TEST(SingleInstance, ALockAnotherCopyHoldsMakesThisOneSecondEvenWhereItCannotBeOpened) {
+  const std::wstring key = InstanceKey(L"C:\\Tools\\Nightfold.ini");
+  const std::wstring name = L"Local\\" + key;
+  enum class Holder { kNone, kThisUser, kElevatedOrOtherUser };
+  struct Case {
+    const char* what;
+    Holder holder;
+    bool first;
+  };
+  const Case cases[] = {
+      {"no other copy", Holder::kNone, true},
+      {"a copy of this user", Holder::kThisUser, false},
+      {"an elevated copy or another user's", Holder::kElevatedOrOtherUser, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakePlatform platform;
+    if (c.holder == Holder::kThisUser) platform.mutexes.insert(name);
+    if (c.holder == Holder::kElevatedOrOtherUser) platform.deniedMutexes.insert(name);
+    {
+      const InstanceLock lock(platform, key);
+      EXPECT_EQ(lock.IsFirst(), c.first);
+      EXPECT_EQ(platform.CallsOf({"CreateMutexW"}),
+                std::vector<std::string>{"CreateMutexW(" + Narrow(name) + ")"});
+    }
+    EXPECT_TRUE(platform.openMutexes.empty()) << "the lock's handle was left open";
+  }
+}
+
+// The lock is held while its copy runs and no longer: a start after the first copy has ended
+// is a first copy again.
+TEST(SingleInstance, ALockIsHeldWhileItsCopyRuns) {
+  FakePlatform platform;
+  const std::wstring key = InstanceKey(L"C:\\Tools\\Nightfold.ini");
+  {
+    const InstanceLock first(platform, key);
+    const InstanceLock second(platform, key);
+    const InstanceLock other(platform, InstanceKey(L"C:\\Other\\Nightfold.ini"));
+    EXPECT_TRUE(first.IsFirst());
+    EXPECT_FALSE(second.IsFirst());
+    EXPECT_TRUE(other.IsFirst()) << "another settings file";
+  }
+  EXPECT_TRUE(InstanceLock(platform, key).IsFirst());
 }
 
 }  // namespace

@@ -307,8 +307,8 @@ bool InkOutside(const std::wstring& text, HFONT font, int width, int height, UIN
 // within the control, at every scale and in both languages: a caption cut at its edge is a
 // fault a user sees.
 // Known: the options window's "Alarm Sound" is wider than its 65-pixel label in the bold font
-// Wine draws for MS Sans Serif, at every scale alike; the label keeps its designed size. Once
-// it fits, this entry goes.
+// Wine draws for Microsoft Sans Serif, at every scale alike; the label keeps its designed size.
+// Once it fits, this entry goes.
 struct KnownCut {
   const char* form;
   const char* control;

@@ -2,13 +2,8 @@
 
 namespace nf::app::win32 {
 
-SingleInstance::SingleInstance(const std::wstring& key) {
-  summon_ = RegisterWindowMessageW(key.c_str());
-  const std::wstring name = L"Local\\" + key;
-  mutex_ = widgets::win32::UniqueKernelHandle(CreateMutexW(nullptr, FALSE, name.c_str()));
-  // Without a mutex nothing can be told apart: run rather than refuse to start.
-  first_ = !(mutex_ && GetLastError() == ERROR_ALREADY_EXISTS);
-}
+SingleInstance::SingleInstance(Platform& platform, const std::wstring& key)
+    : lock_(platform, key), summon_(RegisterWindowMessageW(key.c_str())) {}
 
 void SingleInstance::SummonFirst() const {
   if (!summon_) return;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "widgets/win32/Handles.h"
+#include "app/SingleInstance.h"
 
 namespace nf::app::win32 {
 
@@ -13,19 +13,18 @@ namespace nf::app::win32 {
 // other settings files ignore it) and ends.
 class SingleInstance {
  public:
-  explicit SingleInstance(const std::wstring& key);
+  SingleInstance(Platform& platform, const std::wstring& key);
   SingleInstance(const SingleInstance&) = delete;
   SingleInstance& operator=(const SingleInstance&) = delete;
 
-  bool IsFirst() const { return first_; }
+  bool IsFirst() const { return lock_.IsFirst(); }
   // From a second copy: lets the first take the foreground and asks it to come forward.
   void SummonFirst() const;
   // The summons, as the first copy's top-level windows receive it; 0 if it has none.
   UINT SummonMessage() const { return summon_; }
 
  private:
-  widgets::win32::UniqueKernelHandle mutex_;
-  bool first_ = true;
+  InstanceLock lock_;
   UINT summon_ = 0;
 };
 

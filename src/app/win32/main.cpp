@@ -17,7 +17,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   nf::widgets::win32::Milestone(L"entry");
   nf::platform::Win32Platform platform;
   nf::app::win32::SingleInstance instance(
-      nf::app::InstanceKey(platform, nf::settings::IniPath(platform)));
+      platform, nf::app::InstanceKey(platform, nf::settings::IniPath(platform)));
   if (!instance.IsFirst()) {
     instance.SummonFirst();
     return 0;

@@ -19,6 +19,17 @@ FARPROC SystemProc(const wchar_t* library, const char* function);
 // error set when it cannot be loaded.
 HMODULE LoadSystemLibrary(const wchar_t* library);
 
+// LoadLibraryExW of `file` (a full path, or a name an activation context redirects) with the
+// DLLs it depends on searched in the system folder only, never beside the exe: a program
+// started from a downloads folder would load a DLL planted there. A system that does not know
+// that search (Windows 7 without its loader update) refuses it as an invalid parameter, and is
+// then asked with the standard search. Each call loads once more (FreeLibrary gives it back).
+HMODULE LoadWithSystemDependencies(const wchar_t* file);
+
+// The DLL from the system folder by its full path, with its dependencies from there too; not
+// kept.
+HMODULE LoadFromSystemFolder(const wchar_t* library);
+
 // A procedure address as the function's type.
 template <class Fn>
 Fn ProcAs(FARPROC proc) {

@@ -35,10 +35,12 @@ VisualStylesScope::~VisualStylesScope() {
 
 HMODULE LoadCommonControls() {
   const VisualStylesScope scope;
-  // In the scope the name leads to the side-by-side version 6; without it, only the copy in
-  // the system folder is taken, never one of the same name elsewhere on the path.
+  // In the scope the name leads to the side-by-side version 6 (the activation context is
+  // asked before any folder is searched); without it, only the copy in the system folder is
+  // taken, never one of the same name elsewhere on the path. Either way what it depends on
+  // comes from the system folder.
   const HMODULE module = scope.Active()
-                             ? LoadLibraryW(comctl32::kInitCommonControlsEx.library)
+                             ? LoadWithSystemDependencies(comctl32::kInitCommonControlsEx.library)
                              : LoadSystemLibrary(comctl32::kInitCommonControlsEx.library);
   if (!module) return nullptr;
   using InitFn = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);

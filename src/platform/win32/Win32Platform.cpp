@@ -119,6 +119,11 @@ bool Win32Platform::CloseHandle(KernelHandle handle) {
   return ::CloseHandle(reinterpret_cast<HANDLE>(handle)) != FALSE;
 }
 
+MutexResult Win32Platform::CreateMutexW(const std::wstring& name) {
+  const HANDLE mutex = ::CreateMutexW(nullptr, FALSE, name.c_str());
+  return MutexResult{reinterpret_cast<KernelHandle>(mutex), GetLastError()};
+}
+
 bool Win32Platform::ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
   return ::ExitWindowsEx(flags, reason) != FALSE;
 }
@@ -148,7 +153,9 @@ bool Win32Platform::SetSystemPowerState(bool suspend, bool force) {
 unsigned Win32Platform::SetErrorMode(unsigned mode) { return ::SetErrorMode(mode); }
 
 ModuleHandle Win32Platform::LoadLibraryA(const std::string& name) {
-  return reinterpret_cast<ModuleHandle>(::LoadLibraryA(name.c_str()));
+  // The names asked for are the system's own DLLs, in ASCII.
+  const std::wstring wide(name.begin(), name.end());
+  return reinterpret_cast<ModuleHandle>(win32::LoadFromSystemFolder(wide.c_str()));
 }
 
 ProcAddress Win32Platform::GetProcAddress(ModuleHandle module, const std::string& name) {
@@ -369,5 +376,11 @@ std::intptr_t Win32Platform::ShellExecuteW(WindowHandle owner, const std::wstrin
 }
 
 bool Win32Platform::MessageBeep(unsigned type) { return ::MessageBeep(type) != FALSE; }
+
+std::int32_t Win32Platform::CoInitializeEx(std::uint32_t coInit) {
+  const auto fn = SystemFunction<decltype(&::CoInitializeEx)>(win32::ole32::kCoInitializeEx);
+  if (!fn) return HRESULT_FROM_WIN32(GetLastError());
+  return fn(nullptr, coInit);
+}
 
 }  // namespace nf::platform

@@ -23,6 +23,7 @@ class Win32Platform : public Platform {
                              std::uint32_t bufferLength, TokenPrivileges1* previousState,
                              std::uint32_t* returnLength) override;
   bool CloseHandle(KernelHandle handle) override;
+  MutexResult CreateMutexW(const std::wstring& name) override;
   bool ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) override;
   bool SetSuspendState(bool hibernate, bool force, bool wakeupEventsDisabled) override;
   bool IsPwrSuspendAllowed() override;
@@ -66,6 +67,7 @@ class Win32Platform : public Platform {
                               const std::wstring& file, const std::wstring& parameters,
                               const std::wstring& directory, int showCommand) override;
   bool MessageBeep(unsigned type) override;
+  std::int32_t CoInitializeEx(std::uint32_t coInit) override;
 };
 
 }  // namespace nf::platform

@@ -13,7 +13,7 @@ void TForm1::JvTransparentButton1Click() {
   const std::wstring address = std::wstring(L"https://") + links::kDonationHost +
                                L"/cgi-bin/webscr?cmd=_s-xclick&hosted_button_id=" +
                                links::kDonationButtonId;
-  App().platform().ShellExecuteW(Handle(), L"open", address, L"", L"", win::kSwShowMaximized);
+  App().Addresses().Open(Handle(), address);
 }
 
 }  // namespace nf::ui

@@ -37,7 +37,7 @@ TForm1::TForm1(widgets::Application& app)
                      .width = 244,
                      .height = 429,
                      .color = colors::White,
-                     .font = Font{L"MS Sans Serif", 11},
+                     .font = Font{kSansSerif, 11},
                      .snapDistance = 10,
                      .firstPlace = widgets::FirstPlace::OnDesktop}),
       JvOutlookSplitter3(
@@ -54,9 +54,9 @@ TForm1::TForm1(widgets::Application& app)
                           .to = colors::HotLight})),
       cxButton3(Add<Button>(
           "cxButton3",
-          WithHint(look::FlatButton(
-              {152, 48, 33, 17}, std::wstring(*texts::kMainWindow.cxButton3Caption.design),
-              Font{L"MS Sans Serif", 19, true, false, colors::WindowText}, true)))),
+          WithHint(look::FlatButton({152, 48, 33, 17},
+                                    std::wstring(*texts::kMainWindow.cxButton3Caption.design),
+                                    Font{kSansSerif, 19, true, false, colors::WindowText}, true)))),
       cxButton4(Add<Button>("cxButton4", WithHint(look::XButton({184, 48, 41, 17})))),
       JvOutlookSplitter1(Add<Strip>("JvOutlookSplitter1", look::SideStrip({0, 41, 7, 381}))),
       JvOutlookSplitter5(Add<Strip>("JvOutlookSplitter5", look::SideStrip({237, 41, 7, 381}))),
@@ -79,7 +79,7 @@ TForm1::TForm1(widgets::Application& app)
               .bounds = {24, 272, 193, 24},
               .items = {L"Bilgisayarı Kapat", L"Yeniden Başlat", L"Askıya Al", L"Hazırda Beklet",
                         L"Oturumu Kilitle", L"Oturumu Kapat", L"Hatırlatıcı"},
-              .font = Font{L"MS Sans Serif", 13, true},
+              .font = Font{kSansSerif, 13, true},
               .showHint = true,
               .focusedText = colors::HotLight})),
       cxButton1(Add<Button>("cxButton1", Button::Args{.bounds = {16, 312, 209, 41},
@@ -90,12 +90,12 @@ TForm1::TForm1(widgets::Application& app)
                                                       .showHint = true,
                                                       .focused = colors::SkyBlue,
                                                       .disabled = colors::SkyBlue})),
-      cxButton5(Add<Button>(
-          "cxButton5", Button::Args{.bounds = {16, 360, 209, 17},
-                                    .caption = L"Seçenekler",
-                                    .font = Font{L"MS Sans Serif", 11, true, false, colors::Window},
-                                    .showHint = true,
-                                    .focused = colors::SkyBlue})),
+      cxButton5(Add<Button>("cxButton5",
+                            Button::Args{.bounds = {16, 360, 209, 17},
+                                         .caption = L"Seçenekler",
+                                         .font = Font{kSansSerif, 11, true, false, colors::Window},
+                                         .showHint = true,
+                                         .focused = colors::SkyBlue})),
       JvTransparentButton1(Add<Button>(
           "JvTransparentButton1",
           Button::Args{
