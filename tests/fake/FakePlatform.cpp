@@ -383,13 +383,16 @@ bool FakePlatform::GetFileInformationByHandle(KernelHandle file, FileIdentity& i
   if (open == openFiles.end()) return false;
   // Paths are kept resolved: the same folder by any spelling is the same path here.
   const std::wstring path = Folded(open->second.path);
+  // A file index is unique only within its volume: the same folder names on two drives
+  // share one here, as two volumes' indexes may on Windows, so only the serial tells them
+  // apart.
+  const std::wstring onVolume = path.size() >= 2 && path[1] == L':' ? path.substr(2) : path;
   std::uint64_t index = 0xcbf29ce484222325ull;
-  for (wchar_t c : path) {
+  for (wchar_t c : onVolume) {
     index ^= static_cast<std::uint16_t>(c);
     index *= 0x100000001b3ull;
   }
   identity.volumeSerial = 0x5A5A0000u + static_cast<std::uint32_t>(path.empty() ? 0 : path[0]);
-
   identity.fileIndex = index;
   return true;
 }
