@@ -565,6 +565,7 @@ TEST_F(Settings, AFolderNamedOutsideTheCodePageIsReachedByItsShortName) {
   EXPECT_TRUE(app->Terminated());
   EXPECT_TRUE(platform.messageBoxes.empty());
   ASSERT_TRUE(platform.files.count(L"C:\\Users\\Şükrü\\Nightfold.ini"));
+  ASSERT_FALSE(Writes().empty());
   EXPECT_EQ(Writes().front(),
             "WritePrivateProfileStringA(Ayarlar, Language, 1, "
             "C:\\Users\\SKR~1\\Nightfold-save-2683072a.tmp)");
@@ -844,6 +845,7 @@ TEST_F(Settings, AWritableFileInAFolderTheUserCannotWriteIsWrittenInPlace) {
     EXPECT_EQ(platform.files.size(), 1u) << "a file was left beside the settings file";
   }
   // The profile functions wrote the file itself.
+  ASSERT_FALSE(Writes().empty());
   EXPECT_EQ(Writes().front(), Line("Language", "1", "C:\\Tools\\Nightfold.ini"));
 }
 

@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "host/SettingsFixture.h"
+
+namespace nf::test {
+namespace {
+
+// Who writes an ANSI file: the profile functions, which drop its blank lines, or our own
+// text, which keeps every line as it was.
+enum class Writer { kProfile, kOwnText };
+enum class Folder { kWritable, kReadOnly };
+enum class Spelling { kCodePage, kShortName, kNone };
+
+class FileRoute : public SettingsFixture {};
+
+// The same save in every encoding, from every kind of folder: the bytes it leaves are pinned
+// here, whichever way the file is read and written.
+TEST_F(FileRoute, EverySaveLeavesTheBytesOfItsFilesEncodingAndReadsBack) {
+  const std::wstring tools = L"C:\\Tools";
+  const std::wstring sukru = L"C:\\\u015E\u00FCkr\u00FC";
+  struct Place {
+    const char* what;
+    std::wstring folder;
+    Spelling spelling = Spelling::kCodePage;
+    Folder access = Folder::kWritable;
+    Writer ansiWriter = Writer::kProfile;
+  };
+  const Place places[] = {
+      {"a folder the code page spells", tools},
+      {"a folder spelled by its short name", sukru, Spelling::kShortName},
+      {"a folder nothing spells", sukru, Spelling::kNone, Folder::kWritable, Writer::kOwnText},
+      {"a folder the user cannot write", tools, Spelling::kCodePage, Folder::kReadOnly},
+      {"a folder the user cannot write, by its short name", sukru, Spelling::kShortName,
+       Folder::kReadOnly},
+      {"a folder the user cannot write and nothing spells", sukru, Spelling::kNone,
+       Folder::kReadOnly, Writer::kOwnText},
+  };
+  enum class File { kAnsi, kUtf8, kUtf8Bom, kUtf16Le, kUtf16Be };
+  const auto utf16 = [](const std::wstring& text, bool bigEndian) {
+    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (wchar_t c : text) {
+      const auto unit = static_cast<std::uint32_t>(c);
+      const char low = static_cast<char>(unit & 0xFF);
+      const char high = static_cast<char>(unit >> 8);
+      out += bigEndian ? high : low;
+      out += bigEndian ? low : high;
+    }
+    return out;
+  };
+  const auto encode = [&](File file, const std::wstring& text) {
+    switch (file) {
+      case File::kUtf8:
+        return Utf8(text);
+      case File::kUtf8Bom:
+        return "\xEF\xBB\xBF" + Utf8(text);
+      case File::kUtf16Le:
+        return utf16(text, false);
+      case File::kUtf16Be:
+        return utf16(text, true);
+      case File::kAnsi:
+        break;
+    }
+    return std::string("not a Unicode file");
+  };
+  const std::wstring unicodeBefore =
+      L"; M\u00FCzik\r\n\r\n[Ayarlar]\r\nLanguage=0\r\n\r\n[Di\u011Fer]\r\nx=1\r\n";
+  const auto unicodeAfter = [](const std::wstring& sound) {
+    return L"; M\u00FCzik\r\n\r\n[Ayarlar]\r\nLanguage=1\r\nalarm_ses_dosyasi=" + sound +
+           L"\r\nHat\u0131rlatma_notu=Toplant\u0131 \u65E5\r\nAlarm_tekrar=1\r\n\r\n[Di\u011Fer]"
+           L"\r\nx=1\r\n";
+  };
+  const std::string ansiBefore =
+      "; M\xFCzik\r\n\r\n[Ayarlar]\r\nLanguage=0\r\n\r\n[Other]\r\nx=1\r\n";
+  const auto ansiAfter = [](Writer writer, const std::string& sound) {
+    const std::string blank = writer == Writer::kOwnText ? "\r\n" : "";
+    return "; M\xFCzik\r\n" + blank + "[Ayarlar]\r\nLanguage=1\r\nalarm_ses_dosyasi=" + sound +
+           "\r\nHat\xFDrlatma_notu={utf8}Toplant%C4%B1 %E6%97%A5\r\nAlarm_tekrar=1\r\n" + blank +
+           "[Other]\r\nx=1\r\n";
+  };
+  std::string longEscaped = "{utf8}";
+  for (int i = 0; i < 32767; ++i) longEscaped += "%E6%97%A5";
+  struct Sound {
+    const char* what;
+    std::wstring text;
+    std::string ansi;  // as an ANSI file under code page 1252 holds it
+    Writer ansiWriter = Writer::kProfile;
+  };
+  const Sound sounds[] = {
+      {"a path of the code page", L"C:\\M\u00FCzik\\a.wav", "C:\\M\xFCzik\\a.wav"},
+      // Far more than the profile functions take, so our own text writes even an ANSI file.
+      {"the longest path, every character escaped", std::wstring(32767, L'\u65E5'), longEscaped,
+       Writer::kOwnText},
+  };
+  const File files[] = {File::kAnsi, File::kUtf8, File::kUtf8Bom, File::kUtf16Le, File::kUtf16Be};
+
+  for (const Place& place : places) {
+    for (const Sound& sound : sounds) {
+      for (File file : files) {
+        SCOPED_TRACE(std::string(place.what) + ", " + sound.what + ", file kind " +
+                     std::to_string(static_cast<int>(file)));
+        Destroy();
+        platform = FakePlatform{};
+        const std::wstring ini = place.folder + L"\\Nightfold.ini";
+        platform.modulePath = place.folder + L"\\Nightfold.exe";
+        if (place.spelling == Spelling::kShortName)
+          platform.shortFolders[place.folder] = L"C:\\SKR~1";
+        if (place.access == Folder::kReadOnly) platform.readOnlyFolders.insert(place.folder);
+        const bool ansi = file == File::kAnsi;
+        platform.files[ini] = ansi ? ansiBefore : encode(file, unicodeBefore);
+        Build();
+        ShowMain();
+        SetControls(1, sound.text, L"Toplant\u0131 \u65E5", true);
+        Form1->Close();
+        EXPECT_TRUE(app->Terminated());
+        EXPECT_TRUE(platform.messageBoxes.empty());
+
+        const Writer writer =
+            ansi && place.ansiWriter == Writer::kProfile && sound.ansiWriter == Writer::kProfile
+                ? Writer::kProfile
+                : Writer::kOwnText;
+        const std::string expected =
+            ansi ? ansiAfter(writer, sound.ansi) : encode(file, unicodeAfter(sound.text));
+        const std::string got = platform.files[ini];
+        EXPECT_TRUE(got == expected) << "expected " << profile::Printable(expected).substr(0, 400)
+                                     << "\ngot      " << profile::Printable(got).substr(0, 400);
+        EXPECT_EQ(Writes().empty(), writer == Writer::kOwnText);
+        EXPECT_EQ(platform.files.size(), 1u) << "a file was left beside the settings file";
+
+        Restart();
+        EXPECT_EQ(Form2->cxComboBox1.ItemIndex(), 1);
+        EXPECT_TRUE(Form2->cxTextEdit1.Text() == sound.text);
+        EXPECT_EQ(Form2->cxMemo1.Text(), L"Toplant\u0131 \u65E5");
+        EXPECT_TRUE(Form2->loop.Checked());
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace nf::test
