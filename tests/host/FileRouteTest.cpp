@@ -138,5 +138,58 @@ TEST_F(FileRoute, EverySaveLeavesTheBytesOfItsFilesEncodingAndReadsBack) {
   }
 }
 
+// A settings file the user may write, in a folder the user may not (an exe under "Program
+// Files"): no copy can be made beside it, so it is written where it is, and the program closes.
+TEST_F(FileRoute, AWritableFileInAFolderTheUserCannotWriteIsWrittenInPlace) {
+  const std::string ansiBefore = "; mine\r\n[Ayarlar]\r\nLanguage=0\r\n[Other]\r\nx=1\r\n";
+  const std::string ansiAfter = "; mine\r\n[Ayarlar]\r\nLanguage=1\r\nalarm_ses_dosyasi=a.wav\r\n" +
+                                kNoteKey + "=not\r\nAlarm_tekrar=1\r\n[Other]\r\nx=1\r\n";
+  const std::string utf8Before = Utf8(L"[Ayarlar]\r\nHat\u0131rlatma_notu=eski \u00E7\r\n");
+  const std::string utf8After = Utf8(
+      L"[Ayarlar]\r\nHat\u0131rlatma_notu=not\r\nLanguage=1\r\nalarm_ses_dosyasi=a.wav\r\n"
+      L"Alarm_tekrar=1\r\n");
+  struct Case {
+    const char* what;
+    std::string before, after;
+    bool endOfSession;
+  };
+  const Case cases[] = {
+      {.what = "written by the profile functions",
+       .before = ansiBefore,
+       .after = ansiAfter,
+       .endOfSession = false},
+      {.what = "saved by an editor in UTF-8",
+       .before = utf8Before,
+       .after = utf8After,
+       .endOfSession = false},
+      {.what = "at the end of the session",
+       .before = ansiBefore,
+       .after = ansiAfter,
+       .endOfSession = true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Destroy();
+    platform = FakePlatform{};
+    platform.readOnlyFolders.insert(L"C:\\Tools");
+    WriteIni(c.before);
+    Build();
+    ShowMain();
+    SetControls(1, L"a.wav", L"not", true);
+    if (c.endOfSession) {
+      Form1->UserEndSession();
+    } else {
+      app->Guard([&] { Form1->UserClose(); });
+      EXPECT_TRUE(app->Terminated());
+    }
+    EXPECT_TRUE(platform.messageBoxes.empty());
+    EXPECT_EQ(profile::Printable(Ini()), profile::Printable(c.after));
+    EXPECT_EQ(platform.files.size(), 1u) << "a file was left beside the settings file";
+  }
+  // The profile functions wrote the file itself.
+  ASSERT_FALSE(Writes().empty());
+  EXPECT_EQ(Writes().front(), Line("Language", "1", "C:\\Tools\\Nightfold.ini"));
+}
+
 }  // namespace
 }  // namespace nf::test
