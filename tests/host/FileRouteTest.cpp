@@ -38,17 +38,6 @@ TEST_F(FileRoute, EverySaveLeavesTheBytesOfItsFilesEncodingAndReadsBack) {
        Folder::kReadOnly, Writer::kOwnText},
   };
   enum class File { kAnsi, kUtf8, kUtf8Bom, kUtf16Le, kUtf16Be };
-  const auto utf16 = [](const std::wstring& text, bool bigEndian) {
-    std::string out = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    for (wchar_t c : text) {
-      const auto unit = static_cast<std::uint32_t>(c);
-      const char low = static_cast<char>(unit & 0xFF);
-      const char high = static_cast<char>(unit >> 8);
-      out += bigEndian ? high : low;
-      out += bigEndian ? low : high;
-    }
-    return out;
-  };
   const auto encode = [&](File file, const std::wstring& text) {
     switch (file) {
       case File::kUtf8:
@@ -56,9 +45,9 @@ TEST_F(FileRoute, EverySaveLeavesTheBytesOfItsFilesEncodingAndReadsBack) {
       case File::kUtf8Bom:
         return "\xEF\xBB\xBF" + Utf8(text);
       case File::kUtf16Le:
-        return utf16(text, false);
+        return Utf16(text, Order::kLittleEndian);
       case File::kUtf16Be:
-        return utf16(text, true);
+        return Utf16(text, Order::kBigEndian);
       case File::kAnsi:
         break;
     }

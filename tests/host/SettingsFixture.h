@@ -53,15 +53,21 @@ class SettingsFixture : public AppFixture {
   }
 };
 
-// A text as an editor saves it: UTF-16 little-endian with its byte-order mark, UTF-8.
-inline std::string Utf16Le(const std::wstring& text) {
-  std::string out = "\xFF\xFE";
+// A text as an editor saves it: UTF-16 with its byte-order mark, in either byte order; UTF-8.
+enum class Order { kLittleEndian, kBigEndian };
+inline std::string Utf16(const std::wstring& text, Order order) {
+  const bool big = order == Order::kBigEndian;
+  std::string out = big ? "\xFE\xFF" : "\xFF\xFE";
   for (wchar_t c : text) {
-    out += static_cast<char>(static_cast<std::uint32_t>(c) & 0xFF);
-    out += static_cast<char>((static_cast<std::uint32_t>(c) >> 8) & 0xFF);
+    const auto unit = static_cast<std::uint32_t>(c);
+    const char low = static_cast<char>(unit & 0xFF);
+    const char high = static_cast<char>((unit >> 8) & 0xFF);
+    out += big ? high : low;
+    out += big ? low : high;
   }
   return out;
 }
+inline std::string Utf16Le(const std::wstring& text) { return Utf16(text, Order::kLittleEndian); }
 inline std::string Utf8(const std::wstring& text) { return Narrow(text); }
 
 }  // namespace nf::test
