@@ -31,7 +31,9 @@ std::optional<std::string> ReadBytes(Platform& platform, const std::wstring& pat
   return bytes;
 }
 
-FileRoute Examine(Platform& platform, const std::wstring& path) {
+}  // namespace
+
+FileRoute ExamineForRead(Platform& platform, const std::wstring& path) {
   FileRoute route;
   route.exists = FileExists(platform, path);
   route.codePage = platform.GetACP();
@@ -41,14 +43,8 @@ FileRoute Examine(Platform& platform, const std::wstring& path) {
   return route;
 }
 
-}  // namespace
-
-FileRoute ExamineForRead(Platform& platform, const std::wstring& path) {
-  return Examine(platform, path);
-}
-
 FileRoute ExamineForSave(Platform& platform, const std::wstring& path, const Values& values) {
-  FileRoute route = Examine(platform, path);
+  FileRoute route = ExamineForRead(platform, path);
   if (route.ownText) return route;
   route.ansiEntries = Entries(platform, route.codePage, values);
   for (const Entry& entry : route.ansiEntries)

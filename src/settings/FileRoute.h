@@ -32,13 +32,14 @@ struct FileRoute {
   bool ownText = false;
 };
 
-// The file at `path` as a read finds it.
+// The file at `path` as a read finds it: only its encoding can call for our own text.
 FileRoute ExamineForRead(Platform& platform, const std::wstring& path);
-// The file at `path` as a save of `values` finds it.
+// The file at `path` as a save of `values` finds it: its encoding or a value can.
 FileRoute ExamineForSave(Platform& platform, const std::wstring& path, const Values& values);
 
 // The name under which the profile functions read and write `target` (the examined file, or
-// its copy beside it once that exists); nothing when our own text does.
+// its copy beside it once that exists); nothing when our own text does. It is asked of the
+// file they would work on, and only once that exists: only an existing file has a short name.
 std::optional<std::string> ProfileName(Platform& platform, const FileRoute& route,
                                        const std::wstring& target);
 
