@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "host/SettingsFixture.h"
@@ -82,13 +83,20 @@ TEST_F(FileRoute, EverySaveLeavesTheBytesOfItsFilesEncodingAndReadsBack) {
       {"the longest path, every character escaped", std::wstring(32767, L'\u65E5'), longEscaped,
        Writer::kOwnText},
   };
-  const File files[] = {File::kAnsi, File::kUtf8, File::kUtf8Bom, File::kUtf16Le, File::kUtf16Be};
+  struct Kind {
+    File file;
+    const char* what;
+  };
+  const Kind kinds[] = {{File::kAnsi, "ANSI"},
+                        {File::kUtf8, "UTF-8"},
+                        {File::kUtf8Bom, "UTF-8 with a byte-order mark"},
+                        {File::kUtf16Le, "UTF-16 LE"},
+                        {File::kUtf16Be, "UTF-16 BE"}};
 
   for (const Place& place : places) {
     for (const Sound& sound : sounds) {
-      for (File file : files) {
-        SCOPED_TRACE(std::string(place.what) + ", " + sound.what + ", file kind " +
-                     std::to_string(static_cast<int>(file)));
+      for (const auto& [file, kind] : kinds) {
+        SCOPED_TRACE(std::string(place.what) + ", " + sound.what + ", " + kind);
         Destroy();
         platform = FakePlatform{};
         const std::wstring ini = place.folder + L"\\Nightfold.ini";
@@ -112,8 +120,11 @@ TEST_F(FileRoute, EverySaveLeavesTheBytesOfItsFilesEncodingAndReadsBack) {
         const std::string expected =
             ansi ? ansiAfter(writer, sound.ansi) : encode(file, unicodeAfter(sound.text));
         const std::string got = platform.files[ini];
-        EXPECT_TRUE(got == expected) << "expected " << profile::Printable(expected).substr(0, 400)
-                                     << "\ngot      " << profile::Printable(got).substr(0, 400);
+        const auto differ = std::mismatch(expected.begin(), expected.end(), got.begin(), got.end());
+        const size_t at = static_cast<size_t>(differ.first - expected.begin());
+        EXPECT_TRUE(got == expected)
+            << "from byte " << at << " expected " << profile::Printable(expected.substr(at, 120))
+            << "\ngot " << profile::Printable(got.substr(std::min(at, got.size()), 120));
         EXPECT_EQ(Writes().empty(), writer == Writer::kOwnText);
         EXPECT_EQ(platform.files.size(), 1u) << "a file was left beside the settings file";
 
