@@ -1,24 +1,26 @@
 #pragma once
 
-#include <optional>
+#include <cstdint>
 #include <string>
 
 #include "platform/Platform.h"
-#include "settings/Keys.h"
 
-// The file as a whole: read at once, and saved so that a save cut short leaves the old file or
-// the new one, never part of one.
+// A file replaced in one step: its new content goes to a copy beside it, is flushed to the
+// disk, and the copy then takes the file's place, so that a save cut short leaves the old file
+// or the new one, never part of one.
 namespace nf::settings {
 
-// The file's bytes; nothing when it cannot be opened.
-std::optional<std::string> ReadBytes(Platform& platform, const std::wstring& path);
+// The copy a save of the settings file at `path` writes before it puts it in place.
+std::wstring CopyPathFor(const std::wstring& path);
 
-enum class Saved { kAll, kSome, kFailed };
+enum class Written { kDone, kFailed, kNotOpened };
 
-// Saves the values into the file at `path`, keeping everything else the file holds.
-// `quiet`: every key that can be kept is kept, even after one that could not (kSome when one
-// could not, or was left out). Otherwise the first key that fails ends the save and the old file
-// stays as it was (kFailed).
-Saved Save(Platform& platform, const std::wstring& path, const Values& values, bool quiet);
+// Writes `bytes` (when given) as the whole content of `path`, opened with `disposition`, and
+// makes sure the file's content is on the disk before it returns.
+Written WriteThrough(Platform& platform, const std::wstring& path, const std::string* bytes,
+                     std::uint32_t disposition);
+
+// Puts `copy` in the place of `path` in one step, written through to the disk.
+bool PutInPlace(Platform& platform, const std::wstring& copy, const std::wstring& path);
 
 }  // namespace nf::settings

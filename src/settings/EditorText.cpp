@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "platform/Utf16.h"
+
 namespace nf::settings {
 
 namespace {
@@ -27,7 +29,7 @@ Values ReadText(Platform& platform, std::uint32_t codePage, const std::string& b
     const std::wstring latin1 = AsLatin1(key.ansiName);
     const std::wstring stored =
         text::Lookup(file, kSectionText, NamesOf(key, latin1, ansi)).value_or(L"");
-    SetField(values, key, ParseInteger(text::ToUtf8(stored)), [&] {
+    SetField(values, key, ParseInteger(ToUtf8(stored)), [&] {
       // ANSI: the characters are the file's bytes, read as the profile functions' value would be.
       if (ansi) return DecodeValue(platform, codePage, text::Encode(stored, encoding));
       return DecodeUnicodeValue(stored);
@@ -36,19 +38,24 @@ Values ReadText(Platform& platform, std::uint32_t codePage, const std::string& b
   return values;
 }
 
-std::string StoreText(const std::string& bytes, text::Encoding encoding,
-                      const std::vector<Entry>& entries, const Values& values) {
-  const bool ansi = encoding == text::Encoding::kAnsi;
-  std::wstring file = text::Decode(bytes, encoding);
+std::string StoreAnsiText(const std::string& bytes, const std::vector<Entry>& entries) {
+  std::wstring file = AsLatin1(bytes);
   for (const Entry& entry : entries) {
     if (entry.leftOut) continue;
-    const Key& key = *entry.key;
-    const auto* field = std::get_if<std::wstring Values::*>(&key.field);
-    const std::wstring value =
-        ansi || !field ? AsLatin1(entry.value) : EncodeUnicodeValue(values.*(*field));
+    const std::wstring latin1 = AsLatin1(entry.key->ansiName);
+    file = text::Store(file, kSectionText, {latin1}, latin1, AsLatin1(entry.value));
+  }
+  return text::Encode(file, text::Encoding::kAnsi);
+}
+
+std::string StoreUnicodeText(const std::string& bytes, text::Encoding encoding,
+                             const Values& values) {
+  std::wstring file = text::Decode(bytes, encoding);
+  for (const Key& key : kKeys) {
+    if (LeftOut(key, values)) continue;
     const std::wstring latin1 = AsLatin1(key.ansiName);
-    const std::vector<std::wstring_view> names = NamesOf(key, latin1, ansi);
-    file = text::Store(file, kSectionText, names, names.front(), value);
+    const std::vector<std::wstring_view> names = NamesOf(key, latin1, false);
+    file = text::Store(file, kSectionText, names, names.front(), StoredUnicodeValue(key, values));
   }
   return text::Encode(file, encoding);
 }

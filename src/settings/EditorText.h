@@ -18,10 +18,14 @@ namespace nf::settings {
 Values ReadText(Platform& platform, std::uint32_t codePage, const std::string& bytes,
                 text::Encoding encoding);
 
-// The file's bytes with the entries' values set, in its own encoding: in an ANSI file the
-// bytes the profile functions would have written, in a Unicode file the texts themselves
-// (`values` holds them) unless they need the escaped form. Keys left out keep their lines.
-std::string StoreText(const std::string& bytes, text::Encoding encoding,
-                      const std::vector<Entry>& entries, const Values& values);
+// An ANSI file's bytes with the entries' values set, the very bytes the profile functions would
+// have written into their lines. Keys left out keep their lines.
+std::string StoreAnsiText(const std::string& bytes, const std::vector<Entry>& entries);
+
+// A file in UTF-8 or UTF-16 (`encoding`) with the values set, in its own encoding: the texts
+// themselves unless they need the escaped form (StoredUnicodeValue). Keys that a save leaves
+// out (LeftOut) keep their lines.
+std::string StoreUnicodeText(const std::string& bytes, text::Encoding encoding,
+                             const Values& values);
 
 }  // namespace nf::settings

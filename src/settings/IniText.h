@@ -48,9 +48,4 @@ std::wstring Store(const std::wstring& file, std::wstring_view section,
                    const std::vector<std::wstring_view>& keys, std::wstring_view newKey,
                    std::wstring_view value);
 
-// UTF-8 that carries lone surrogates as their own three-byte sequences, and its strict
-// reading (no overlong forms, nothing above U+10FFFF); nothing when the bytes are not that.
-std::string ToUtf8(std::wstring_view text);
-std::optional<std::wstring> FromUtf8(std::string_view bytes);
-
 }  // namespace nf::settings::text

@@ -3,10 +3,7 @@
 #include <utility>
 
 #include "platform/Error.h"
-#include "settings/AtomicSave.h"
-#include "settings/EditorText.h"
-#include "settings/IniText.h"
-#include "settings/ProfileFile.h"
+#include "settings/FileRoute.h"
 #include "settings/ValueForm.h"
 
 namespace nf::settings {
@@ -28,19 +25,9 @@ std::wstring IniPath(Platform& platform) {
 }
 
 std::optional<Values> Read(Platform& platform, const std::wstring& path) {
-  if (!FileExists(platform, path)) return std::nullopt;
-  const std::uint32_t codePage = platform.GetACP();
-  const std::optional<std::string> bytes = ReadBytes(platform, path);
-  const text::Encoding encoding = bytes ? text::Detect(*bytes) : text::Encoding::kAnsi;
-  std::optional<std::string> file;
-  if (encoding == text::Encoding::kAnsi) file = SpelledPath(platform, codePage, path);
-  Values values;
-  if (file) {
-    values = ReadProfile(platform, codePage, *file);
-  } else if (bytes) {
-    values = ReadText(platform, codePage, *bytes, encoding);
-  }
-  return CutToLimits(std::move(values));
+  auto values = ReadFile(platform, path);
+  if (!values) return std::nullopt;
+  return CutToLimits(std::move(*values));
 }
 
 void Write(Platform& platform, const std::wstring& path, const Values& values) {
@@ -48,7 +35,7 @@ void Write(Platform& platform, const std::wstring& path, const Values& values) {
   for (const Key& key : kKeys) {
     if (TooLong(key, values)) throw Error(key.tooLong(path));
   }
-  if (Save(platform, path, values, false) != Saved::kAll)
+  if (SaveFile(platform, path, values, false) != Saved::kAll)
     throw Error(L"Unable to write to " + path);
 }
 
@@ -58,7 +45,7 @@ bool WriteQuietly(Platform& platform, const std::wstring& path, const Values& va
     // a sound "path" that can be none left out.
     bool whole = true;
     for (const Key& key : kKeys) whole = whole && !TooLong(key, values);
-    return Save(platform, path, CutToLimits(values), true) == Saved::kAll && whole;
+    return SaveFile(platform, path, CutToLimits(values), true) == Saved::kAll && whole;
   } catch (...) {
     return false;
   }

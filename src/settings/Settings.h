@@ -11,9 +11,9 @@ namespace nf::settings {
 // The settings file: a Windows INI file next to the executable, read and written through the
 // system's ANSI profile functions, so that files written by earlier versions and edited by hand
 // keep working (ProfileFile.h). Files an editor saved in UTF-8 or UTF-16, and files the profile
-// functions cannot name, are read and edited as text of our own (EditorText.h). Every save
-// replaces the file as a whole (AtomicSave.h). Values hold the settings, kKeys says where each
-// is kept (Keys.h).
+// functions cannot name, are read and edited as text of our own (EditorText.h); which way a
+// read or a save goes is found once (FileRoute.h). Every save replaces the file as a whole
+// (AtomicSave.h). Values hold the settings, kKeys says where each is kept (Keys.h).
 
 // The executable's path with its extension replaced by ".ini". The extension starts at the
 // last "." after the last "\" or ":"; a name without one gets ".ini" appended.

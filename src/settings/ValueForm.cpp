@@ -56,7 +56,7 @@ std::optional<std::wstring> Unescape(std::string_view escaped) {
     utf8 += static_cast<char>(high * 16 + low);
     i += 2;
   }
-  return text::FromUtf8(utf8);
+  return FromUtf8(utf8);
 }
 
 // The text of a marked value; nothing when `stored` is not one that decodes.
@@ -79,6 +79,15 @@ std::optional<std::string> PlainBytes(Platform& platform, std::uint32_t codePage
   // one byte, a failed conversion): only an exact way back counts.
   if (platform.MultiByteToWideChar(codePage, 0, ansi.bytes) != text) return std::nullopt;
   return std::move(ansi.bytes);
+}
+
+// A number as the file holds it in any encoding: digits and a sign. Nothing for a text.
+std::optional<std::string> NumberText(const Key& key, const Values& values) {
+  if (const auto* field = std::get_if<int Values::*>(&key.field))
+    return std::to_string(values.*(*field));
+  if (const auto* flag = std::get_if<bool Values::*>(&key.field))
+    return values.*(*flag) ? "1" : "0";
+  return std::nullopt;
 }
 
 }  // namespace
@@ -117,7 +126,7 @@ std::uint32_t NoBestFitFlags(std::uint32_t codePage) {
 
 std::string EncodeValue(Platform& platform, std::uint32_t codePage, const std::wstring& text) {
   if (auto plain = PlainBytes(platform, codePage, text)) return std::move(*plain);
-  return Escape(text::ToUtf8(text));
+  return Escape(ToUtf8(text));
 }
 
 std::wstring DecodeValue(Platform& platform, std::uint32_t codePage, const std::string& bytes) {
@@ -143,36 +152,42 @@ std::wstring EncodeUnicodeValue(const std::wstring& value) {
     }
   }
   if (plain) return value;
-  const std::string escaped = Escape(text::ToUtf8(value));
+  const std::string escaped = Escape(ToUtf8(value));
   return std::wstring(escaped.begin(), escaped.end());
 }
 
 std::wstring DecodeUnicodeValue(const std::wstring& stored) {
-  if (auto text = Unmarked(text::ToUtf8(stored))) return std::move(*text);
+  if (auto text = Unmarked(ToUtf8(stored))) return std::move(*text);
   return stored;
 }
 
 std::string StoredValue(Platform& platform, std::uint32_t codePage, const Key& key,
                         const Values& values) {
-  if (const auto* field = std::get_if<int Values::*>(&key.field))
-    return std::to_string(values.*(*field));
-  if (const auto* flag = std::get_if<bool Values::*>(&key.field))
-    return values.*(*flag) ? "1" : "0";
+  if (auto number = NumberText(key, values)) return std::move(*number);
   return EncodeValue(platform, codePage, values.*std::get<std::wstring Values::*>(key.field));
+}
+
+std::wstring StoredUnicodeValue(const Key& key, const Values& values) {
+  if (const auto number = NumberText(key, values))
+    return std::wstring(number->begin(), number->end());
+  return EncodeUnicodeValue(values.*std::get<std::wstring Values::*>(key.field));
 }
 
 std::vector<Entry> Entries(Platform& platform, std::uint32_t codePage, const Values& values) {
   std::vector<Entry> entries;
-  for (const Key& key : kKeys) {
-    entries.push_back(Entry{&key, StoredValue(platform, codePage, key, values),
-                            key.overlong == Overlong::kLeftOut && TooLong(key, values)});
-  }
+  for (const Key& key : kKeys)
+    entries.push_back(
+        Entry{&key, StoredValue(platform, codePage, key, values), LeftOut(key, values)});
   return entries;
 }
 
 bool TooLong(const Key& key, const Values& values) {
   const auto* field = std::get_if<std::wstring Values::*>(&key.field);
   return field && key.maxChars != 0 && (values.*(*field)).size() > key.maxChars;
+}
+
+bool LeftOut(const Key& key, const Values& values) {
+  return key.overlong == Overlong::kLeftOut && TooLong(key, values);
 }
 
 Values CutToLimits(Values values) {

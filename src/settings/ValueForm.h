@@ -51,6 +51,8 @@ std::wstring DecodeUnicodeValue(const std::wstring& stored);
 // leading "-" when negative, a boolean as "1" or "0", a text as EncodeValue makes it.
 std::string StoredValue(Platform& platform, std::uint32_t codePage, const Key& key,
                         const Values& values);
+// The same for a file in UTF-8 or UTF-16: numbers alike, a text as EncodeUnicodeValue makes it.
+std::wstring StoredUnicodeValue(const Key& key, const Values& values);
 // Sets the key's field from what the file holds: `integer` is the stored text read as an
 // integer (nothing when it is none), `text()` the stored text decoded. A missing or unreadable
 // number is 0, and a boolean is true when its number is not 0.
@@ -72,11 +74,13 @@ struct Entry {
   std::string value{};
   bool leftOut = false;
 };
-// Every key in its order; a kLeftOut text longer than its limit is left out.
+// Every key in its order, for a save into an ANSI file.
 std::vector<Entry> Entries(Platform& platform, std::uint32_t codePage, const Values& values);
 
 // The key's text is longer than the file keeps.
 bool TooLong(const Key& key, const Values& values);
+// A save that cannot speak leaves the key out: a kLeftOut text longer than its limit.
+bool LeftOut(const Key& key, const Values& values);
 // Texts of kCut keys cut to their limits, never inside a surrogate pair.
 Values CutToLimits(Values values);
 

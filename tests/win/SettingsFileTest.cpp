@@ -109,13 +109,17 @@ class SettingsFile : public ::testing::Test {
 };
 
 TEST_F(SettingsFile, AFreshStartWritesTheFourKeysByteForByte) {
-  settings::Write(platform_, path_, settings::Values{1, L"C:\\Sounds\\alarm.wav", L"Not", true});
+  settings::Write(
+      platform_, path_,
+      settings::Values{
+          .language = 1, .soundFile = L"C:\\Sounds\\alarm.wav", .note = L"Not", .repeat = true});
   EXPECT_EQ(Printable(FileBytes()),
             Printable("[Ayarlar]\r\nLanguage=1\r\nalarm_ses_dosyasi=C:\\Sounds\\alarm.wav\r\n" +
                       kNoteKey + "=Not\r\nAlarm_tekrar=1\r\n"));
 
   fs::remove(path_);
-  settings::Write(platform_, path_, settings::Values{-1, L"", L"", false});
+  settings::Write(platform_, path_,
+                  settings::Values{.language = -1, .soundFile = L"", .note = L"", .repeat = false});
   EXPECT_EQ(Printable(FileBytes()), Printable("[Ayarlar]\r\nLanguage=-1\r\nalarm_ses_dosyasi=\r\n" +
                                               kNoteKey + "=\r\nAlarm_tekrar=0\r\n"));
 }
@@ -142,7 +146,9 @@ TEST_F(SettingsFile, AHandEditedFileKeepsItsCommentsOtherSectionsAndKeySpelling)
   WriteFile(
       "; Nightfold\r\n[Other]\r\nKey=Value\r\n\r\n[ayarlar]\r\n; 0 Turkish, 1 English\r\n"
       "LANGUAGE=0\r\nALARM_TEKRAR=0\r\nExtra=keep me\r\n[Last]\r\nx=1\r\n");
-  settings::Write(platform_, path_, settings::Values{1, L"a.wav", L"note", true});
+  settings::Write(
+      platform_, path_,
+      settings::Values{.language = 1, .soundFile = L"a.wav", .note = L"note", .repeat = true});
 
   // Without blank lines, which the profile functions may drop.
   std::vector<std::string> lines;
@@ -214,7 +220,9 @@ TEST_F(SettingsFile, NotesAndPathsRoundTripExactlyWithOneLinePerKey) {
     SCOPED_TRACE(c.what);
     fs::remove(path_);
     try {
-      settings::Write(platform_, path_, settings::Values{0, c.sound, c.note, false});
+      settings::Write(
+          platform_, path_,
+          settings::Values{.language = 0, .soundFile = c.sound, .note = c.note, .repeat = false});
     } catch (const Error& e) {
       ADD_FAILURE() << std::string(e.message().begin(), e.message().end());
     }
@@ -248,7 +256,9 @@ TEST_F(SettingsFile, ValuesTheCodePageHoldsStayInIt) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Printable(c.stored));
-    settings::Write(platform_, path_, settings::Values{0, L"", c.note, false});
+    settings::Write(
+        platform_, path_,
+        settings::Values{.language = 0, .soundFile = L"", .note = c.note, .repeat = false});
     EXPECT_NE(FileBytes().find("\r\n" + kNoteKey + "=" + c.stored + "\r\n"), std::string::npos)
         << Printable(FileBytes());
     EXPECT_EQ(ReadBack().note, c.note);
@@ -262,7 +272,10 @@ TEST_F(SettingsFile, ANoteTooLongForTheFileIsRefusedWithItsReasonNeverACrashOrAC
     SCOPED_TRACE(length);
     WriteFile("[Ayarlar]\r\nLanguage=1\r\n");
     try {
-      settings::Write(platform_, path_, settings::Values{0, L"", std::wstring(length, L'n'), true});
+      settings::Write(
+          platform_, path_,
+          settings::Values{
+              .language = 0, .soundFile = L"", .note = std::wstring(length, L'n'), .repeat = true});
       ADD_FAILURE() << "no error";
     } catch (const Error& e) {
       EXPECT_EQ(e.message(), L"The reminder note is too long to be saved in " + path_ +
@@ -417,7 +430,10 @@ TEST_F(SettingsFile, AFileAnEditorSavedInUnicodeReadsAsMeantAndKeepsOneNoteKey) 
     EXPECT_EQ(read.soundFile, L"C:\\M\u00FCzik\\\u015Eark\u0131.wav");
     EXPECT_EQ(read.note, L"Toplant\u0131 \u65E5");
     EXPECT_TRUE(read.repeat);
-    settings::Write(platform_, path_, settings::Values{0, read.soundFile, L"Ak\u015Fam", false});
+    settings::Write(
+        platform_, path_,
+        settings::Values{
+            .language = 0, .soundFile = read.soundFile, .note = L"Ak\u015Fam", .repeat = false});
     EXPECT_EQ(Printable(FileBytes()), Printable(c.mark + c.encode(after)));
     EXPECT_EQ(ReadBack().note, L"Ak\u015Fam");
   }
@@ -480,7 +496,9 @@ TEST_F(SettingsFile, ANoteLongerThanTheLimitIsReadCutNeverInsideASurrogatePair) 
 // the old file, and a failed save leaves no copy behind.
 TEST_F(SettingsFile, ASaveReplacesTheFileWholeAndAFailedOneLeavesItAsItWas) {
   WriteFile("; mine\r\n[Ayarlar]\r\nLanguage=0\r\n");
-  settings::Write(platform_, path_, settings::Values{1, L"a.wav", L"n", true});
+  settings::Write(
+      platform_, path_,
+      settings::Values{.language = 1, .soundFile = L"a.wav", .note = L"n", .repeat = true});
   EXPECT_EQ(FolderEntries(folder_), std::vector<std::wstring>{L"Nightfold.ini"});
   EXPECT_EQ(FileBytes(), "; mine\r\n[Ayarlar]\r\nLanguage=1\r\nalarm_ses_dosyasi=a.wav\r\n" +
                              kNoteKey + "=n\r\nAlarm_tekrar=1\r\n");
@@ -491,7 +509,9 @@ TEST_F(SettingsFile, ASaveReplacesTheFileWholeAndAFailedOneLeavesItAsItWas) {
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
   const std::string before = FileBytes();
   try {
-    settings::Write(platform_, path_, settings::Values{0, L"b.wav", L"m", false});
+    settings::Write(
+        platform_, path_,
+        settings::Values{.language = 0, .soundFile = L"b.wav", .note = L"m", .repeat = false});
     ADD_FAILURE() << "no error";
   } catch (const Error& e) {
     EXPECT_EQ(e.message(), L"Unable to write to " + path_);
@@ -513,7 +533,9 @@ TEST_F(SettingsFile, ASaveTakesUpTheCopyASaveCutShortLeftAndNothingElse) {
   std::ofstream(folder_ / L"Nightfold-save-2683072a.tmp", std::ios::binary)
       << std::string(10 << 20, 'x');
   WriteFile("[Ayarlar]\r\nLanguage=0\r\n");
-  settings::Write(platform_, path_, settings::Values{1, L"a.wav", L"n", true});
+  settings::Write(
+      platform_, path_,
+      settings::Values{.language = 1, .soundFile = L"a.wav", .note = L"n", .repeat = true});
   EXPECT_EQ(FileBytes(), "[Ayarlar]\r\nLanguage=1\r\nalarm_ses_dosyasi=a.wav\r\n" + kNoteKey +
                              "=n\r\nAlarm_tekrar=1\r\n");
   std::vector<std::wstring> entries = FolderEntries(folder_);

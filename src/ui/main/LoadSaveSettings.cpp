@@ -10,8 +10,10 @@ namespace nf::ui {
 namespace {
 
 settings::Values ValuesOf(const TForm2& form) {
-  return settings::Values{form.cxComboBox1.ItemIndex(), form.cxTextEdit1.Text(),
-                          form.cxMemo1.Text(), form.loop.Checked()};
+  return settings::Values{.language = form.cxComboBox1.ItemIndex(),
+                          .soundFile = form.cxTextEdit1.Text(),
+                          .note = form.cxMemo1.Text(),
+                          .repeat = form.loop.Checked()};
 }
 
 // A language index the list refuses leaves the list as it was.
