@@ -250,6 +250,7 @@ TEST_F(Notice, AskedForExactlyWhenDueWithItsTextAndTheAlarmKeepsItsTick) {
               EXPECT_EQ(Show(outcome[0].alarms[0]), Show(expectedAlarms[0]));
             }
             if (day2) {
+              ASSERT_FALSE(outcome[0].alarms.empty());
               EXPECT_GE(outcome[0].alarms.back(), kDay + kAlarm);
               EXPECT_LT(outcome[0].alarms.back(), kDay + kAlarm + widgets::Clock::kTickPeriodMs);
             }

@@ -91,7 +91,9 @@ TEST_F(TimeEditor, TypedKeysMakeATimeWhereverTheCaretIs) {
     EXPECT_EQ(Beeps() - before, c.beeps);
   }
   // The refusal is the system's default beep.
-  EXPECT_EQ(platform.CallsOf({"MessageBeep"}).back(), "MessageBeep(0x0)");
+  const auto beeps = platform.CallsOf({"MessageBeep"});
+  ASSERT_FALSE(beeps.empty());
+  EXPECT_EQ(beeps.back(), "MessageBeep(0x0)");
 }
 
 // The value rule: typed text is the value from the focus loss on, with 0 seconds; a field left

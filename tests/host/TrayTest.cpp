@@ -128,6 +128,7 @@ TEST_F(Tray, ClicksOnAScriptedClock) {
 TEST_F(Tray, TheDoubleClickTimeIsTheSystems) {
   shell.doubleClickTime = 900;
   Icon().UserInput(TrayInput::LeftClick);
+  ASSERT_FALSE(shell.log.empty());
   EXPECT_EQ(shell.log.back(), "SetTimer(Click, 900)");
   shell.Advance(899);
   EXPECT_TRUE(Form1->IsApplicationShown());

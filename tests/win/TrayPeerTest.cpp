@@ -174,11 +174,12 @@ TEST(TrayIconShell, AddModifyDeleteAndCallbacks) {
 
     // The shell restarted: a new button replaces the old one.
     test::PumpUntil([&] { return TrayButtons().size() == before + 1; }, 3000);
+    ASSERT_EQ(TrayButtons().size(), before + 1);
     const HWND second = TrayButtons().back();
     SendMessageW(peer.hwnd(), peer.TaskbarCreatedMessage(), 0, 0);
     test::PumpUntil(
         [&] { return TrayButtons().size() == before + 1 && TrayButtons().back() != second; }, 3000);
-    EXPECT_EQ(TrayButtons().size(), before + 1);
+    ASSERT_EQ(TrayButtons().size(), before + 1);
     EXPECT_NE(TrayButtons().back(), second);
     EXPECT_NE(TrayButtons().back(), first);
 
