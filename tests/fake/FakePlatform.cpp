@@ -62,7 +62,10 @@ std::uint32_t FakePlatform::GetVersionExA_PlatformId() {
   return platformId;
 }
 
-SystemTime FakePlatform::GetLocalTime() { return now; }
+SystemTime FakePlatform::GetLocalTime() {
+  ++localTimeReads;
+  return now;
+}
 
 std::wstring FakePlatform::GetLocaleInfoW(std::uint32_t lcType) {
   calls.push_back("GetLocaleInfoW(" + Hex(lcType) + ")");
@@ -83,6 +86,7 @@ std::wstring FakePlatform::GetTimeFormatW(std::uint32_t flags, const SystemTime&
 }
 
 int FakePlatform::GetSystemMetrics(int index) {
+  systemMetricsAsked.push_back(index);
   switch (index) {
     case win::kSmCxVirtualScreen:
       return screenWidth;
@@ -526,6 +530,10 @@ std::intptr_t FakePlatform::ShellExecuteW(WindowHandle owner, const std::wstring
 bool FakePlatform::MessageBeep(unsigned type) {
   calls.push_back("MessageBeep(" + Hex(type) + ")");
   return true;
+}
+
+void FakePlatform::OutputDebugStringW(const std::wstring& text) {
+  calls.push_back("OutputDebugStringW(" + Narrow(text) + ")");
 }
 
 }  // namespace nf::test

@@ -66,6 +66,7 @@ class Win32Platform : public Platform {
                               const std::wstring& file, const std::wstring& parameters,
                               const std::wstring& directory, int showCommand) override;
   bool MessageBeep(unsigned type) override;
+  void OutputDebugStringW(const std::wstring& text) override;
 };
 
 }  // namespace nf::platform

@@ -134,7 +134,7 @@ LRESULT Window::Route(Window& self, HWND hwnd, UINT message, WPARAM wParam, LPAR
   const WNDPROC previous = self.previous_;
   LRESULT result = 0;
   bool handled = false;
-  self.app_.Guard([&] {
+  self.app_.GuardMessage(message, [&] {
     if (message == WM_GETOBJECT && self.readerAnswers_ &&
         self.readerAnswers_->AnswerReader(hwnd, wParam, lParam, result)) {
       handled = true;
