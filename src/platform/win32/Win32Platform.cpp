@@ -3,8 +3,6 @@
 #include <windows.h>
 // After windows.h, which it needs.
 #include <commdlg.h>
-#include <mmsystem.h>
-#include <powrprof.h>
 #include <shellapi.h>
 
 #include <cstring>

@@ -180,10 +180,16 @@ FormWindow* Win32NativeLayer::WindowOf(const Form& form) {
     if (&w->Model() == &form) return w.get();
   for (auto p = pending_.begin(); p != pending_.end(); ++p) {
     if (p->get() != form.Peer()) continue;
-    // The stand-in may be the caller (Made()); it goes once the call is back here.
-    const std::unique_ptr<PendingForm> standIn = std::move(*p);
+    // The stand-in may be the caller (Made()); it goes once the call is back here. Windows
+    // that cannot be made leave it the form's peer.
+    std::unique_ptr<PendingForm> standIn = std::move(*p);
     pending_.erase(p);
-    return &MakeWindows(const_cast<Form&>(form));
+    try {
+      return &MakeWindows(const_cast<Form&>(form));
+    } catch (...) {
+      pending_.push_back(std::move(standIn));
+      throw;
+    }
   }
   return nullptr;
 }
