@@ -9,16 +9,6 @@
 // is "x", and the about picture. The other controls are named by texts of the interface.
 namespace nf::texts {
 
-// One text in the two languages.
-struct Bilingual {
-  std::wstring_view turkish;
-  std::wstring_view english;
-
-  constexpr std::wstring_view In(Language language) const {
-    return language == Language::Turkish ? turkish : english;
-  }
-};
-
 struct AccessibleTexts {
   Bilingual mainWindow;
   Bilingual optionsWindow;

@@ -20,48 +20,48 @@ struct NoticeWords {
   const wchar_t* afterTime;
 };
 
-constexpr NoticeWords NoticeWordsFor(Language language, ForcedAction action) {
-  // The Turkish sentences put the time after "saat" and before "olduğunda", which reads the
-  // same whatever the time, where a case ending on the number would change with its last
-  // syllable.
-  if (language == Language::Turkish) {
-    switch (action) {
-      case ForcedAction::ShutDown:
-        return {L"Nightfold bu bilgisayarı saat ", L" olduğunda kapatacak."};
-      case ForcedAction::Restart:
-        return {L"Nightfold bu bilgisayarı saat ", L" olduğunda yeniden başlatacak."};
-      case ForcedAction::StandBy:
-        return {L"Nightfold bu bilgisayarı saat ", L" olduğunda askıya alacak."};
-      case ForcedAction::Hibernate:
-        return {L"Nightfold bu bilgisayarı saat ", L" olduğunda hazırda bekletecek."};
-      case ForcedAction::LogOff:
-        return {L"Nightfold saat ", L" olduğunda oturumunuzu kapatacak."};
-    }
-  }
-  switch (action) {
-    case ForcedAction::ShutDown:
-      return {L"Nightfold will shut down this computer at ", L"."};
-    case ForcedAction::Restart:
-      return {L"Nightfold will restart this computer at ", L"."};
-    case ForcedAction::StandBy:
-      return {L"Nightfold will put this computer on standby at ", L"."};
-    case ForcedAction::Hibernate:
-      return {L"Nightfold will hibernate this computer at ", L"."};
-    case ForcedAction::LogOff:
-      return {L"Nightfold will log you off at ", L"."};
-  }
-  return {L"", L""};
-}
+// One task's sentence in both languages.
+struct NoticeRow {
+  ForcedAction action;
+  NoticeWords turkish;
+  NoticeWords english;
 
-inline constexpr const wchar_t* kNoticeClickTr =
-    L" Nightfold'u açıp iptal etmek için buraya tıklayın.";
-inline constexpr const wchar_t* kNoticeClickEn = L" Click here to open Nightfold and cancel.";
+  constexpr const NoticeWords& In(Language language) const {
+    return language == Language::Turkish ? turkish : english;
+  }
+};
+
+// The Turkish sentences put the time after "saat" and before "olduğunda", which reads the same
+// whatever the time, where a case ending on the number would change with its last syllable.
+inline constexpr NoticeRow kNoticeRows[] = {
+    {ForcedAction::ShutDown,
+     {L"Nightfold bu bilgisayarı saat ", L" olduğunda kapatacak."},
+     {L"Nightfold will shut down this computer at ", L"."}},
+    {ForcedAction::Restart,
+     {L"Nightfold bu bilgisayarı saat ", L" olduğunda yeniden başlatacak."},
+     {L"Nightfold will restart this computer at ", L"."}},
+    {ForcedAction::StandBy,
+     {L"Nightfold bu bilgisayarı saat ", L" olduğunda askıya alacak."},
+     {L"Nightfold will put this computer on standby at ", L"."}},
+    {ForcedAction::Hibernate,
+     {L"Nightfold bu bilgisayarı saat ", L" olduğunda hazırda bekletecek."},
+     {L"Nightfold will hibernate this computer at ", L"."}},
+    {ForcedAction::LogOff,
+     {L"Nightfold saat ", L" olduğunda oturumunuzu kapatacak."},
+     {L"Nightfold will log you off at ", L"."}},
+};
+
+inline constexpr Bilingual kNoticeClick{L" Nightfold'u açıp iptal etmek için buraya tıklayın.",
+                                        L" Click here to open Nightfold and cancel."};
 
 inline std::wstring ForcedActionNotice(Language language, ForcedAction action,
                                        const std::wstring& time) {
-  const NoticeWords words = NoticeWordsFor(language, action);
-  return words.beforeTime + time + words.afterTime +
-         (language == Language::Turkish ? kNoticeClickTr : kNoticeClickEn);
+  for (const NoticeRow& row : kNoticeRows) {
+    if (row.action != action) continue;
+    const NoticeWords& words = row.In(language);
+    return words.beforeTime + time + words.afterTime + std::wstring(kNoticeClick.In(language));
+  }
+  return std::wstring();
 }
 
 }  // namespace nf::texts

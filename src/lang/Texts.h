@@ -4,12 +4,17 @@
 // states and every message box. Exact: letter case, punctuation, Turkish letters; a message
 // that exists in one language only is spelled out as it is shown. The texts of the windows and
 // the tray menu are in lang/InterfaceTexts.h.
+#include <string_view>
+
 namespace nf::texts {
 
 // The two interface languages. The values are those of the language index (the options
 // window's language list); -1, no language chosen yet, has no member on purpose: each caller
 // decides what a missing language means for it.
 enum class Language { Turkish = 0, English = 1 };
+
+// The windows are made with their Turkish texts and show them until a language is applied.
+inline constexpr Language kDesignLanguage = Language::Turkish;
 
 inline constexpr const wchar_t* kAppTitle = L"Nightfold";
 
@@ -26,6 +31,16 @@ inline constexpr const wchar_t* kExitCaptionEn = L"Exit";
 
 inline constexpr const wchar_t* kNotSupportedTr = L"Sisteminiz bu işlemi desteklemiyor.";
 inline constexpr const wchar_t* kNotSupportedEn = L"Your system is not support this task.";
+
+// One text in the two languages.
+struct Bilingual {
+  std::wstring_view turkish;
+  std::wstring_view english;
+
+  constexpr std::wstring_view In(Language language) const {
+    return language == Language::Turkish ? turkish : english;
+  }
+};
 
 // A message box's text and the caption above it.
 struct Message {

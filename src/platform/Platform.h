@@ -36,6 +36,13 @@ inline constexpr int kIdYes = 6;
 inline constexpr int kIdNo = 7;
 
 inline constexpr unsigned kWmSysCommand = 0x0112;
+// Painting and drawing.
+inline constexpr unsigned kWmPaint = 0x000F;
+inline constexpr unsigned kWmEraseBkgnd = 0x0014;
+inline constexpr unsigned kWmDrawItem = 0x002B;
+inline constexpr unsigned kWmCtlColorFirst = 0x0132;  // WM_CTLCOLORMSGBOX
+inline constexpr unsigned kWmCtlColorLast = 0x0138;   // WM_CTLCOLORSTATIC
+inline constexpr unsigned kWmPrintClient = 0x0318;
 inline constexpr std::uintptr_t kScDragMove = 0xF012;
 
 inline constexpr std::uint32_t kLocaleSTime = 0x1E;
@@ -274,6 +281,9 @@ class Platform {
   virtual bool MessageBeep(unsigned type) = 0;
   // CoInitializeEx with no reserved pointer; returns the HRESULT.
   virtual std::int32_t CoInitializeEx(std::uint32_t coInit) = 0;
+
+  // One line for a debugger to show; nothing is kept when none listens.
+  virtual void OutputDebugStringW(const std::wstring& text) = 0;
 };
 
 // Whether `path` names an existing file; a folder of that name does not count.

@@ -18,14 +18,11 @@ using namespace widgets;
 
 namespace {
 
-// The language in force; before one is chosen the windows speak their Turkish design texts.
-texts::Language InForce() {
-  return Form2 && Form2->cxComboBox1.ItemIndex() == 1 ? texts::Language::English
-                                                      : texts::Language::Turkish;
-}
-
+// In the language of the windows' texts, which before one is chosen are the design texts.
 std::function<std::wstring()> Say(const texts::Bilingual& text) {
-  return [&text] { return std::wstring(text.In(InForce())); };
+  return [&text] {
+    return std::wstring(text.In(WindowTextLanguage().value_or(texts::kDesignLanguage)));
+  };
 }
 
 // Named after what another control shows (a header bar above a field, a label beside it).

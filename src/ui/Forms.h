@@ -1,9 +1,5 @@
 #pragma once
 
-#include <optional>
-
-#include "lang/Texts.h"
-
 namespace nf {
 
 namespace ui {
@@ -23,9 +19,5 @@ extern ui::TForm2* Form2;
 extern ui::TForm3* Form3;
 extern ui::TForm4* Form4;
 extern ui::TForm5* Form5;
-
-// The interface language as picked in the options window's list; none before the first
-// choice (or while that window does not exist).
-std::optional<texts::Language> ChosenLanguage();
 
 }  // namespace nf

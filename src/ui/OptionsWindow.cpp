@@ -129,6 +129,28 @@ void TForm2::cxComboBox1PropertiesChange() {
   if (cxComboBox1.ItemIndex() == 1) Form1->ApplyEnglish();
 }
 
+namespace {
+
+int LanguageIndex() { return Form2 ? Form2->cxComboBox1.ItemIndex() : -1; }
+
+}  // namespace
+
+std::optional<texts::Language> WindowTextLanguage() {
+  switch (LanguageIndex()) {
+    case static_cast<int>(texts::Language::Turkish):
+      return texts::Language::Turkish;
+    case static_cast<int>(texts::Language::English):
+      return texts::Language::English;
+    default:
+      return std::nullopt;
+  }
+}
+
+texts::Language MessageLanguage() {
+  return LanguageIndex() == static_cast<int>(texts::Language::Turkish) ? texts::Language::Turkish
+                                                                       : texts::Language::English;
+}
+
 void TForm2::cxButton1Click() { cxTextEdit1.SetText(L""); }
 
 void TForm2::cxButton2Click() {

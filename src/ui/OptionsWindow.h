@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "lang/Texts.h"
 #include "widgets/Button.h"
 #include "widgets/ComboBox.h"
 #include "widgets/Control.h"
@@ -50,5 +53,14 @@ class TForm2 : public widgets::Form {
   void cxMemo1KeyPress(wchar_t& key);
   void JvNavPanelButton2Click();
 };
+
+// The language list answers two questions, which part on purpose while no language is chosen
+// (or before the options window exists).
+// The language of the texts the windows show: none while none is chosen, when the windows show
+// the texts they were designed with (those of texts::kDesignLanguage).
+std::optional<texts::Language> WindowTextLanguage();
+// The language messages speak (message boxes, the notice balloon): Turkish for the Turkish
+// index, English for any other.
+texts::Language MessageLanguage();
 
 }  // namespace nf::ui

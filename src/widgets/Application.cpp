@@ -81,12 +81,48 @@ std::wstring Widen(const char* text) {
   return out;
 }
 
+// The text of a caught error as the box shows it.
+std::wstring ErrorText(const std::exception* error) {
+  const auto* ours = dynamic_cast<const Error*>(error);
+  std::wstring text =
+      ours ? ours->message() : (error ? Widen(error->what()) : std::wstring(L"Unexpected error"));
+  if (!text.empty() && text.back() != L'.') text += L'.';
+  return text;
+}
+
+// The messages of painting and drawing, in which no modal box may open.
+bool IsDrawingMessage(unsigned message) {
+  switch (message) {
+    case win::kWmPaint:
+    case win::kWmEraseBkgnd:
+    case win::kWmDrawItem:
+    case win::kWmPrintClient:
+      return true;
+    default:
+      return message >= win::kWmCtlColorFirst && message <= win::kWmCtlColorLast;
+  }
+}
+
+std::wstring Hex4(unsigned value) {
+  static constexpr wchar_t kDigits[] = L"0123456789ABCDEF";
+  std::wstring out = L"0x";
+  for (int shift = 12; shift >= 0; shift -= 4) out += kDigits[(value >> shift) & 0xF];
+  return out;
+}
+
+// "file.cpp:line" of the place that caught the error; the folders say nothing more.
+std::wstring PlaceOf(const std::source_location& at) {
+  std::wstring place = Widen(at.file_name());
+  const size_t slash = place.find_last_of(L"/\\");
+  if (slash != std::wstring::npos) place.erase(0, slash + 1);
+  return place + L":" + std::to_wstring(at.line());
+}
+
 }  // namespace
 
-void Application::ShowException(const std::exception& error) {
-  const auto* ours = dynamic_cast<const Error*>(&error);
-  std::wstring text = ours ? ours->message() : Widen(error.what());
-  if (!text.empty() && text.back() != L'.') text += L'.';
+void Application::ShowException(const std::exception& error) { ShowErrorText(ErrorText(&error)); }
+
+void Application::ShowErrorText(const std::wstring& text) {
   ShowMessageBox(text, title_, win::kMbOk | win::kMbIconError);
 }
 
@@ -135,13 +171,26 @@ int Application::ShowMessageBox(const std::wstring& text, const std::wstring& ca
   return answer;
 }
 
-void Application::ShowErrorSafely(const std::exception* error) noexcept {
+void Application::Caught(const std::exception* error, unsigned message,
+                         const std::source_location& at) noexcept {
   try {
-    if (error) {
-      ShowException(*error);
-    } else {
-      ShowException(Error(L"Unexpected error"));
+    const std::wstring text = ErrorText(error);
+    std::wstring line = (title_.empty() ? std::wstring() : title_ + L": ") + text + L" (caught ";
+    if (message != kNoMessage) line += L"handling message " + Hex4(message) + L", ";
+    platform_.OutputDebugStringW(line + L"at " + PlaceOf(at) + L")\n");
+    if (!IsDrawingMessage(message) || !native_) {
+      ShowErrorText(text);
+      return;
     }
+    if (drawingErrorBoxDue_) return;
+    drawingErrorBoxDue_ = true;
+    native_->Post([this, text] {
+      struct Done {
+        bool& due;
+        ~Done() { due = false; }
+      } done{drawingErrorBoxDue_};
+      ShowErrorText(text);
+    });
   } catch (...) {
     // Nothing is left to report with: the program carries on.
   }

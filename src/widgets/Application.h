@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -93,21 +94,34 @@ class Application {
   // The error display: a message box with the title as caption, the error icon, OK, and the
   // error text followed by a full stop.
   void ShowException(const std::exception& error);
-  // Runs an event handler so that no error escapes it: an error is shown and the program
-  // carries on. Every entry from a window procedure goes through here.
+  // Runs an event handler so that no error escapes it: an error is written to the debugger
+  // output, one line with where it was caught, and shown; the program carries on. Every entry
+  // from a window procedure goes through here.
   template <class F>
-  void Guard(F&& handler) noexcept {
+  void Guard(F&& handler, std::source_location at = std::source_location::current()) noexcept {
+    GuardMessage(kNoMessage, std::forward<F>(handler), at);
+  }
+  // The same for the handling of a window message. An error caught while painting or drawing
+  // is shown once that message has been answered: a modal box inside the handler would run
+  // its own message loop inside the painting. One such box waits at a time; the errors that
+  // come while it waits or is open are only written to the debugger output.
+  template <class F>
+  void GuardMessage(unsigned message, F&& handler,
+                    std::source_location at = std::source_location::current()) noexcept {
     try {
       handler();
     } catch (const std::exception& e) {
-      ShowErrorSafely(&e);
+      Caught(&e, message, at);
     } catch (...) {
-      ShowErrorSafely(nullptr);
+      Caught(nullptr, message, at);
     }
   }
+  static constexpr unsigned kNoMessage = 0;
 
  private:
-  void ShowErrorSafely(const std::exception* error) noexcept;
+  void Caught(const std::exception* error, unsigned message,
+              const std::source_location& at) noexcept;
+  void ShowErrorText(const std::wstring& text);
 
   Platform& platform_;
   AddressOpener addresses_{platform_};
@@ -118,6 +132,7 @@ class Application {
   std::wstring title_{};
   std::vector<std::unique_ptr<widgets::Form>> forms_;
   bool terminated_ = false;
+  bool drawingErrorBoxDue_ = false;
 };
 
 }  // namespace nf::widgets

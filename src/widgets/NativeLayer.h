@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 namespace nf::widgets {
 
 class Form;
@@ -14,6 +16,9 @@ class NativeLayer {
   // Dispatches messages until Quit().
   virtual void RunMessageLoop() = 0;
   virtual void Quit() = 0;
+  // Runs `task` on this thread from the message loop, after the message being handled now has
+  // been answered.
+  virtual void Post(std::function<void()> task) = 0;
 };
 
 }  // namespace nf::widgets

@@ -62,7 +62,10 @@ std::uint32_t FakePlatform::GetVersionExA_PlatformId() {
   return platformId;
 }
 
-SystemTime FakePlatform::GetLocalTime() { return now; }
+SystemTime FakePlatform::GetLocalTime() {
+  ++localTimeReads;
+  return now;
+}
 
 std::wstring FakePlatform::GetLocaleInfoW(std::uint32_t lcType) {
   calls.push_back("GetLocaleInfoW(" + Hex(lcType) + ")");
@@ -83,6 +86,7 @@ std::wstring FakePlatform::GetTimeFormatW(std::uint32_t flags, const SystemTime&
 }
 
 int FakePlatform::GetSystemMetrics(int index) {
+  systemMetricsAsked.push_back(index);
   switch (index) {
     case win::kSmCxVirtualScreen:
       return screenWidth;
@@ -553,6 +557,10 @@ std::int32_t FakePlatform::CoInitializeEx(std::uint32_t coInit) {
   const bool already = comInitialised;
   comInitialised = true;
   return already ? 1 : 0;  // S_FALSE, S_OK
+}
+
+void FakePlatform::OutputDebugStringW(const std::wstring& text) {
+  calls.push_back("OutputDebugStringW(" + Narrow(text) + ")");
 }
 
 }  // namespace nf::test

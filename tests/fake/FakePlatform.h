@@ -18,7 +18,9 @@
 namespace nf::test {
 
 // Records every call the behaviour makes into the system, one line per call with its
-// arguments, and answers from a script.
+// arguments in `calls`, and answers from a script. The reads of the clock and of the screen's
+// size are kept apart (localTimeReads, systemMetricsAsked): the clock is read on every tick,
+// and the lines show what the program does rather than how often it looks.
 class FakePlatform : public Platform {
  public:
   // Answers.
@@ -111,6 +113,8 @@ class FakePlatform : public Platform {
   Millis Now() const { return TimeOfDay(now); }
   // Calls whose line starts with `prefix`, in order.
   std::vector<std::string> CallsStartingWith(const std::string& prefix) const;
+  int localTimeReads = 0;
+  std::vector<int> systemMetricsAsked;
   // The calls to the named functions, in order: a test names the calls it watches, so a new
   // call elsewhere neither breaks it nor slips past it unseen.
   std::vector<std::string> CallsOf(std::initializer_list<std::string_view> functions) const;
@@ -211,6 +215,7 @@ class FakePlatform : public Platform {
   // COM per thread as the system keeps it: S_OK the first time, S_FALSE after.
   bool comInitialised = false;
   std::int32_t CoInitializeEx(std::uint32_t coInit) override;
+  void OutputDebugStringW(const std::wstring& text) override;
 
  private:
   KernelHandle nextHandle_ = 0x500;

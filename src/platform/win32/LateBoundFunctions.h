@@ -1,5 +1,10 @@
 #pragma once
 
+#include <windows.h>
+// After windows.h, which they need.
+#include <commctrl.h>
+#include <shellapi.h>
+
 #include <span>
 
 namespace nf::platform::win32 {
@@ -10,66 +15,76 @@ struct LateBoundFunction {
   const char* name;
 };
 
-// One table per DLL: the call sites name their function from here, and the Windows tier
-// checks that every name in every table is found in the system's copy of its DLL.
-namespace shell32 {
-inline constexpr LateBoundFunction kShellNotifyIconW{L"shell32.dll", "Shell_NotifyIconW"};
-inline constexpr LateBoundFunction kShellExecuteW{L"shell32.dll", "ShellExecuteW"};
-inline constexpr LateBoundFunction kTable[] = {kShellNotifyIconW, kShellExecuteW};
-}  // namespace shell32
+// The same with its type, so that the call site gets the function as it is declared.
+template <class F>
+struct LateBound : LateBoundFunction {
+  using Fn = F;
+};
 
-namespace comdlg32 {
-inline constexpr LateBoundFunction kGetOpenFileNameW{L"comdlg32.dll", "GetOpenFileNameW"};
-inline constexpr LateBoundFunction kTable[] = {kGetOpenFileNameW};
-}  // namespace comdlg32
+// One list per DLL, one line per function: its result, its name and its parameters. From each
+// line come the typed constant the call sites name (k<name>) and the DLL's row in its table,
+// which the Windows tier checks against the system's copy of the DLL.
+#define NF_LATE_BOUND_CONSTANT(result, name, params) \
+  inline constexpr LateBound<result(WINAPI*) params> k##name{{kLibrary, #name}};
+#define NF_LATE_BOUND_ROW(result, name, params) k##name,
 
-namespace winmm {
-inline constexpr LateBoundFunction kPlaySoundW{L"winmm.dll", "PlaySoundW"};
-inline constexpr LateBoundFunction kTable[] = {kPlaySoundW};
-}  // namespace winmm
+#define NF_SHELL32_FUNCTIONS(X)                         \
+  X(BOOL, Shell_NotifyIconW, (DWORD, PNOTIFYICONDATAW)) \
+  X(HINSTANCE, ShellExecuteW, (HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT))
 
-namespace powrprof {
-inline constexpr LateBoundFunction kSetSuspendState{L"powrprof.dll", "SetSuspendState"};
-inline constexpr LateBoundFunction kIsPwrSuspendAllowed{L"powrprof.dll", "IsPwrSuspendAllowed"};
-inline constexpr LateBoundFunction kIsPwrHibernateAllowed{L"powrprof.dll", "IsPwrHibernateAllowed"};
-inline constexpr LateBoundFunction kTable[] = {kSetSuspendState, kIsPwrSuspendAllowed,
-                                               kIsPwrHibernateAllowed};
-}  // namespace powrprof
+#define NF_COMDLG32_FUNCTIONS(X) X(BOOL, GetOpenFileNameW, (LPOPENFILENAMEW))
+
+#define NF_WINMM_FUNCTIONS(X) X(BOOL, PlaySoundW, (LPCWSTR, HMODULE, DWORD))
+
+#define NF_POWRPROF_FUNCTIONS(X)                           \
+  X(BOOLEAN, SetSuspendState, (BOOLEAN, BOOLEAN, BOOLEAN)) \
+  X(BOOLEAN, IsPwrSuspendAllowed, (VOID))                  \
+  X(BOOLEAN, IsPwrHibernateAllowed, (VOID))
 
 // Loaded only for the windows in the system's look, from the copy the activation context
 // picks.
-namespace comctl32 {
-inline constexpr LateBoundFunction kInitCommonControlsEx{L"comctl32.dll", "InitCommonControlsEx"};
-inline constexpr LateBoundFunction kTable[] = {kInitCommonControlsEx};
-}  // namespace comctl32
+#define NF_COMCTL32_FUNCTIONS(X) X(BOOL, InitCommonControlsEx, (const INITCOMMONCONTROLSEX*))
 
 // Loaded when a screen reader first asks a window for its accessible object.
-namespace oleacc {
-inline constexpr LateBoundFunction kCreateStdAccessibleObject{L"oleacc.dll",
-                                                              "CreateStdAccessibleObject"};
-inline constexpr LateBoundFunction kLresultFromObject{L"oleacc.dll", "LresultFromObject"};
-inline constexpr LateBoundFunction kTable[] = {kCreateStdAccessibleObject, kLresultFromObject};
-}  // namespace oleacc
+#define NF_OLEACC_FUNCTIONS(X)                                        \
+  X(HRESULT, CreateStdAccessibleObject, (HWND, LONG, REFIID, void**)) \
+  X(LRESULT, LresultFromObject, (REFIID, WPARAM, LPUNKNOWN))
 
-namespace ole32 {
-inline constexpr LateBoundFunction kCoInitializeEx{L"ole32.dll", "CoInitializeEx"};
-inline constexpr LateBoundFunction kTable[] = {kCoInitializeEx};
-}  // namespace ole32
+#define NF_OLE32_FUNCTIONS(X) X(HRESULT, CoInitializeEx, (LPVOID, DWORD))
 
-namespace oleaut32 {
-inline constexpr LateBoundFunction kSysAllocString{L"oleaut32.dll", "SysAllocString"};
-inline constexpr LateBoundFunction kTable[] = {kSysAllocString};
-}  // namespace oleaut32
+#define NF_OLEAUT32_FUNCTIONS(X) X(BSTR, SysAllocString, (const OLECHAR*))
 
 // Imported user32 functions the exe cannot rely on: Windows versions before 10 lack them.
-namespace user32 {
-inline constexpr LateBoundFunction kGetDpiForWindow{L"user32.dll", "GetDpiForWindow"};
-inline constexpr LateBoundFunction kGetSystemMetricsForDpi{L"user32.dll", "GetSystemMetricsForDpi"};
-inline constexpr LateBoundFunction kTable[] = {kGetDpiForWindow, kGetSystemMetricsForDpi};
-}  // namespace user32
+#define NF_USER32_FUNCTIONS(X)     \
+  X(UINT, GetDpiForWindow, (HWND)) \
+  X(int, GetSystemMetricsForDpi, (int, UINT))
 
+// Every DLL: its namespace, its file name and its list.
+#define NF_LATE_BOUND_LIBRARIES(X)                    \
+  X(shell32, L"shell32.dll", NF_SHELL32_FUNCTIONS)    \
+  X(comdlg32, L"comdlg32.dll", NF_COMDLG32_FUNCTIONS) \
+  X(winmm, L"winmm.dll", NF_WINMM_FUNCTIONS)          \
+  X(powrprof, L"powrprof.dll", NF_POWRPROF_FUNCTIONS) \
+  X(comctl32, L"comctl32.dll", NF_COMCTL32_FUNCTIONS) \
+  X(oleacc, L"oleacc.dll", NF_OLEACC_FUNCTIONS)       \
+  X(ole32, L"ole32.dll", NF_OLE32_FUNCTIONS)          \
+  X(oleaut32, L"oleaut32.dll", NF_OLEAUT32_FUNCTIONS) \
+  X(user32, L"user32.dll", NF_USER32_FUNCTIONS)
+
+// clang-format off
+#define NF_LATE_BOUND_LIBRARY(space, file, list)                           \
+  namespace space {                                                        \
+  inline constexpr const wchar_t* kLibrary = file;                         \
+  list(NF_LATE_BOUND_CONSTANT)                                             \
+  inline constexpr LateBoundFunction kTable[] = {list(NF_LATE_BOUND_ROW)}; \
+  }
+// clang-format on
+NF_LATE_BOUND_LIBRARIES(NF_LATE_BOUND_LIBRARY)
+#undef NF_LATE_BOUND_LIBRARY
+
+#define NF_LATE_BOUND_TABLE(space, file, list) space::kTable,
 inline constexpr std::span<const LateBoundFunction> kEveryTable[] = {
-    shell32::kTable, comdlg32::kTable, winmm::kTable,    powrprof::kTable, comctl32::kTable,
-    oleacc::kTable,  ole32::kTable,    oleaut32::kTable, user32::kTable};
+    NF_LATE_BOUND_LIBRARIES(NF_LATE_BOUND_TABLE)};
+#undef NF_LATE_BOUND_TABLE
 
 }  // namespace nf::platform::win32

@@ -40,10 +40,16 @@ Fn ProcAs(FARPROC proc) {
   return fn;
 }
 
-// SystemProc cast to the function's type.
+// SystemProc as the function's type.
 template <class Fn>
-Fn SystemFunction(const LateBoundFunction& function) {
+Fn SystemFunction(const LateBound<Fn>& function) {
   return ProcAs<Fn>(SystemProc(function.library, function.name));
+}
+
+// The function in a copy of its DLL loaded already, as its type; null when it is missing.
+template <class Fn>
+Fn FunctionIn(HMODULE module, const LateBound<Fn>& function) {
+  return ProcAs<Fn>(GetProcAddress(module, function.name));
 }
 
 }  // namespace nf::platform::win32

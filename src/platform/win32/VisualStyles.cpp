@@ -43,9 +43,7 @@ HMODULE LoadCommonControls() {
                              ? LoadWithSystemDependencies(comctl32::kInitCommonControlsEx.library)
                              : LoadSystemLibrary(comctl32::kInitCommonControlsEx.library);
   if (!module) return nullptr;
-  using InitFn = BOOL(WINAPI*)(const INITCOMMONCONTROLSEX*);
-  if (const auto init =
-          ProcAs<InitFn>(GetProcAddress(module, comctl32::kInitCommonControlsEx.name))) {
+  if (const auto init = FunctionIn(module, comctl32::kInitCommonControlsEx)) {
     const INITCOMMONCONTROLSEX classes{sizeof classes, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
     init(&classes);
   }

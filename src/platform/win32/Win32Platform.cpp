@@ -3,8 +3,6 @@
 #include <windows.h>
 // After windows.h, which it needs.
 #include <commdlg.h>
-#include <mmsystem.h>
-#include <powrprof.h>
 #include <shellapi.h>
 
 #include <cstring>
@@ -130,19 +128,17 @@ bool Win32Platform::ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
 
 // The power functions answer as a failed call (no sleep state) when the system lacks them.
 bool Win32Platform::SetSuspendState(bool hibernate, bool force, bool wakeupEventsDisabled) {
-  const auto fn = SystemFunction<decltype(&::SetSuspendState)>(win32::powrprof::kSetSuspendState);
+  const auto fn = SystemFunction(win32::powrprof::kSetSuspendState);
   return fn && fn(hibernate, force, wakeupEventsDisabled) != FALSE;
 }
 
 bool Win32Platform::IsPwrSuspendAllowed() {
-  const auto fn =
-      SystemFunction<decltype(&::IsPwrSuspendAllowed)>(win32::powrprof::kIsPwrSuspendAllowed);
+  const auto fn = SystemFunction(win32::powrprof::kIsPwrSuspendAllowed);
   return fn && fn() != FALSE;
 }
 
 bool Win32Platform::IsPwrHibernateAllowed() {
-  const auto fn =
-      SystemFunction<decltype(&::IsPwrHibernateAllowed)>(win32::powrprof::kIsPwrHibernateAllowed);
+  const auto fn = SystemFunction(win32::powrprof::kIsPwrHibernateAllowed);
   return fn && fn() != FALSE;
 }
 
@@ -332,17 +328,17 @@ std::intptr_t Win32Platform::SendMessageW(WindowHandle window, unsigned message,
 }
 
 bool Win32Platform::PlaySoundW(const wchar_t* name, ModuleHandle module, std::uint32_t flags) {
-  const auto fn = SystemFunction<decltype(&::PlaySoundW)>(win32::winmm::kPlaySoundW);
+  const auto fn = SystemFunction(win32::winmm::kPlaySoundW);
   return fn && fn(name, reinterpret_cast<HMODULE>(module), flags) != FALSE;
 }
 
 bool Win32Platform::PlaySoundW_Memory(const std::string& wave, std::uint32_t flags) {
-  const auto fn = SystemFunction<decltype(&::PlaySoundW)>(win32::winmm::kPlaySoundW);
+  const auto fn = SystemFunction(win32::winmm::kPlaySoundW);
   return fn && fn(reinterpret_cast<LPCWSTR>(wave.data()), nullptr, flags) != FALSE;
 }
 
 OpenFileResult Win32Platform::GetOpenFileNameW(const OpenFileName& ofn) {
-  const auto fn = SystemFunction<decltype(&::GetOpenFileNameW)>(win32::comdlg32::kGetOpenFileNameW);
+  const auto fn = SystemFunction(win32::comdlg32::kGetOpenFileNameW);
   if (!fn) return OpenFileResult{};
   // Room for the longest path the system takes; a longer starting name is cut to it.
   std::wstring buffer(32768, L'\0');
@@ -368,7 +364,7 @@ std::intptr_t Win32Platform::ShellExecuteW(WindowHandle owner, const std::wstrin
   const auto orNull = [](const std::wstring& text) {
     return text.empty() ? nullptr : text.c_str();
   };
-  const auto fn = SystemFunction<decltype(&::ShellExecuteW)>(win32::shell32::kShellExecuteW);
+  const auto fn = SystemFunction(win32::shell32::kShellExecuteW);
   // The shell's own answer for a DLL it could not load.
   if (!fn) return SE_ERR_DLLNOTFOUND;
   return reinterpret_cast<std::intptr_t>(fn(AsHwnd(owner), orNull(operation), orNull(file),
@@ -378,9 +374,13 @@ std::intptr_t Win32Platform::ShellExecuteW(WindowHandle owner, const std::wstrin
 bool Win32Platform::MessageBeep(unsigned type) { return ::MessageBeep(type) != FALSE; }
 
 std::int32_t Win32Platform::CoInitializeEx(std::uint32_t coInit) {
-  const auto fn = SystemFunction<decltype(&::CoInitializeEx)>(win32::ole32::kCoInitializeEx);
+  const auto fn = SystemFunction(win32::ole32::kCoInitializeEx);
   if (!fn) return HRESULT_FROM_WIN32(GetLastError());
   return fn(nullptr, coInit);
+}
+
+void Win32Platform::OutputDebugStringW(const std::wstring& text) {
+  ::OutputDebugStringW(text.c_str());
 }
 
 }  // namespace nf::platform

@@ -68,6 +68,7 @@ class Win32Platform : public Platform {
                               const std::wstring& directory, int showCommand) override;
   bool MessageBeep(unsigned type) override;
   std::int32_t CoInitializeEx(std::uint32_t coInit) override;
+  void OutputDebugStringW(const std::wstring& text) override;
 };
 
 }  // namespace nf::platform

@@ -1,7 +1,7 @@
 // The tray menu's power and session commands: they run at once, without the schedule.
 #include "lang/Texts.h"
 #include "power/WindowsExit.h"
-#include "ui/Forms.h"
+#include "ui/OptionsWindow.h"
 #include "ui/main/MainWindow.h"
 #include "widgets/Application.h"
 
@@ -12,7 +12,7 @@ namespace {
 // Asks `question` in the current language; only Yes goes on. With no language chosen yet
 // there is nobody to ask in any language, and the command does nothing.
 bool Confirmed(TForm1& form, const texts::BilingualMessage& question) {
-  const std::optional<texts::Language> language = ChosenLanguage();
+  const std::optional<texts::Language> language = WindowTextLanguage();
   if (!language) return false;
   const texts::Message& m = question.In(*language);
   return form.App().ShowMessageBox(m.text, m.caption, win::kMbYesNo | win::kMbIconQuestion) ==

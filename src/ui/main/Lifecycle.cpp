@@ -2,6 +2,7 @@
 #include "lang/Texts.h"
 #include "ui/Forms.h"
 #include "ui/LanguageChooser.h"
+#include "ui/OptionsWindow.h"
 #include "ui/main/MainWindow.h"
 #include "widgets/Application.h"
 
@@ -22,7 +23,7 @@ void TForm1::FormShow() {
   // A stored language has already been put on by the options window's list while the settings
   // were read; it is applied here again all the same, so that start-up does not depend on that
   // handler. Without one the user chooses, before the main window is on the screen.
-  const std::optional<texts::Language> language = ChosenLanguage();
+  const std::optional<texts::Language> language = WindowTextLanguage();
   if (language == texts::Language::Turkish) {
     ApplyTurkish();
   } else if (language == texts::Language::English) {

@@ -131,11 +131,8 @@ void TForm1::JvClock1Notice() {
   at.milliseconds = 0;
   std::wstring time = platform.GetTimeFormatW(win::kTimeNoSeconds, at);
   if (time.empty()) time = FormatHourMinute(JvClock1.AlarmTime());
-  const int language = Form2 ? Form2->cxComboBox1.ItemIndex() : -1;
-  JvTrayIcon1.ShowNotice(
-      texts::kNoticeTitle,
-      texts::ForcedActionNotice(language == 0 ? texts::Language::Turkish : texts::Language::English,
-                                *action, time));
+  JvTrayIcon1.ShowNotice(texts::kNoticeTitle,
+                         texts::ForcedActionNotice(MessageLanguage(), *action, time));
 }
 
 void TForm1::JvTrayIcon1NoticeClick() {

@@ -2,7 +2,7 @@
 #include "lang/Texts.h"
 #include "power/SessionLock.h"
 #include "power/WindowsExit.h"
-#include "ui/Forms.h"
+#include "ui/OptionsWindow.h"
 #include "ui/main/MainWindow.h"
 #include "widgets/Application.h"
 
@@ -19,9 +19,8 @@ void TForm1::LockSession() {
 }
 
 void TForm1::ShowNotSupported() {
-  const bool turkish = ChosenLanguage() == texts::Language::Turkish;
-  App().ShowMessageBox(turkish ? texts::kNotSupportedTr : texts::kNotSupportedEn, texts::kAppTitle,
-                       win::kMbOk | win::kMbIconWarning);
+  const texts::Message& m = texts::kNotSupported.In(MessageLanguage());
+  App().ShowMessageBox(m.text, m.caption, win::kMbOk | win::kMbIconWarning);
   ResetTaskIndex();
 }
 

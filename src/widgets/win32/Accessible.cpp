@@ -23,16 +23,11 @@ constexpr GUID kIidDispatch{0x00020400, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0,
 constexpr GUID kIidAccessible{
     0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
 
-using CreateStdAccessibleObjectFn = HRESULT(WINAPI*)(HWND, LONG, REFIID, void**);
-using LresultFromObjectFn = LRESULT(WINAPI*)(REFIID, WPARAM, LPUNKNOWN);
-using SysAllocStringFn = BSTR(WINAPI*)(const OLECHAR*);
-using CoInitializeExFn = HRESULT(WINAPI*)(LPVOID, DWORD);
-
 // The object goes to the reader through COM, which needs the window's thread in an
 // apartment; joined when the first reader asks, kept until the program ends.
 bool InApartment() {
   static const bool joined = [] {
-    const auto init = SystemFunction<CoInitializeExFn>(platform::win32::ole32::kCoInitializeEx);
+    const auto init = SystemFunction(platform::win32::ole32::kCoInitializeEx);
     if (!init) return false;
     const HRESULT hr = init(nullptr, COINIT_APARTMENTTHREADED);
     // Already in an apartment of the thread's choosing is as good.
@@ -76,7 +71,7 @@ bool Self(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHIL
 
 HRESULT NewString(const std::wstring& text, BSTR* out) {
   if (!out) return E_INVALIDARG;
-  const auto alloc = SystemFunction<SysAllocStringFn>(platform::win32::oleaut32::kSysAllocString);
+  const auto alloc = SystemFunction(platform::win32::oleaut32::kSysAllocString);
   *out = alloc ? alloc(text.c_str()) : nullptr;
   return *out ? S_OK : E_OUTOFMEMORY;
 }
@@ -231,10 +226,8 @@ bool AnswerGetObject(HWND hwnd, WPARAM wParam, LPARAM lParam, const AccessibleFa
   if (object == OBJID_WINDOW && !facts.wholeWindow) wanted = AccessibleFacts{.name = facts.name};
   if (wanted.Empty()) return false;
 
-  const auto create = SystemFunction<CreateStdAccessibleObjectFn>(
-      platform::win32::oleacc::kCreateStdAccessibleObject);
-  const auto toResult =
-      SystemFunction<LresultFromObjectFn>(platform::win32::oleacc::kLresultFromObject);
+  const auto create = SystemFunction(platform::win32::oleacc::kCreateStdAccessibleObject);
+  const auto toResult = SystemFunction(platform::win32::oleacc::kLresultFromObject);
   if (!create || !toResult || !InApartment()) return false;
   void* standard = nullptr;
   if (FAILED(create(hwnd, object, kIidAccessible, &standard)) || !standard) return false;

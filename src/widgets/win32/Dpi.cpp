@@ -16,10 +16,9 @@ int SystemDpi() {
 }  // namespace
 
 int WindowDpi(HWND hwnd) {
-  using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
   // Looked up at run time, as the next one: the exe starts on Windows versions that lack them.
   static const auto getDpiForWindow =
-      platform::win32::SystemFunction<GetDpiForWindowFn>(platform::win32::user32::kGetDpiForWindow);
+      platform::win32::SystemFunction(platform::win32::user32::kGetDpiForWindow);
   if (getDpiForWindow && hwnd) {
     if (const UINT dpi = getDpiForWindow(hwnd)) return static_cast<int>(dpi);
   }
@@ -27,9 +26,8 @@ int WindowDpi(HWND hwnd) {
 }
 
 int SystemMetricForDpi(int index, int dpi) {
-  using GetSystemMetricsForDpiFn = int(WINAPI*)(int, UINT);
-  static const auto forDpi = platform::win32::SystemFunction<GetSystemMetricsForDpiFn>(
-      platform::win32::user32::kGetSystemMetricsForDpi);
+  static const auto forDpi =
+      platform::win32::SystemFunction(platform::win32::user32::kGetSystemMetricsForDpi);
   if (forDpi) return forDpi(index, static_cast<UINT>(dpi));
   return MulDivRounded(GetSystemMetrics(index), dpi, SystemDpi());
 }

@@ -85,6 +85,14 @@ class Win32NativeLayer::AppWindow : public Window {
           PostMessageW(hwnd(), WM_NF_ACTIVATE, reinterpret_cast<WPARAM>(layer_.lastActive_->hwnd()),
                        0);
         return Default(message, wParam, lParam);
+      case WM_NF_POSTED_TASKS:
+        // Each runs after the message it was posted from; one may post another.
+        while (!layer_.posted_.empty()) {
+          const std::function<void()> task = std::move(layer_.posted_.front());
+          layer_.posted_.erase(layer_.posted_.begin());
+          App().Guard(task);
+        }
+        return 0;
       case WM_NF_ACTIVATE: {
         const HWND target = reinterpret_cast<HWND>(wParam);
         if (IsWindow(target) && IsWindowVisible(target) && IsWindowEnabled(target) &&
@@ -128,8 +136,8 @@ class Win32NativeLayer::PendingForm : public FormPeer {
   }
 
  private:
-  // Replaces this stand-in as the form's peer, which leaves this object unused but alive,
-  // since one of its own calls may be running.
+  // Replaces this stand-in as the form's peer and destroys it: a caller reads nothing of this
+  // object after the call.
   FormWindow& Made() const { return *layer_.WindowOf(form_); }
 
   Win32NativeLayer& layer_;
@@ -170,8 +178,19 @@ HWND Win32NativeLayer::ApplicationWindow() const {
 FormWindow* Win32NativeLayer::WindowOf(const Form& form) {
   for (const auto& w : forms_)
     if (&w->Model() == &form) return w.get();
-  for (const auto& p : pending_)
-    if (p.get() == form.Peer()) return &MakeWindows(const_cast<Form&>(form));
+  for (auto p = pending_.begin(); p != pending_.end(); ++p) {
+    if (p->get() != form.Peer()) continue;
+    // The stand-in may be the caller (Made()); it goes once the call is back here. Windows
+    // that cannot be made leave it the form's peer.
+    std::unique_ptr<PendingForm> standIn = std::move(*p);
+    pending_.erase(p);
+    try {
+      return &MakeWindows(const_cast<Form&>(form));
+    } catch (...) {
+      pending_.push_back(std::move(standIn));
+      throw;
+    }
+  }
   return nullptr;
 }
 
@@ -253,6 +272,15 @@ void Win32NativeLayer::RunMessageLoop() {
 }
 
 void Win32NativeLayer::Quit() { PostQuitMessage(0); }
+
+void Win32NativeLayer::Post(std::function<void()> task) {
+  if (!appWindow_) {
+    task();
+    return;
+  }
+  posted_.push_back(std::move(task));
+  if (posted_.size() == 1) PostMessageW(appWindow_->hwnd(), WM_NF_POSTED_TASKS, 0, 0);
+}
 
 void Win32NativeLayer::UpdateApplicationWindow() {
   if (!appWindow_) return;

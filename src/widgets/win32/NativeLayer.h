@@ -11,12 +11,10 @@
 #include "widgets/win32/FormWindow.h"
 #include "widgets/win32/GdiCache.h"
 #include "widgets/win32/HintController.h"
+#include "widgets/win32/PrivateMessages.h"
 #include "widgets/win32/Window.h"
 
 namespace nf::widgets::win32 {
-
-// Private messages of the application window.
-inline constexpr UINT WM_NF_ACTIVATE = WM_APP + 20;  // wParam: a window to activate once it may
 
 // The application's windows on Win32. Its windows may go before or after the models: the
 // teardown routes nothing to a model and touches none. Gone first, it leaves the models
@@ -34,6 +32,8 @@ class Win32NativeLayer : public widgets::NativeLayer, public FormHost {
   void Realize(Form& form) override;
   void RunMessageLoop() override;
   void Quit() override;
+  // Runs from the application window's message; before that window exists, at once.
+  void Post(std::function<void()> task) override;
 
   // The hidden owner of every form: its text is the application's title and it is what the
   // taskbar shows, so the forms have no taskbar buttons of their own. Null before the first
@@ -69,8 +69,9 @@ class Win32NativeLayer : public widgets::NativeLayer, public FormHost {
   // Owned by the application window, so it lives as long as the forms do.
   HintController hints_;
   std::vector<std::unique_ptr<FormWindow>> forms_;
-  // Stand-ins for the forms whose windows are still to be made; kept after that, unused.
+  // Stand-ins for the forms whose windows are still to be made.
   std::vector<std::unique_ptr<PendingForm>> pending_;
+  std::vector<std::function<void()>> posted_;
   FormWindow* lastActive_ = nullptr;
   UINT broadcast_ = 0;
   std::function<void()> onBroadcast_;

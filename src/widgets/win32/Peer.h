@@ -6,6 +6,7 @@
 
 #include "widgets/Control.h"
 #include "widgets/win32/Dpi.h"
+#include "widgets/win32/PrivateMessages.h"
 
 namespace nf::widgets::win32 {
 
@@ -50,8 +51,5 @@ class PeerHost {
  protected:
   ~PeerHost() = default;
 };
-
-// Private messages of our windows.
-inline constexpr UINT WM_NF_TICK = WM_APP + 1;  // a clock tick handed over by the timer thread
 
 }  // namespace nf::widgets::win32

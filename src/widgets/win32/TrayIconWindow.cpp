@@ -21,8 +21,7 @@ UINT_PTR TimerId(TrayTimer id) { return static_cast<UINT_PTR>(id) + 1; }
 // The shell's DLL is loaded with the first icon call, not with the program: a missing
 // function is a failed call, which the model answers as it does a shell that is not ready.
 BOOL NotifyIcon(DWORD message, NOTIFYICONDATAW& data) {
-  const auto fn = platform::win32::SystemFunction<decltype(&::Shell_NotifyIconW)>(
-      platform::win32::shell32::kShellNotifyIconW);
+  const auto fn = platform::win32::SystemFunction(platform::win32::shell32::kShell_NotifyIconW);
   return fn ? fn(message, &data) : FALSE;
 }
 

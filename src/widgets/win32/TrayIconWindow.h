@@ -7,17 +7,13 @@
 #include "widgets/Application.h"
 #include "widgets/TrayIcon.h"
 #include "widgets/win32/Handles.h"
+#include "widgets/win32/PrivateMessages.h"
 #include "widgets/win32/Window.h"
 
 namespace nf::widgets::win32 {
 
 class Win32NativeLayer;
 
-// The tray icon's callback message to its window.
-inline constexpr UINT WM_NF_TRAY = WM_APP + 40;
-// A balloon asked for: the shell is called once the message comes round, not inside the
-// clock's tick that asked.
-inline constexpr UINT WM_NF_TRAY_BALLOON = WM_APP + 41;
 // The shell's report that the user clicked the icon's balloon (NIN_BALLOONUSERCLICK).
 inline constexpr UINT kNinBalloonUserClick = WM_USER + 5;
 

@@ -139,7 +139,7 @@ LRESULT Window::Route(Window& self, HWND hwnd, UINT message, WPARAM wParam, LPAR
   const WNDPROC previous = self.previous_;
   LRESULT result = 0;
   bool handled = false;
-  self.app_.Guard([&] {
+  self.app_.GuardMessage(message, [&] {
     if (!self.HandlePainting(message, wParam, result) &&
         !self.AnswerReader(message, wParam, lParam, result))
       result = self.HandleMessage(message, wParam, lParam);
