@@ -37,6 +37,9 @@ inline constexpr int kIdNo = 7;
 
 inline constexpr unsigned kWmSysCommand = 0x0112;
 inline constexpr std::uintptr_t kScDragMove = 0xF012;
+// SC_MONITORPOWER with lParam 2: the display is being shut off.
+inline constexpr std::uintptr_t kScMonitorPower = 0xF170;
+inline constexpr std::intptr_t kMonitorOff = 2;
 
 inline constexpr std::uint32_t kLocaleSTime = 0x1E;
 inline constexpr std::uint32_t kTimeNoSeconds = 0x2;
@@ -51,6 +54,18 @@ inline constexpr std::uint32_t kEwxLogOff = 0;
 inline constexpr std::uint32_t kEwxReboot = 2;
 inline constexpr std::uint32_t kEwxForce = 4;
 inline constexpr std::uint32_t kEwxPowerOff = 8;
+// Shut-down reason codes (ExitWindowsEx's dwReason).
+inline constexpr std::uint32_t kShtdnReasonMajorOther = 0x00000000;
+inline constexpr std::uint32_t kShtdnReasonMinorOther = 0x00000000;
+inline constexpr std::uint32_t kShtdnReasonFlagPlanned = 0x80000000;
+// HiberFileType of SYSTEM_POWER_CAPABILITIES.
+inline constexpr std::uint8_t kHiberFileTypeNone = 0;
+inline constexpr std::uint8_t kHiberFileTypeReduced = 1;
+inline constexpr std::uint8_t kHiberFileTypeFull = 2;
+// Power requests and the thread's execution state.
+inline constexpr int kPowerRequestSystemRequired = 1;
+inline constexpr std::uint32_t kEsSystemRequired = 0x00000001;
+inline constexpr std::uint32_t kEsContinuous = 0x80000000;
 inline constexpr unsigned kSemNoOpenFileErrorBox = 0x8000;
 
 // Files and text conversion (settings file).
@@ -105,6 +120,20 @@ struct TokenPrivileges1 {
   std::uint32_t privilegeCount = 0;
   Luid luid;
   std::uint32_t attributes = 0;
+};
+
+// The fields of SYSTEM_POWER_CAPABILITIES the program reads. aoAc: the machine sleeps in
+// Modern Standby (S0 low-power idle) rather than S1-S3. hiberFileType: one of the
+// kHiberFileType values; systems before Windows 10 leave that byte zero.
+struct PowerCapabilities {
+  bool systemS1 = false;
+  bool systemS2 = false;
+  bool systemS3 = false;
+  bool systemS4 = false;
+  bool hiberFilePresent = false;
+  bool aoAc = false;
+  std::uint8_t hiberFileType = 0;
+  friend bool operator==(const PowerCapabilities&, const PowerCapabilities&) = default;
 };
 
 // OPENFILENAMEW with the fields the program sets; the rest are left zero (no title: the
@@ -188,6 +217,16 @@ class Platform {
   virtual bool IsPwrSuspendAllowed() = 0;
   virtual bool IsPwrHibernateAllowed() = 0;
   virtual bool SetSystemPowerState(bool suspend, bool force) = 0;
+  // CallNtPowerInformation(SystemPowerCapabilities); false when the call fails or the system
+  // lacks it.
+  virtual bool CallNtPowerInformation_SystemPowerCapabilities(PowerCapabilities& capabilities) = 0;
+  // PowerCreateRequest with a simple reason string (the text `powercfg /requests` shows).
+  // kInvalidHandleValue on failure, and where the system lacks the function.
+  virtual KernelHandle PowerCreateRequest(const std::wstring& reason) = 0;
+  virtual bool PowerSetRequest(KernelHandle request, int requestType) = 0;
+  virtual bool PowerClearRequest(KernelHandle request, int requestType) = 0;
+  // Returns the previous state, 0 on failure.
+  virtual std::uint32_t SetThreadExecutionState(std::uint32_t flags) = 0;
   // Returns the previous mode.
   virtual unsigned SetErrorMode(unsigned mode) = 0;
   virtual ModuleHandle LoadLibraryA(const std::string& name) = 0;

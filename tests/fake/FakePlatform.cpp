@@ -149,10 +149,15 @@ bool FakePlatform::AdjustTokenPrivileges(KernelHandle token, bool disableAll,
 bool FakePlatform::CloseHandle(KernelHandle handle) {
   // A file's handle is named by its file: the power calls' handles stand apart.
   const auto open = openFiles.find(handle);
+  const bool request = powerRequests.contains(handle);
   calls.push_back("CloseHandle(" +
-                  (open != openFiles.end() ? "file " + Narrow(open->second.path) : Hex(handle)) +
+                  (open != openFiles.end() ? "file " + Narrow(open->second.path)
+                   : request               ? "power request " + Hex(handle)
+                                           : Hex(handle)) +
                   ")");
   openFiles.erase(handle);
+  // Closing a power request ends whatever it still held.
+  powerRequests.erase(handle);
   return true;
 }
 
@@ -164,8 +169,92 @@ bool FakePlatform::ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
 bool FakePlatform::SetSuspendState(bool hibernate, bool force, bool wakeupEventsDisabled) {
   calls.push_back(std::string("SetSuspendState(") + Bool(hibernate) + ", " + Bool(force) + ", " +
                   Bool(wakeupEventsDisabled) + ")");
+  return hibernate ? hibernateSucceeds : suspendSucceeds;
+}
+
+void FakePlatform::BeA(Machine machine) {
+  const std::uint8_t full = win::kHiberFileTypeFull;
+  switch (machine) {
+    case Machine::S3Only:
+      capabilities = {.systemS3 = true};
+      break;
+    case Machine::ModernStandby:
+      capabilities = {.aoAc = true};
+      break;
+    case Machine::ModernStandbyWithHibernation:
+      capabilities = {
+          .systemS4 = true, .hiberFilePresent = true, .aoAc = true, .hiberFileType = full};
+      break;
+    case Machine::ReducedHiberFile:
+      capabilities = {.systemS3 = true,
+                      .systemS4 = true,
+                      .hiberFilePresent = true,
+                      .hiberFileType = win::kHiberFileTypeReduced};
+      break;
+    case Machine::NoSleepStates:
+      capabilities = {};
+      break;
+  }
+  const PowerCapabilities& c = capabilities;
+  // IsPwrSuspendAllowed counts S1-S3 only; IsPwrHibernateAllowed asks for S4 and a file, of
+  // whatever kind. A reduced file cannot take a hibernation, and a Modern Standby machine
+  // has no S1-S3 state for SetSuspendState to enter.
+  suspendAllowed = c.systemS1 || c.systemS2 || c.systemS3;
+  hibernateAllowed = c.systemS4 && c.hiberFilePresent;
+  suspendSucceeds = suspendAllowed;
+  hibernateSucceeds = hibernateAllowed && c.hiberFileType != win::kHiberFileTypeReduced;
+}
+
+bool FakePlatform::CallNtPowerInformation_SystemPowerCapabilities(PowerCapabilities& answer) {
+  calls.push_back("CallNtPowerInformation(SystemPowerCapabilities)");
+  if (capabilitiesAnswer) answer = capabilities;
+  return capabilitiesAnswer;
+}
+
+KernelHandle FakePlatform::PowerCreateRequest(const std::wstring& reason) {
+  calls.push_back("PowerCreateRequest(" + Narrow(reason) + ")");
+  if (!hasPowerRequests) return kInvalidHandleValue;
+  // The lowest handle free, as the system hands a closed one out again.
+  KernelHandle request = kFirstPowerRequest;
+  while (powerRequests.contains(request)) ++request;
+  powerRequests[request] = 0;
+  return request;
+}
+
+bool FakePlatform::PowerSetRequest(KernelHandle request, int requestType) {
+  calls.push_back("PowerSetRequest(" + Hex(request) + ", " + std::to_string(requestType) + ")");
+  const auto held = powerRequests.find(request);
+  if (!powerSetRequestSucceeds || held == powerRequests.end()) return false;
+  if (requestType == win::kPowerRequestSystemRequired) ++held->second;
   return true;
 }
+
+bool FakePlatform::PowerClearRequest(KernelHandle request, int requestType) {
+  calls.push_back("PowerClearRequest(" + Hex(request) + ", " + std::to_string(requestType) + ")");
+  const auto held = powerRequests.find(request);
+  if (held == powerRequests.end() || requestType != win::kPowerRequestSystemRequired ||
+      held->second == 0) {
+    return false;
+  }
+  --held->second;
+  return true;
+}
+
+std::uint32_t FakePlatform::SetThreadExecutionState(std::uint32_t flags) {
+  calls.push_back("SetThreadExecutionState(" + Hex(flags) + ")");
+  // Without ES_CONTINUOUS the state is for this once only and the held one stays.
+  const std::uint32_t previous = executionState | win::kEsContinuous;
+  if (flags & win::kEsContinuous) executionState = flags & ~win::kEsContinuous;
+  return previous;
+}
+
+int FakePlatform::SystemRequiredHolds() const {
+  int holds = (executionState & win::kEsSystemRequired) ? 1 : 0;
+  for (const auto& [request, count] : powerRequests) holds += count;
+  return holds;
+}
+
+bool FakePlatform::KeptAwake() const { return SystemRequiredHolds() > 0; }
 
 bool FakePlatform::IsPwrSuspendAllowed() {
   calls.push_back("IsPwrSuspendAllowed");

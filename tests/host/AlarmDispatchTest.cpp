@@ -19,7 +19,12 @@ const std::vector<std::string> kNtPrivilege = {
 
 std::vector<std::string> Exit(bool nt, const char* flags) {
   std::vector<std::string> calls = nt ? kNtPrivilege : std::vector<std::string>{"GetVersionExA"};
-  calls.push_back(std::string("ExitWindowsEx(") + flags + ", 0x0)");
+  calls.push_back(std::string("ExitWindowsEx(") + flags + ", 0x80000000)");
+  return calls;
+}
+
+std::vector<std::string> Then(std::vector<std::string> calls, const std::string& last) {
+  calls.push_back(last);
   return calls;
 }
 
@@ -61,8 +66,11 @@ class Dispatch : public AppFixture {
          "AdjustTokenPrivileges", "CloseHandle", "ExitWindowsEx", "SetSuspendState",
          "SetSystemPowerState", "IsPwrSuspendAllowed", "IsPwrHibernateAllowed", "SetErrorMode",
          "LoadLibraryA", "GetProcAddress", "LockWorkStation", "FreeLibrary", "MessageBoxW"});
-    // The token is the handle watched here; the settings file's handles are the save's own.
-    std::erase_if(calls, [](const std::string& c) { return c.rfind("CloseHandle(file ", 0) == 0; });
+    // The token is the handle watched here; the settings file's handles are the save's own,
+    // the power request's the schedule's.
+    std::erase_if(calls, [](const std::string& c) {
+      return c.rfind("CloseHandle(file ", 0) == 0 || c.rfind("CloseHandle(power request ", 0) == 0;
+    });
     return calls;
   }
   bool reminderShown = false;
@@ -80,8 +88,8 @@ TEST_F(Dispatch, EachRowRunsItsStepsAndLeavesTheScheduleAsItsTableSays) {
   const Case cases[] = {
       {true, 0, Exit(true, "0xC"), false, true},
       {true, 1, Exit(true, "0x6"), false, true},
-      {true, 2, {"SetSuspendState(FALSE, FALSE, FALSE)"}, false, false},
-      {true, 3, {"SetSuspendState(TRUE, FALSE, FALSE)"}, false, false},
+      {true, 2, Then(kNtPrivilege, "SetSuspendState(FALSE, FALSE, FALSE)"), false, false},
+      {true, 3, Then(kNtPrivilege, "SetSuspendState(TRUE, FALSE, FALSE)"), false, false},
       {true, 4, kLock, false, false},
       {true, 5, Exit(true, "0x0"), false, true},
       {true, 6, {}, true, false},

@@ -35,21 +35,21 @@ TEST(WindowsExit, CallSequenceByFamilyFlagsAndFailingSteps) {
        .tokenOk = true,
        .lookupOk = true,
        .exitOk = true,
-       .expected = Then(kPrivilegeStep, {"ExitWindowsEx(0xC, 0x0)"})},
+       .expected = Then(kPrivilegeStep, {"ExitWindowsEx(0xC, 0x80000000)"})},
       {.what = "NT restart",
        .platformId = 2,
        .flags = 0x06,
        .tokenOk = true,
        .lookupOk = true,
        .exitOk = true,
-       .expected = Then(kPrivilegeStep, {"ExitWindowsEx(0x6, 0x0)"})},
+       .expected = Then(kPrivilegeStep, {"ExitWindowsEx(0x6, 0x80000000)"})},
       {.what = "NT log off still takes the privilege",
        .platformId = 2,
        .flags = 0,
        .tokenOk = true,
        .lookupOk = true,
        .exitOk = true,
-       .expected = Then(kPrivilegeStep, {"ExitWindowsEx(0x0, 0x0)"})},
+       .expected = Then(kPrivilegeStep, {"ExitWindowsEx(0x0, 0x80000000)"})},
       {.what = "NT token refused",
        .platformId = 2,
        .flags = 0x0C,
@@ -57,7 +57,7 @@ TEST(WindowsExit, CallSequenceByFamilyFlagsAndFailingSteps) {
        .lookupOk = true,
        .exitOk = true,
        .expected = {"GetVersionExA", "GetCurrentProcess", "OpenProcessToken(0xFFFF, 0x28)",
-                    "ExitWindowsEx(0xC, 0x0)"}},
+                    "ExitWindowsEx(0xC, 0x80000000)"}},
       {.what = "NT privilege unknown",
        .platformId = 2,
        .flags = 0x06,
@@ -66,21 +66,21 @@ TEST(WindowsExit, CallSequenceByFamilyFlagsAndFailingSteps) {
        .exitOk = false,
        .expected = {"GetVersionExA", "GetCurrentProcess", "OpenProcessToken(0xFFFF, 0x28)",
                     "LookupPrivilegeValueA(NULL, SeShutdownPrivilege)", "CloseHandle(0x70)",
-                    "ExitWindowsEx(0x6, 0x0)"}},
+                    "ExitWindowsEx(0x6, 0x80000000)"}},
       {.what = "9x skips the privilege",
        .platformId = 1,
        .flags = 0x0C,
        .tokenOk = true,
        .lookupOk = true,
        .exitOk = true,
-       .expected = {"GetVersionExA", "ExitWindowsEx(0xC, 0x0)"}},
+       .expected = {"GetVersionExA", "ExitWindowsEx(0xC, 0x80000000)"}},
       {.what = "other platform skips it too",
        .platformId = 3,
        .flags = 0,
        .tokenOk = true,
        .lookupOk = true,
        .exitOk = false,
-       .expected = {"GetVersionExA", "ExitWindowsEx(0x0, 0x0)"}},
+       .expected = {"GetVersionExA", "ExitWindowsEx(0x0, 0x80000000)"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -268,7 +268,10 @@ TEST_F(Tasks, LockSessionWithAndWithoutTheLockFunction) {
     platform.errorMode = 0x1;
     platform.hasLockWorkStation = c.hasLock;
     Form1->LockSession();
-    EXPECT_EQ(platform.calls, c.calls);
+    // Disarming lets the machine sleep again before the lock.
+    const std::vector<std::string> release = {"PowerClearRequest(0x900, 1)",
+                                              "CloseHandle(power request 0x900)"};
+    EXPECT_EQ(platform.calls, c.armed ? Then(release, c.calls) : c.calls);
     EXPECT_EQ(startClicks, c.armed ? 1 : 0);
     EXPECT_FALSE(Form1->JvClock1.AlarmEnabled());
     EXPECT_EQ(Form1->cxButton1.Caption(), L"Başlat");

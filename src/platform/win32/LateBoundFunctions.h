@@ -32,9 +32,20 @@ namespace powrprof {
 inline constexpr LateBoundFunction kSetSuspendState{L"powrprof.dll", "SetSuspendState"};
 inline constexpr LateBoundFunction kIsPwrSuspendAllowed{L"powrprof.dll", "IsPwrSuspendAllowed"};
 inline constexpr LateBoundFunction kIsPwrHibernateAllowed{L"powrprof.dll", "IsPwrHibernateAllowed"};
+inline constexpr LateBoundFunction kCallNtPowerInformation{L"powrprof.dll",
+                                                           "CallNtPowerInformation"};
 inline constexpr LateBoundFunction kTable[] = {kSetSuspendState, kIsPwrSuspendAllowed,
-                                               kIsPwrHibernateAllowed};
+                                               kIsPwrHibernateAllowed, kCallNtPowerInformation};
 }  // namespace powrprof
+
+// Power requests: Windows 7 and later.
+namespace kernel32 {
+inline constexpr LateBoundFunction kPowerCreateRequest{L"kernel32.dll", "PowerCreateRequest"};
+inline constexpr LateBoundFunction kPowerSetRequest{L"kernel32.dll", "PowerSetRequest"};
+inline constexpr LateBoundFunction kPowerClearRequest{L"kernel32.dll", "PowerClearRequest"};
+inline constexpr LateBoundFunction kTable[] = {kPowerCreateRequest, kPowerSetRequest,
+                                               kPowerClearRequest};
+}  // namespace kernel32
 
 // Loaded only for the windows in the system's look, from the copy the activation context
 // picks.
@@ -70,6 +81,6 @@ inline constexpr LateBoundFunction kTable[] = {kGetDpiForWindow, kGetSystemMetri
 
 inline constexpr std::span<const LateBoundFunction> kEveryTable[] = {
     shell32::kTable, comdlg32::kTable, winmm::kTable,    powrprof::kTable, comctl32::kTable,
-    oleacc::kTable,  ole32::kTable,    oleaut32::kTable, user32::kTable};
+    oleacc::kTable,  ole32::kTable,    oleaut32::kTable, user32::kTable,   kernel32::kTable};
 
 }  // namespace nf::platform::win32
