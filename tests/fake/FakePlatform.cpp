@@ -172,8 +172,19 @@ bool FakePlatform::SetSuspendState(bool hibernate, bool force, bool wakeupEvents
   return hibernate ? hibernateSucceeds : suspendSucceeds;
 }
 
+namespace {
+// The system's values, from its documentation rather than the program's own constants, so
+// that a wrong constant there shows: HIBERFILE_TYPE_REDUCED and _FULL, PowerRequestSystemRequired,
+// ES_SYSTEM_REQUIRED and ES_CONTINUOUS.
+constexpr std::uint8_t kReducedFile = 0x01;
+constexpr std::uint8_t kFullFile = 0x02;
+constexpr int kSystemRequired = 1;
+constexpr std::uint32_t kEsSystem = 0x00000001;
+constexpr std::uint32_t kEsContinuousFlag = 0x80000000;
+}  // namespace
+
 void FakePlatform::BeA(Machine machine) {
-  const std::uint8_t full = win::kHiberFileTypeFull;
+  const std::uint8_t full = kFullFile;
   switch (machine) {
     case Machine::S3Only:
       capabilities = {.systemS3 = true};
@@ -189,7 +200,7 @@ void FakePlatform::BeA(Machine machine) {
       capabilities = {.systemS3 = true,
                       .systemS4 = true,
                       .hiberFilePresent = true,
-                      .hiberFileType = win::kHiberFileTypeReduced};
+                      .hiberFileType = kReducedFile};
       break;
     case Machine::NoSleepStates:
       capabilities = {};
@@ -202,7 +213,7 @@ void FakePlatform::BeA(Machine machine) {
   suspendAllowed = c.systemS1 || c.systemS2 || c.systemS3;
   hibernateAllowed = c.systemS4 && c.hiberFilePresent;
   suspendSucceeds = suspendAllowed;
-  hibernateSucceeds = hibernateAllowed && c.hiberFileType != win::kHiberFileTypeReduced;
+  hibernateSucceeds = hibernateAllowed && c.hiberFileType != kReducedFile;
 }
 
 bool FakePlatform::CallNtPowerInformation_SystemPowerCapabilities(PowerCapabilities& answer) {
@@ -225,15 +236,14 @@ bool FakePlatform::PowerSetRequest(KernelHandle request, int requestType) {
   calls.push_back("PowerSetRequest(" + Hex(request) + ", " + std::to_string(requestType) + ")");
   const auto held = powerRequests.find(request);
   if (!powerSetRequestSucceeds || held == powerRequests.end()) return false;
-  if (requestType == win::kPowerRequestSystemRequired) ++held->second;
+  if (requestType == kSystemRequired) ++held->second;
   return true;
 }
 
 bool FakePlatform::PowerClearRequest(KernelHandle request, int requestType) {
   calls.push_back("PowerClearRequest(" + Hex(request) + ", " + std::to_string(requestType) + ")");
   const auto held = powerRequests.find(request);
-  if (held == powerRequests.end() || requestType != win::kPowerRequestSystemRequired ||
-      held->second == 0) {
+  if (held == powerRequests.end() || requestType != kSystemRequired || held->second == 0) {
     return false;
   }
   --held->second;
@@ -243,13 +253,13 @@ bool FakePlatform::PowerClearRequest(KernelHandle request, int requestType) {
 std::uint32_t FakePlatform::SetThreadExecutionState(std::uint32_t flags) {
   calls.push_back("SetThreadExecutionState(" + Hex(flags) + ")");
   // Without ES_CONTINUOUS the state is for this once only and the held one stays.
-  const std::uint32_t previous = executionState | win::kEsContinuous;
-  if (flags & win::kEsContinuous) executionState = flags & ~win::kEsContinuous;
+  const std::uint32_t previous = executionState | kEsContinuousFlag;
+  if (flags & kEsContinuousFlag) executionState = flags & ~kEsContinuousFlag;
   return previous;
 }
 
 int FakePlatform::SystemRequiredHolds() const {
-  int holds = (executionState & win::kEsSystemRequired) ? 1 : 0;
+  int holds = (executionState & kEsSystem) ? 1 : 0;
   for (const auto& [request, count] : powerRequests) holds += count;
   return holds;
 }

@@ -55,7 +55,7 @@ class FakePlatform : public Platform {
   PowerCapabilities capabilities{.systemS3 = true,
                                  .systemS4 = true,
                                  .hiberFilePresent = true,
-                                 .hiberFileType = win::kHiberFileTypeFull};
+                                 .hiberFileType = 0x02};  // HIBERFILE_TYPE_FULL
   bool capabilitiesAnswer = true;
   // What SetSuspendState returns for a sleep and for a hibernation.
   bool suspendSucceeds = true;

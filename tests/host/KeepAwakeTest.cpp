@@ -168,6 +168,13 @@ TEST_F(KeepAwake, HeldAgainWhenTheSessionDoesNotEnd) {
     EXPECT_EQ(platform.SystemRequiredHolds(), 1);
     EXPECT_EQ(platform.powerRequests.size(), 1u);
   }
+  // The tray's shut-down refused with nothing armed holds nothing.
+  Start();
+  platform.exitWindowsSucceeds = false;
+  platform.messageBoxAnswers.push_back(win::kIdYes);
+  Form1->BilgisayarKapat1Click();
+  EXPECT_EQ(platform.CallsOf({"ExitWindowsEx"}).size(), 1u);
+  EXPECT_FALSE(platform.KeptAwake());
 }
 
 TEST_F(KeepAwake, HeldOnceHoweverOftenTheScheduleIsArmed) {

@@ -21,8 +21,8 @@ void TForm1::EndSession(std::uint32_t flags) {
 }
 
 void TForm1::KeepAwakeWhileArmed() {
-  if (keepAwake_) return;  // one request, however often the schedule is armed
   const texts::Language language = ChosenLanguage().value_or(texts::Language::English);
+  // A request already held goes first: one at a time, however often the schedule is armed.
   keepAwake_.emplace(App().platform(),
                      texts::KeepAwakeReason(language, ArmedTask(), AlarmTimeText()));
 }
