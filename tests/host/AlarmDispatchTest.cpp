@@ -4,21 +4,14 @@
 #include <cstdint>
 
 #include "fake/AppFixture.h"
+#include "fake/PrivilegeStep.h"
 #include "ui/ReminderWindow.h"
 
 namespace nf::test {
 namespace {
 
-const std::vector<std::string> kNtPrivilege = {
-    "GetVersionExA",
-    "GetCurrentProcess",
-    "OpenProcessToken(0xFFFF, 0x28)",
-    "LookupPrivilegeValueA(NULL, SeShutdownPrivilege)",
-    "AdjustTokenPrivileges(0x70, FALSE, count 1 luid 19 attr 2, 16, buffer, len=0)",
-    "CloseHandle(0x70)"};
-
 std::vector<std::string> Exit(bool nt, const char* flags) {
-  std::vector<std::string> calls = nt ? kNtPrivilege : std::vector<std::string>{"GetVersionExA"};
+  std::vector<std::string> calls = nt ? kPrivilegeStep : std::vector<std::string>{"GetVersionExA"};
   calls.push_back(std::string("ExitWindowsEx(") + flags + ", 0x80000000)");
   return calls;
 }
@@ -88,8 +81,8 @@ TEST_F(Dispatch, EachRowRunsItsStepsAndLeavesTheScheduleAsItsTableSays) {
   const Case cases[] = {
       {true, 0, Exit(true, "0xC"), false, true},
       {true, 1, Exit(true, "0x6"), false, true},
-      {true, 2, Then(kNtPrivilege, "SetSuspendState(FALSE, FALSE, FALSE)"), false, false},
-      {true, 3, Then(kNtPrivilege, "SetSuspendState(TRUE, FALSE, FALSE)"), false, false},
+      {true, 2, Then(kPrivilegeStep, "SetSuspendState(FALSE, FALSE, FALSE)"), false, false},
+      {true, 3, Then(kPrivilegeStep, "SetSuspendState(TRUE, FALSE, FALSE)"), false, false},
       {true, 4, kLock, false, false},
       {true, 5, Exit(true, "0x0"), false, true},
       {true, 6, {}, true, false},

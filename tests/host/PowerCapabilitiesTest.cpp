@@ -5,6 +5,7 @@
 
 #include "fake/AppFixture.h"
 #include "fake/HandleOnlyPeer.h"
+#include "fake/PrivilegeStep.h"
 
 namespace nf::test {
 namespace {
@@ -19,15 +20,6 @@ const char* const kWarning = "MessageBoxW(Your system is not support this task.,
 const char* const kDisplaysOff = "SendMessageW(0x1001, 0x112, 0xF170, 0x2)";
 const char* const kSleep = "SetSuspendState(FALSE, FALSE, FALSE)";
 const char* const kHibernate = "SetSuspendState(TRUE, FALSE, FALSE)";
-
-const Lines kPrivilegeStep = {
-    "GetVersionExA",
-    "GetCurrentProcess",
-    "OpenProcessToken(0xFFFF, 0x28)",
-    "LookupPrivilegeValueA(NULL, SeShutdownPrivilege)",
-    "AdjustTokenPrivileges(0x70, FALSE, count 1 luid 19 attr 2, 16, buffer, len=0)",
-    "CloseHandle(0x70)",
-};
 
 const char* MachineName(Machine machine) {
   switch (machine) {

@@ -1,19 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "fake/AppFixture.h"
+#include "fake/PrivilegeStep.h"
 #include "power/WindowsExit.h"
 
 namespace nf::test {
 namespace {
-
-const std::vector<std::string> kPrivilegeStep = {
-    "GetVersionExA",
-    "GetCurrentProcess",
-    "OpenProcessToken(0xFFFF, 0x28)",
-    "LookupPrivilegeValueA(NULL, SeShutdownPrivilege)",
-    "AdjustTokenPrivileges(0x70, FALSE, count 1 luid 19 attr 2, 16, buffer, len=0)",
-    "CloseHandle(0x70)",
-};
 
 std::vector<std::string> Then(std::vector<std::string> a, const std::vector<std::string>& b) {
   a.insert(a.end(), b.begin(), b.end());
