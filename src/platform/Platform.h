@@ -58,10 +58,8 @@ inline constexpr std::uint32_t kEwxPowerOff = 8;
 inline constexpr std::uint32_t kShtdnReasonMajorOther = 0x00000000;
 inline constexpr std::uint32_t kShtdnReasonMinorOther = 0x00000000;
 inline constexpr std::uint32_t kShtdnReasonFlagPlanned = 0x80000000;
-// HiberFileType of SYSTEM_POWER_CAPABILITIES.
-inline constexpr std::uint8_t kHiberFileTypeNone = 0;
+// HIBERFILE_TYPE_REDUCED, a HiberFileType of SYSTEM_POWER_CAPABILITIES (NONE is 0, FULL 2).
 inline constexpr std::uint8_t kHiberFileTypeReduced = 1;
-inline constexpr std::uint8_t kHiberFileTypeFull = 2;
 // Power requests and the thread's execution state.
 inline constexpr int kPowerRequestSystemRequired = 1;
 inline constexpr std::uint32_t kEsSystemRequired = 0x00000001;
@@ -123,8 +121,8 @@ struct TokenPrivileges1 {
 };
 
 // The fields of SYSTEM_POWER_CAPABILITIES the program reads. aoAc: the machine sleeps in
-// Modern Standby (S0 low-power idle) rather than S1-S3. hiberFileType: one of the
-// kHiberFileType values; systems before Windows 10 leave that byte zero.
+// Modern Standby (S0 low-power idle) rather than S1-S3. hiberFileType: HIBERFILE_TYPE_NONE,
+// _REDUCED or _FULL; systems before Windows 10 leave that byte zero.
 struct PowerCapabilities {
   bool systemS1 = false;
   bool systemS2 = false;

@@ -132,7 +132,9 @@ std::optional<texts::ScheduledTask> TForm1::ArmedTask() const {
 std::optional<texts::ForcedAction> TForm1::ArmedForcedAction() const {
   using texts::ForcedAction;
   using texts::ScheduledTask;
-  switch (ArmedTask().value_or(ScheduledTask::Lock)) {
+  const std::optional<ScheduledTask> task = ArmedTask();
+  if (!task) return std::nullopt;
+  switch (*task) {
     case ScheduledTask::ShutDown:
       return ForcedAction::ShutDown;
     case ScheduledTask::Restart:
