@@ -207,9 +207,9 @@ void FakePlatform::BeA(Machine machine) {
       break;
   }
   const PowerCapabilities& c = capabilities;
-  // IsPwrSuspendAllowed counts S1-S3 only; IsPwrHibernateAllowed asks for S4 and a file, of
-  // whatever kind. A reduced file cannot take a hibernation, and a Modern Standby machine
-  // has no S1-S3 state for SetSuspendState to enter.
+  // IsPwrSuspendAllowed counts S1-S3 only; IsPwrHibernateAllowed says yes for S4 with
+  // Hiberfil.sys present, whatever the file's kind. A reduced file cannot take a hibernation,
+  // and a Modern Standby machine has no S1-S3 state for SetSuspendState to enter.
   suspendAllowed = c.systemS1 || c.systemS2 || c.systemS3;
   hibernateAllowed = c.systemS4 && c.hiberFilePresent;
   suspendSucceeds = suspendAllowed;
