@@ -44,6 +44,9 @@ inline constexpr unsigned kWmCtlColorFirst = 0x0132;  // WM_CTLCOLORMSGBOX
 inline constexpr unsigned kWmCtlColorLast = 0x0138;   // WM_CTLCOLORSTATIC
 inline constexpr unsigned kWmPrintClient = 0x0318;
 inline constexpr std::uintptr_t kScDragMove = 0xF012;
+// SC_MONITORPOWER with lParam 2: the display is being shut off.
+inline constexpr std::uintptr_t kScMonitorPower = 0xF170;
+inline constexpr std::intptr_t kMonitorOff = 2;
 
 inline constexpr std::uint32_t kLocaleSTime = 0x1E;
 inline constexpr std::uint32_t kTimeNoSeconds = 0x2;
@@ -58,6 +61,16 @@ inline constexpr std::uint32_t kEwxLogOff = 0;
 inline constexpr std::uint32_t kEwxReboot = 2;
 inline constexpr std::uint32_t kEwxForce = 4;
 inline constexpr std::uint32_t kEwxPowerOff = 8;
+// Shut-down reason codes (ExitWindowsEx's dwReason).
+inline constexpr std::uint32_t kShtdnReasonMajorOther = 0x00000000;
+inline constexpr std::uint32_t kShtdnReasonMinorOther = 0x00000000;
+inline constexpr std::uint32_t kShtdnReasonFlagPlanned = 0x80000000;
+// HIBERFILE_TYPE_REDUCED, a HiberFileType of SYSTEM_POWER_CAPABILITIES (NONE is 0, FULL 2).
+inline constexpr std::uint8_t kHiberFileTypeReduced = 1;
+// Power requests and the thread's execution state.
+inline constexpr int kPowerRequestSystemRequired = 1;
+inline constexpr std::uint32_t kEsSystemRequired = 0x00000001;
+inline constexpr std::uint32_t kEsContinuous = 0x80000000;
 inline constexpr unsigned kSemNoOpenFileErrorBox = 0x8000;
 
 // Files and text conversion (settings file).
@@ -120,6 +133,20 @@ struct TokenPrivileges1 {
   std::uint32_t privilegeCount = 0;
   Luid luid;
   std::uint32_t attributes = 0;
+};
+
+// The fields of SYSTEM_POWER_CAPABILITIES the program reads. aoAc: the machine sleeps in
+// Modern Standby (S0 low-power idle) rather than S1-S3. hiberFileType: HIBERFILE_TYPE_NONE,
+// _REDUCED or _FULL; systems before Windows 10 leave that byte zero.
+struct PowerCapabilities {
+  bool systemS1 = false;
+  bool systemS2 = false;
+  bool systemS3 = false;
+  bool systemS4 = false;
+  bool hiberFilePresent = false;
+  bool aoAc = false;
+  std::uint8_t hiberFileType = 0;
+  friend bool operator==(const PowerCapabilities&, const PowerCapabilities&) = default;
 };
 
 // OPENFILENAMEW with the fields the program sets; the rest are left zero (no title: the
@@ -212,6 +239,16 @@ class Platform {
   virtual bool IsPwrSuspendAllowed() = 0;
   virtual bool IsPwrHibernateAllowed() = 0;
   virtual bool SetSystemPowerState(bool suspend, bool force) = 0;
+  // CallNtPowerInformation(SystemPowerCapabilities); false when the call fails or the system
+  // lacks it.
+  virtual bool CallNtPowerInformation_SystemPowerCapabilities(PowerCapabilities& capabilities) = 0;
+  // PowerCreateRequest with a simple reason string (the text `powercfg /requests` shows).
+  // kInvalidHandleValue on failure, and where the system lacks the function.
+  virtual KernelHandle PowerCreateRequest(const std::wstring& reason) = 0;
+  virtual bool PowerSetRequest(KernelHandle request, int requestType) = 0;
+  virtual bool PowerClearRequest(KernelHandle request, int requestType) = 0;
+  // Returns the previous state, 0 on failure.
+  virtual std::uint32_t SetThreadExecutionState(std::uint32_t flags) = 0;
   // Returns the previous mode.
   virtual unsigned SetErrorMode(unsigned mode) = 0;
   // LoadLibraryA of a system DLL: the copy in the system folder, with what it depends on.

@@ -1,35 +1,12 @@
 #include "power/WindowsExit.h"
 
+#include "power/ShutdownPrivilege.h"
+
 namespace nf::power {
 
-namespace {
-
-void EnableShutdownPrivilege(Platform& platform) {
-  KernelHandle token = 0;
-  if (!platform.OpenProcessToken(platform.GetCurrentProcess(),
-                                 win::kTokenAdjustPrivileges | win::kTokenQuery, token)) {
-    return;
-  }
-  TokenPrivileges1 privileges;
-  const bool found = platform.LookupPrivilegeValueA("SeShutdownPrivilege", privileges.luid);
-  privileges.privilegeCount = 1;
-  privileges.attributes = win::kSePrivilegeEnabled;
-  if (found) {
-    TokenPrivileges1 previous;
-    std::uint32_t returnLength = 0;
-    platform.AdjustTokenPrivileges(token, false, privileges, sizeof(TokenPrivileges1), &previous,
-                                   &returnLength);
-  }
-  platform.CloseHandle(token);
-}
-
-}  // namespace
-
 bool WindowsExit(Platform& platform, std::uint32_t flags) {
-  if (platform.GetVersionExA_PlatformId() == win::kVerPlatformWin32Nt) {
-    EnableShutdownPrivilege(platform);
-  }
-  return platform.ExitWindowsEx(flags, 0);
+  EnableShutdownPrivilege(platform);
+  return platform.ExitWindowsEx(flags, kPlannedReason);
 }
 
 }  // namespace nf::power

@@ -153,8 +153,11 @@ bool FakePlatform::AdjustTokenPrivileges(KernelHandle token, bool disableAll,
 bool FakePlatform::CloseHandle(KernelHandle handle) {
   // A file's handle is named by its file: the power calls' handles stand apart.
   const auto open = openFiles.find(handle);
+  const bool request = powerRequests.contains(handle);
   calls.push_back("CloseHandle(" +
-                  (open != openFiles.end() ? "file " + Narrow(open->second.path) : Hex(handle)) +
+                  (open != openFiles.end() ? "file " + Narrow(open->second.path)
+                   : request               ? "power request " + Hex(handle)
+                                           : Hex(handle)) +
                   ")");
   openFiles.erase(handle);
   if (const auto mutex = openMutexes.find(handle); mutex != openMutexes.end()) {
@@ -164,6 +167,8 @@ bool FakePlatform::CloseHandle(KernelHandle handle) {
     for (const auto& [h, n] : openMutexes) stillOpen = stillOpen || n == name;
     if (!stillOpen && madeMutexes_.erase(name)) mutexes.erase(name);
   }
+  // Closing a power request ends whatever it still held.
+  powerRequests.erase(handle);
   return true;
 }
 
@@ -185,8 +190,102 @@ bool FakePlatform::ExitWindowsEx(std::uint32_t flags, std::uint32_t reason) {
 bool FakePlatform::SetSuspendState(bool hibernate, bool force, bool wakeupEventsDisabled) {
   calls.push_back(std::string("SetSuspendState(") + Bool(hibernate) + ", " + Bool(force) + ", " +
                   Bool(wakeupEventsDisabled) + ")");
+  return hibernate ? hibernateSucceeds : suspendSucceeds;
+}
+
+namespace {
+// The system's values, from its documentation rather than the program's own constants, so
+// that a wrong constant there shows: HIBERFILE_TYPE_REDUCED and _FULL, PowerRequestSystemRequired,
+// ES_SYSTEM_REQUIRED and ES_CONTINUOUS.
+constexpr std::uint8_t kReducedFile = 0x01;
+constexpr std::uint8_t kFullFile = 0x02;
+constexpr int kSystemRequired = 1;
+constexpr std::uint32_t kEsSystem = 0x00000001;
+constexpr std::uint32_t kEsContinuousFlag = 0x80000000;
+}  // namespace
+
+void FakePlatform::BeA(Machine machine) {
+  const std::uint8_t full = kFullFile;
+  switch (machine) {
+    case Machine::S3Only:
+      capabilities = {.systemS3 = true};
+      break;
+    case Machine::ModernStandby:
+      capabilities = {.aoAc = true};
+      break;
+    case Machine::ModernStandbyWithHibernation:
+      capabilities = {
+          .systemS4 = true, .hiberFilePresent = true, .aoAc = true, .hiberFileType = full};
+      break;
+    case Machine::ReducedHiberFile:
+      capabilities = {.systemS3 = true,
+                      .systemS4 = true,
+                      .hiberFilePresent = true,
+                      .hiberFileType = kReducedFile};
+      break;
+    case Machine::NoSleepStates:
+      capabilities = {};
+      break;
+  }
+  const PowerCapabilities& c = capabilities;
+  // IsPwrSuspendAllowed counts S1-S3 only; IsPwrHibernateAllowed says yes for S4 with
+  // Hiberfil.sys present, whatever the file's kind. A reduced file cannot take a hibernation,
+  // and a Modern Standby machine has no S1-S3 state for SetSuspendState to enter.
+  suspendAllowed = c.systemS1 || c.systemS2 || c.systemS3;
+  hibernateAllowed = c.systemS4 && c.hiberFilePresent;
+  suspendSucceeds = suspendAllowed;
+  hibernateSucceeds = hibernateAllowed && c.hiberFileType != kReducedFile;
+}
+
+bool FakePlatform::CallNtPowerInformation_SystemPowerCapabilities(PowerCapabilities& answer) {
+  calls.push_back("CallNtPowerInformation(SystemPowerCapabilities)");
+  if (capabilitiesAnswer) answer = capabilities;
+  return capabilitiesAnswer;
+}
+
+KernelHandle FakePlatform::PowerCreateRequest(const std::wstring& reason) {
+  calls.push_back("PowerCreateRequest(" + Narrow(reason) + ")");
+  if (!hasPowerRequests) return kInvalidHandleValue;
+  // The lowest handle free, as the system hands a closed one out again.
+  KernelHandle request = kFirstPowerRequest;
+  while (powerRequests.contains(request)) ++request;
+  powerRequests[request] = 0;
+  return request;
+}
+
+bool FakePlatform::PowerSetRequest(KernelHandle request, int requestType) {
+  calls.push_back("PowerSetRequest(" + Hex(request) + ", " + std::to_string(requestType) + ")");
+  const auto held = powerRequests.find(request);
+  if (!powerSetRequestSucceeds || held == powerRequests.end()) return false;
+  if (requestType == kSystemRequired) ++held->second;
   return true;
 }
+
+bool FakePlatform::PowerClearRequest(KernelHandle request, int requestType) {
+  calls.push_back("PowerClearRequest(" + Hex(request) + ", " + std::to_string(requestType) + ")");
+  const auto held = powerRequests.find(request);
+  if (held == powerRequests.end() || requestType != kSystemRequired || held->second == 0) {
+    return false;
+  }
+  --held->second;
+  return true;
+}
+
+std::uint32_t FakePlatform::SetThreadExecutionState(std::uint32_t flags) {
+  calls.push_back("SetThreadExecutionState(" + Hex(flags) + ")");
+  // Without ES_CONTINUOUS the state is for this once only and the held one stays.
+  const std::uint32_t previous = executionState | kEsContinuousFlag;
+  if (flags & kEsContinuousFlag) executionState = flags & ~kEsContinuousFlag;
+  return previous;
+}
+
+int FakePlatform::SystemRequiredHolds() const {
+  int holds = (executionState & kEsSystem) ? 1 : 0;
+  for (const auto& [request, count] : powerRequests) holds += count;
+  return holds;
+}
+
+bool FakePlatform::KeptAwake() const { return SystemRequiredHolds() > 0; }
 
 bool FakePlatform::IsPwrSuspendAllowed() {
   calls.push_back("IsPwrSuspendAllowed");

@@ -52,6 +52,41 @@ class FakePlatform : public Platform {
   // The privilege set AdjustTokenPrivileges received.
   TokenPrivileges1 adjustedPrivileges;
 
+  // What the machine can do, as CallNtPowerInformation(SystemPowerCapabilities) reports it; by
+  // default a machine with S3 and a full hibernation file, which agrees with the answers above.
+  PowerCapabilities capabilities{.systemS3 = true,
+                                 .systemS4 = true,
+                                 .hiberFilePresent = true,
+                                 .hiberFileType = 0x02};  // HIBERFILE_TYPE_FULL
+  bool capabilitiesAnswer = true;
+  // What SetSuspendState returns for a sleep and for a hibernation.
+  bool suspendSucceeds = true;
+  bool hibernateSucceeds = true;
+  // The kinds of machine Windows 10 and 11 run on, each with every power answer as Windows
+  // gives it there.
+  enum class Machine {
+    S3Only,                        // S3 sleep, hibernation off
+    ModernStandby,                 // S0 low-power idle only: IsPwrSuspendAllowed says no
+    ModernStandbyWithHibernation,  // and a full hibernation file
+    ReducedHiberFile,              // S3, and a hibernation file for fast start-up only
+    NoSleepStates,                 // neither (a virtual machine, say)
+  };
+  void BeA(Machine machine);
+
+  // Power requests and the thread's execution state. Without them (before Windows 7)
+  // PowerCreateRequest fails as the seam does where kernel32 lacks it.
+  bool hasPowerRequests = true;
+  static constexpr KernelHandle kFirstPowerRequest = 0x900;
+  bool powerSetRequestSucceeds = true;
+  // The requests created and not yet closed: handle -> how many system-required sets it holds.
+  std::map<KernelHandle, int> powerRequests;
+  std::uint32_t executionState = 0;  // the thread's continuous state
+  // Whether anything keeps the machine from its idle sleep: a system-required request or a
+  // continuous system-required execution state.
+  bool KeptAwake() const;
+  // How many system-required holds there are in all.
+  int SystemRequiredHolds() const;
+
   // Files (settings): the executable's path, the ANSI code page, and an in-memory file system
   // that the profile functions work on (path -> bytes; folders hold nothing).
   std::wstring modulePath = L"C:\\Tools\\Nightfold.exe";
@@ -149,6 +184,11 @@ class FakePlatform : public Platform {
   bool IsPwrSuspendAllowed() override;
   bool IsPwrHibernateAllowed() override;
   bool SetSystemPowerState(bool suspend, bool force) override;
+  bool CallNtPowerInformation_SystemPowerCapabilities(PowerCapabilities& answer) override;
+  KernelHandle PowerCreateRequest(const std::wstring& reason) override;
+  bool PowerSetRequest(KernelHandle request, int requestType) override;
+  bool PowerClearRequest(KernelHandle request, int requestType) override;
+  std::uint32_t SetThreadExecutionState(std::uint32_t flags) override;
   unsigned SetErrorMode(unsigned mode) override;
   unsigned errorMode = 0;  // the process's mode as SetErrorMode finds it
   ModuleHandle LoadLibraryA(const std::string& name) override;

@@ -4,18 +4,11 @@
 #include <cstdint>
 
 #include "fake/AppFixture.h"
+#include "fake/PrivilegeStep.h"
 #include "ui/ReminderWindow.h"
 
 namespace nf::test {
 namespace {
-
-const std::vector<std::string> kNtPrivilege = {
-    "GetVersionExA",
-    "GetCurrentProcess",
-    "OpenProcessToken(0xFFFF, 0x28)",
-    "LookupPrivilegeValueA(NULL, SeShutdownPrivilege)",
-    "AdjustTokenPrivileges(0x70, FALSE, count 1 luid 19 attr 2, 16, buffer, len=0)",
-    "CloseHandle(0x70)"};
 
 // The two families of the task list and of the exit sequence.
 enum class Family { Nt, Win9x };
@@ -24,8 +17,13 @@ constexpr auto Win9x = Family::Win9x;
 
 std::vector<std::string> Exit(Family family, const char* flags) {
   std::vector<std::string> calls =
-      family == Nt ? kNtPrivilege : std::vector<std::string>{"GetVersionExA"};
-  calls.push_back(std::string("ExitWindowsEx(") + flags + ", 0x0)");
+      family == Nt ? kPrivilegeStep : std::vector<std::string>{"GetVersionExA"};
+  calls.push_back(std::string("ExitWindowsEx(") + flags + ", 0x80000000)");
+  return calls;
+}
+
+std::vector<std::string> Then(std::vector<std::string> calls, const std::string& last) {
+  calls.push_back(last);
   return calls;
 }
 
@@ -67,8 +65,11 @@ class Dispatch : public AppFixture {
          "AdjustTokenPrivileges", "CloseHandle", "ExitWindowsEx", "SetSuspendState",
          "SetSystemPowerState", "IsPwrSuspendAllowed", "IsPwrHibernateAllowed", "SetErrorMode",
          "LoadLibraryA", "GetProcAddress", "LockWorkStation", "FreeLibrary", "MessageBoxW"});
-    // The token is the handle watched here; the settings file's handles are the save's own.
-    std::erase_if(calls, [](const std::string& c) { return c.rfind("CloseHandle(file ", 0) == 0; });
+    // The token is the handle watched here; the settings file's handles are the save's own,
+    // the power request's the schedule's.
+    std::erase_if(calls, [](const std::string& c) {
+      return c.rfind("CloseHandle(file ", 0) == 0 || c.rfind("CloseHandle(power request ", 0) == 0;
+    });
     return calls;
   }
   bool reminderShown = false;
@@ -90,8 +91,12 @@ TEST_F(Dispatch, EachRowRunsItsStepsAndLeavesTheScheduleAsItsTableSays) {
   const Case cases[] = {
       {.index = 0, .calls = Exit(Nt, "0xC")},
       {.index = 1, .calls = Exit(Nt, "0x6")},
-      {.index = 2, .calls = {"SetSuspendState(FALSE, FALSE, FALSE)"}, .after = Disarmed},
-      {.index = 3, .calls = {"SetSuspendState(TRUE, FALSE, FALSE)"}, .after = Disarmed},
+      {.index = 2,
+       .calls = Then(kPrivilegeStep, "SetSuspendState(FALSE, FALSE, FALSE)"),
+       .after = Disarmed},
+      {.index = 3,
+       .calls = Then(kPrivilegeStep, "SetSuspendState(TRUE, FALSE, FALSE)"),
+       .after = Disarmed},
       {.index = 4, .calls = kLock, .after = Disarmed},
       {.index = 5, .calls = Exit(Nt, "0x0")},
       {.index = 6, .reminder = Reminded, .after = Disarmed},

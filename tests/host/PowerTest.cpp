@@ -1,19 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "fake/AppFixture.h"
+#include "fake/PrivilegeStep.h"
 #include "power/WindowsExit.h"
 
 namespace nf::test {
 namespace {
-
-const std::vector<std::string> kPrivilegeStep = {
-    "GetVersionExA",
-    "GetCurrentProcess",
-    "OpenProcessToken(0xFFFF, 0x28)",
-    "LookupPrivilegeValueA(NULL, SeShutdownPrivilege)",
-    "AdjustTokenPrivileges(0x70, FALSE, count 1 luid 19 attr 2, 16, buffer, len=0)",
-    "CloseHandle(0x70)",
-};
 
 std::vector<std::string> Then(std::vector<std::string> a, const std::vector<std::string>& b) {
   a.insert(a.end(), b.begin(), b.end());
@@ -40,32 +32,36 @@ TEST(WindowsExit, CallSequenceByFamilyFlagsAndFailingSteps) {
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {.what = "NT power off", .flags = 0x0C, .expected = Privileged("ExitWindowsEx(0xC, 0x0)")},
-      {.what = "NT restart", .flags = 0x06, .expected = Privileged("ExitWindowsEx(0x6, 0x0)")},
+      {.what = "NT power off",
+       .flags = 0x0C,
+       .expected = Privileged("ExitWindowsEx(0xC, 0x80000000)")},
+      {.what = "NT restart",
+       .flags = 0x06,
+       .expected = Privileged("ExitWindowsEx(0x6, 0x80000000)")},
       {.what = "NT log off still takes the privilege",
        .flags = 0,
-       .expected = Privileged("ExitWindowsEx(0x0, 0x0)")},
+       .expected = Privileged("ExitWindowsEx(0x0, 0x80000000)")},
       {.what = "NT token refused",
        .flags = 0x0C,
        .token = Fails,
        .expected = {"GetVersionExA", "GetCurrentProcess", "OpenProcessToken(0xFFFF, 0x28)",
-                    "ExitWindowsEx(0xC, 0x0)"}},
+                    "ExitWindowsEx(0xC, 0x80000000)"}},
       {.what = "NT privilege unknown",
        .flags = 0x06,
        .lookup = Fails,
        .exit = Fails,
        .expected = {"GetVersionExA", "GetCurrentProcess", "OpenProcessToken(0xFFFF, 0x28)",
                     "LookupPrivilegeValueA(NULL, SeShutdownPrivilege)", "CloseHandle(0x70)",
-                    "ExitWindowsEx(0x6, 0x0)"}},
+                    "ExitWindowsEx(0x6, 0x80000000)"}},
       {.what = "9x skips the privilege",
        .platformId = kWin9x,
        .flags = 0x0C,
-       .expected = {"GetVersionExA", "ExitWindowsEx(0xC, 0x0)"}},
+       .expected = {"GetVersionExA", "ExitWindowsEx(0xC, 0x80000000)"}},
       {.what = "other platform skips it too",
        .platformId = kOtherPlatform,
        .flags = 0,
        .exit = Fails,
-       .expected = {"GetVersionExA", "ExitWindowsEx(0x0, 0x0)"}},
+       .expected = {"GetVersionExA", "ExitWindowsEx(0x0, 0x80000000)"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -216,9 +212,11 @@ TEST_F(Tasks, LockSessionWithAndWithoutTheLockFunction) {
     platform.errorMode = 0x1;
     platform.hasLockWorkStation = c.lock == Presence::Present;
     Form1->LockSession();
-    EXPECT_EQ(platform.calls, c.calls);
-    EXPECT_EQ(startClicks, c.schedule == Schedule::Armed ? 1 : 0)
-        << "an armed schedule is disarmed by its button";
+    // Disarming lets the machine sleep again before the lock.
+    const std::vector<std::string> release = {"PowerClearRequest(0x900, 1)",
+                                              "CloseHandle(power request 0x900)"};
+    EXPECT_EQ(platform.calls, c.schedule == Schedule::Armed ? Then(release, c.calls) : c.calls);
+    EXPECT_EQ(startClicks, c.schedule == Schedule::Armed ? 1 : 0);
     EXPECT_FALSE(Form1->JvClock1.AlarmEnabled());
     EXPECT_EQ(Form1->cxButton1.Caption(), L"Başlat");
     EXPECT_EQ(Form1->cxComboBox1.ItemIndex(), c.warning == Warning::Shown ? 0 : 4);

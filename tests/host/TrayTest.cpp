@@ -348,9 +348,9 @@ TEST_F(Tray, ImmediateCommands) {
   const std::string kNotSupportedEn =
       box("Your system is not support this task.", "Nightfold", "0x30");
   const std::string kDisarm = "disarmed";
-  const std::string kPowerOff = "ExitWindowsEx(0xC, 0x0)";
-  const std::string kReboot = "ExitWindowsEx(0x6, 0x0)";
-  const std::string kEndSession = "ExitWindowsEx(0x0, 0x0)";
+  const std::string kPowerOff = "ExitWindowsEx(0xC, 0x80000000)";
+  const std::string kReboot = "ExitWindowsEx(0x6, 0x80000000)";
+  const std::string kEndSession = "ExitWindowsEx(0x0, 0x80000000)";
   const std::string kStandBy9x = "SetSystemPowerState(TRUE, FALSE)";
   const std::string kSuspend = "SetSuspendState(FALSE, FALSE, FALSE)";
   const std::string kHibernate = "SetSuspendState(TRUE, FALSE, FALSE)";

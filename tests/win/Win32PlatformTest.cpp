@@ -28,6 +28,60 @@ TEST(Win32Platform, CapabilityQueriesAnswerLikePowrprof) {
   FreeLibrary(powrprof);
 }
 
+// The seam reads the capabilities at the places Windows 10 and later put them: AoAc at 0x14,
+// HiberFileType at 0x16 of the 76-byte structure (the SDK header here still calls them spare).
+TEST(Win32Platform, PowerCapabilitiesAnswerLikeCallNtPowerInformation) {
+  platform::Win32Platform platform;
+  HMODULE powrprof = LoadLibraryW(L"powrprof.dll");
+  ASSERT_NE(powrprof, nullptr);
+  using Call = LONG(WINAPI*)(int, void*, ULONG, void*, ULONG);
+  auto call = reinterpret_cast<Call>(
+      reinterpret_cast<void*>(GetProcAddress(powrprof, "CallNtPowerInformation")));
+  ASSERT_NE(call, nullptr);
+  unsigned char raw[76] = {};
+  ASSERT_EQ(call(4 /* SystemPowerCapabilities */, nullptr, 0, raw, sizeof raw), 0);
+  PowerCapabilities got;
+  ASSERT_TRUE(platform.CallNtPowerInformation_SystemPowerCapabilities(got));
+  const PowerCapabilities expected{.systemS1 = raw[3] != 0,
+                                   .systemS2 = raw[4] != 0,
+                                   .systemS3 = raw[5] != 0,
+                                   .systemS4 = raw[6] != 0,
+                                   .hiberFilePresent = raw[8] != 0,
+                                   .aoAc = raw[0x14] != 0,
+                                   .hiberFileType = raw[0x16]};
+  EXPECT_EQ(got, expected);
+  FreeLibrary(powrprof);
+}
+
+// The keep-awake calls as the seam makes them. Wine 8 (measured) exports the power request
+// functions but answers PowerCreateRequest with INVALID_HANDLE_VALUE and
+// ERROR_CALL_NOT_IMPLEMENTED, which is what sends the program to the execution state; a system
+// that creates the request must also set, clear and close it.
+TEST(Win32Platform, PowerRequestIsCreatedSetAndClearedWhereTheSystemHasThem) {
+  platform::Win32Platform platform;
+  SetLastError(0);
+  const KernelHandle request = platform.PowerCreateRequest(L"Nightfold: test at 23:30");
+  if (request == kInvalidHandleValue) {
+    EXPECT_EQ(GetLastError(), static_cast<DWORD>(ERROR_CALL_NOT_IMPLEMENTED));
+  } else {
+    ASSERT_NE(request, 0u);
+    EXPECT_TRUE(platform.PowerSetRequest(request, win::kPowerRequestSystemRequired));
+    EXPECT_TRUE(platform.PowerClearRequest(request, win::kPowerRequestSystemRequired));
+    EXPECT_TRUE(platform.CloseHandle(request));
+  }
+}
+
+// The thread's continuous state: set, then given back as held when it is cleared.
+TEST(Win32Platform, ExecutionStateIsHeldUntilItIsSetAgain) {
+  platform::Win32Platform platform;
+  const std::uint32_t before =
+      platform.SetThreadExecutionState(win::kEsContinuous | win::kEsSystemRequired);
+  EXPECT_NE(before, 0u) << "refused";
+  const std::uint32_t held = platform.SetThreadExecutionState(win::kEsContinuous);
+  EXPECT_EQ(held, win::kEsContinuous | win::kEsSystemRequired);
+  EXPECT_EQ(platform.SetThreadExecutionState(win::kEsContinuous), win::kEsContinuous);
+}
+
 TEST(Win32Platform, FindsLockWorkStationInUser32AndReleasesIt) {
   platform::Win32Platform platform;
   const unsigned previous = platform.SetErrorMode(0x8000);

@@ -39,7 +39,14 @@ struct LateBound : LateBoundFunction {
 #define NF_POWRPROF_FUNCTIONS(X)                           \
   X(BOOLEAN, SetSuspendState, (BOOLEAN, BOOLEAN, BOOLEAN)) \
   X(BOOLEAN, IsPwrSuspendAllowed, (VOID))                  \
-  X(BOOLEAN, IsPwrHibernateAllowed, (VOID))
+  X(BOOLEAN, IsPwrHibernateAllowed, (VOID))                \
+  X(LONG, CallNtPowerInformation, (POWER_INFORMATION_LEVEL, PVOID, ULONG, PVOID, ULONG))
+
+// Power requests: Windows 7 and later.
+#define NF_KERNEL32_FUNCTIONS(X)                         \
+  X(HANDLE, PowerCreateRequest, (PREASON_CONTEXT))       \
+  X(BOOL, PowerSetRequest, (HANDLE, POWER_REQUEST_TYPE)) \
+  X(BOOL, PowerClearRequest, (HANDLE, POWER_REQUEST_TYPE))
 
 // Loaded only for the windows in the system's look, from the copy the activation context
 // picks.
@@ -69,7 +76,8 @@ struct LateBound : LateBoundFunction {
   X(oleacc, L"oleacc.dll", NF_OLEACC_FUNCTIONS)       \
   X(ole32, L"ole32.dll", NF_OLE32_FUNCTIONS)          \
   X(oleaut32, L"oleaut32.dll", NF_OLEAUT32_FUNCTIONS) \
-  X(user32, L"user32.dll", NF_USER32_FUNCTIONS)
+  X(user32, L"user32.dll", NF_USER32_FUNCTIONS)       \
+  X(kernel32, L"kernel32.dll", NF_KERNEL32_FUNCTIONS)
 
 // clang-format off
 #define NF_LATE_BOUND_LIBRARY(space, file, list)                           \

@@ -5,6 +5,7 @@
 #include <commdlg.h>
 #include <shellapi.h>
 
+#include <cstddef>
 #include <cstring>
 
 #include "platform/win32/SystemLibrary.h"
@@ -144,6 +145,75 @@ bool Win32Platform::IsPwrHibernateAllowed() {
 
 bool Win32Platform::SetSystemPowerState(bool suspend, bool force) {
   return ::SetSystemPowerState(suspend, force) != FALSE;
+}
+
+namespace {
+// SYSTEM_POWER_CAPABILITIES as Windows 10 and later lay it out; the SDK's older header still
+// calls the bytes from Hiberboot to AoAc and from HiberFileType on spares. Earlier systems
+// fill the same 76 bytes and leave the newer fields zero.
+struct RawPowerCapabilities {
+  BOOLEAN powerButtonPresent, sleepButtonPresent, lidPresent;
+  BOOLEAN systemS1, systemS2, systemS3, systemS4, systemS5;
+  BOOLEAN hiberFilePresent, fullWake, videoDimPresent, apmPresent, upsPresent;
+  BOOLEAN thermalControl, processorThrottle;
+  BYTE processorMinThrottle, processorMaxThrottle;
+  BOOLEAN fastSystemS4, hiberboot, wakeAlarmPresent, aoAc, diskSpinDown;
+  BYTE hiberFileType;
+  BOOLEAN aoAcConnectivitySupported;
+  BYTE spare3[6];
+  BOOLEAN systemBatteriesPresent, batteriesAreShortTerm;
+  BATTERY_REPORTING_SCALE batteryScale[3];
+  SYSTEM_POWER_STATE acOnLineWake, softLidWake, rtcWake, minDeviceWakeState, defaultLowLatencyWake;
+};
+static_assert(sizeof(RawPowerCapabilities) == sizeof(SYSTEM_POWER_CAPABILITIES));
+static_assert(offsetof(RawPowerCapabilities, aoAc) == 0x14);
+static_assert(offsetof(RawPowerCapabilities, hiberFileType) == 0x16);
+static_assert(offsetof(RawPowerCapabilities, systemBatteriesPresent) ==
+              offsetof(SYSTEM_POWER_CAPABILITIES, SystemBatteriesPresent));
+}  // namespace
+
+bool Win32Platform::CallNtPowerInformation_SystemPowerCapabilities(
+    PowerCapabilities& capabilities) {
+  const auto fn = SystemFunction(win32::powrprof::kCallNtPowerInformation);
+  if (!fn) return false;
+  RawPowerCapabilities raw{};
+  if (fn(SystemPowerCapabilities, nullptr, 0, &raw, sizeof raw) != 0) return false;
+  capabilities = PowerCapabilities{.systemS1 = raw.systemS1 != 0,
+                                   .systemS2 = raw.systemS2 != 0,
+                                   .systemS3 = raw.systemS3 != 0,
+                                   .systemS4 = raw.systemS4 != 0,
+                                   .hiberFilePresent = raw.hiberFilePresent != 0,
+                                   .aoAc = raw.aoAc != 0,
+                                   .hiberFileType = raw.hiberFileType};
+  return true;
+}
+
+KernelHandle Win32Platform::PowerCreateRequest(const std::wstring& reason) {
+  const auto fn = SystemFunction(win32::kernel32::kPowerCreateRequest);
+  if (!fn) return kInvalidHandleValue;
+  // The system copies the text: it need not outlive the call.
+  std::wstring text = reason;
+  REASON_CONTEXT context{};
+  context.Version = POWER_REQUEST_CONTEXT_VERSION;
+  context.Flags = POWER_REQUEST_CONTEXT_SIMPLE_STRING;
+  context.Reason.SimpleReasonString = text.data();
+  return reinterpret_cast<KernelHandle>(fn(&context));
+}
+
+bool Win32Platform::PowerSetRequest(KernelHandle request, int requestType) {
+  const auto fn = SystemFunction(win32::kernel32::kPowerSetRequest);
+  return fn && fn(reinterpret_cast<HANDLE>(request),
+                  static_cast<POWER_REQUEST_TYPE>(requestType)) != FALSE;
+}
+
+bool Win32Platform::PowerClearRequest(KernelHandle request, int requestType) {
+  const auto fn = SystemFunction(win32::kernel32::kPowerClearRequest);
+  return fn && fn(reinterpret_cast<HANDLE>(request),
+                  static_cast<POWER_REQUEST_TYPE>(requestType)) != FALSE;
+}
+
+std::uint32_t Win32Platform::SetThreadExecutionState(std::uint32_t flags) {
+  return ::SetThreadExecutionState(flags);
 }
 
 unsigned Win32Platform::SetErrorMode(unsigned mode) { return ::SetErrorMode(mode); }

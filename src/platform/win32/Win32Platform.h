@@ -29,6 +29,11 @@ class Win32Platform : public Platform {
   bool IsPwrSuspendAllowed() override;
   bool IsPwrHibernateAllowed() override;
   bool SetSystemPowerState(bool suspend, bool force) override;
+  bool CallNtPowerInformation_SystemPowerCapabilities(PowerCapabilities& capabilities) override;
+  KernelHandle PowerCreateRequest(const std::wstring& reason) override;
+  bool PowerSetRequest(KernelHandle request, int requestType) override;
+  bool PowerClearRequest(KernelHandle request, int requestType) override;
+  std::uint32_t SetThreadExecutionState(std::uint32_t flags) override;
   unsigned SetErrorMode(unsigned mode) override;
   ModuleHandle LoadLibraryA(const std::string& name) override;
   ProcAddress GetProcAddress(ModuleHandle module, const std::string& name) override;

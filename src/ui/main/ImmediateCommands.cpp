@@ -1,5 +1,6 @@
 // The tray menu's power and session commands: they run at once, without the schedule.
 #include "lang/Texts.h"
+#include "power/SleepRequests.h"
 #include "power/WindowsExit.h"
 #include "ui/OptionsWindow.h"
 #include "ui/main/MainWindow.h"
@@ -40,24 +41,25 @@ void TForm1::AskyaAl1Click() {
   App().platform().SetSystemPowerState(true, false);
 }
 
+// Asked first, disarmed only when possible; a request the system then refuses warns as well.
 void TForm1::AskyaAl2Click() {
   Platform& platform = App().platform();
-  if (!platform.IsPwrSuspendAllowed()) {
+  if (!power::StandByPossible(platform)) {
     ShowNotSupported();
     return;
   }
   DisarmIfArmed();
-  platform.SetSuspendState(false, false, false);
+  if (!power::StandBy(platform, Handle())) ShowNotSupported();
 }
 
 void TForm1::HazrdaBeklet1Click() {
   Platform& platform = App().platform();
-  if (!platform.IsPwrHibernateAllowed()) {
+  if (!power::HibernationPossible(platform)) {
     ShowNotSupported();
     return;
   }
   DisarmIfArmed();
-  platform.SetSuspendState(true, false, false);
+  if (!power::Hibernate(platform)) ShowNotSupported();
 }
 
 void TForm1::OturumuKitle1Click() { LockSession(); }

@@ -35,7 +35,11 @@ void TForm1::FormShow() {
   ResetTaskIndex();
 }
 
-void TForm1::FormClose() { SaveSettings(); }
+// An armed schedule ends with the program: the machine may sleep again.
+void TForm1::FormClose() {
+  SaveSettings();
+  keepAwake_.reset();
+}
 
 void TForm1::cxButton4Click() {
   const std::wstring& caption = cxButton1.Caption();

@@ -155,7 +155,10 @@ TForm1::TForm1(widgets::Application& app)
   JvTrayIcon1.OnNoticeClick = [this] { JvTrayIcon1NoticeClick(); };
   OnShow = [this] { FormShow(); };
   OnClose = [this] { FormClose(); };
-  OnEndSession = [this] { SaveSettingsQuietly(); };
+  OnEndSession = [this] {
+    SaveSettingsQuietly();
+    keepAwake_.reset();
+  };
 
   // Dragging: the background and strips, the title and section header bars, the clock.
   auto move = [this](int) { StartWindowMove(*this); };

@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "lang/ForcedActionNotice.h"
+#include "lang/KeepAwakeReason.h"
+#include "power/KeepAwake.h"
 #include "schedule/AlarmClock.h"
 #include "widgets/Button.h"
 #include "widgets/ComboBox.h"
@@ -138,10 +140,17 @@ class TForm1 : public widgets::Form {
   // The task the alarm runs: taken from the list when the schedule is armed and read by the
   // alarm, never by anything else, so no later change of the list can change what runs.
   int armedTask_ = -1;
-  // What the alarm will run for the armed task, by family, when it ends or suspends the
-  // session; nothing for lock, the reminder and rows that run nothing.
+  // What the alarm runs for the armed task, by family; nothing for rows that run nothing.
+  std::optional<texts::ScheduledTask> ArmedTask() const;
+  // Of those, the tasks that end or suspend the session; nothing for lock and the reminder.
   std::optional<texts::ForcedAction> ArmedForcedAction() const;
   bool reselectingArmedTask_ = false;
+  // The alarm's time of day as the user's regional settings write a time, without seconds.
+  std::wstring AlarmTimeText();
+  // Held from arming to disarming, so that the machine's own idle sleep never makes the task
+  // miss its minute; let go on every road out (disarm, the session's end, exit).
+  std::optional<power::KeepAwake> keepAwake_;
+  void KeepAwakeWhileArmed();
 };
 
 }  // namespace nf::ui

@@ -2,6 +2,7 @@
 // cannot do, and the alarm turns the list's index into the task, by family.
 #include "lang/ForcedActionNotice.h"
 #include "lang/Texts.h"
+#include "power/SleepRequests.h"
 #include "power/WindowsExit.h"
 #include "ui/Forms.h"
 #include "ui/OptionsWindow.h"
@@ -17,6 +18,7 @@ void TForm1::cxButton1Click() {
     JvClock1.SetAlarmTimeOfDay(cxTimeEdit1.Value());
     JvClock1.SetAlarmEnabled(true);
     armedTask_ = cxComboBox1.ItemIndex();
+    KeepAwakeWhileArmed();
     cxComboBox1.SetEnabled(false);
     cxTimeEdit1.SetEnabled(false);
     cxButton1.SetCaption(cxButton1.Caption() == texts::kStartTr ? texts::kAbortTr
@@ -25,6 +27,7 @@ void TForm1::cxButton1Click() {
     cxTimeEdit1.SetButtonTransparency(TimeEdit::ButtonTransparency::Always);
   } else {
     JvClock1.SetAlarmEnabled(false);
+    keepAwake_.reset();
     JvTrayIcon1.WithdrawNotice();
     cxComboBox1.SetEnabled(true);
     cxTimeEdit1.SetEnabled(true);
@@ -45,9 +48,9 @@ void TForm1::cxComboBox1PropertiesChange() {
   const int index = cxComboBox1.ItemIndex();
   if (IsNT) {
     if (index == 2) {
-      if (!platform.IsPwrSuspendAllowed()) ShowNotSupported();
+      if (!power::StandByPossible(platform)) ShowNotSupported();
     } else if (index == 3) {
-      if (!platform.IsPwrHibernateAllowed()) ShowNotSupported();
+      if (!power::HibernationPossible(platform)) ShowNotSupported();
     }
   } else if (index == 2) {
     if (!platform.IsPwrSuspendAllowed()) ShowNotSupported();
@@ -71,13 +74,15 @@ void TForm1::JvClock1Alarm() {
   if (IsNT) {
     if (row(0)) EndSession(power::kPowerOff);
     if (row(1)) EndSession(power::kRestart);
+    // Disarmed first, which also lets the machine sleep; a request the system refuses
+    // warns instead of passing for done.
     if (row(2)) {
       cxButton1.Click();
-      platform.SetSuspendState(false, false, false);
+      if (!power::StandBy(platform, Handle())) ShowNotSupported();
     }
     if (row(3)) {
       cxButton1.Click();
-      platform.SetSuspendState(true, false, false);
+      if (!power::Hibernate(platform)) ShowNotSupported();
     }
     if (row(4)) LockSession();
     if (row(5)) EndSession(power::kLogOff);
@@ -97,32 +102,59 @@ void TForm1::JvClock1Alarm() {
   }
 }
 
-std::optional<texts::ForcedAction> TForm1::ArmedForcedAction() const {
-  using texts::ForcedAction;
+std::optional<texts::ScheduledTask> TForm1::ArmedTask() const {
+  using texts::ScheduledTask;
   // The rows of the alarm's dispatch above, read the same way: both families share the first
-  // three; row 3 hibernates on NT and logs off on 9x, and NT logs off at row 5.
+  // three; NT goes on with hibernate, lock, log off and the reminder, 9x with log off and the
+  // reminder.
   switch (armedTask_) {
     case 0:
-      return ForcedAction::ShutDown;
+      return ScheduledTask::ShutDown;
     case 1:
-      return ForcedAction::Restart;
+      return ScheduledTask::Restart;
     case 2:
-      return ForcedAction::StandBy;
+      return ScheduledTask::StandBy;
     case 3:
-      return IsNT ? ForcedAction::Hibernate : ForcedAction::LogOff;
+      return IsNT ? ScheduledTask::Hibernate : ScheduledTask::LogOff;
+    case 4:
+      return IsNT ? ScheduledTask::Lock : ScheduledTask::Reminder;
     case 5:
-      if (IsNT) return ForcedAction::LogOff;
+      if (IsNT) return ScheduledTask::LogOff;
+      return std::nullopt;
+    case 6:
+      if (IsNT) return ScheduledTask::Reminder;
       return std::nullopt;
     default:
       return std::nullopt;
   }
 }
 
-void TForm1::JvClock1Notice() {
-  const std::optional<texts::ForcedAction> action = ArmedForcedAction();
-  if (!action) return;
+std::optional<texts::ForcedAction> TForm1::ArmedForcedAction() const {
+  using texts::ForcedAction;
+  using texts::ScheduledTask;
+  const std::optional<ScheduledTask> task = ArmedTask();
+  if (!task) return std::nullopt;
+  switch (*task) {
+    case ScheduledTask::ShutDown:
+      return ForcedAction::ShutDown;
+    case ScheduledTask::Restart:
+      return ForcedAction::Restart;
+    case ScheduledTask::StandBy:
+      return ForcedAction::StandBy;
+    case ScheduledTask::Hibernate:
+      return ForcedAction::Hibernate;
+    case ScheduledTask::LogOff:
+      return ForcedAction::LogOff;
+    case ScheduledTask::Lock:
+    case ScheduledTask::Reminder:
+      return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::wstring TForm1::AlarmTimeText() {
   Platform& platform = App().platform();
-  // The alarm's time of day on today's date, as the user's regional settings write a time.
+  // The alarm's time of day on today's date.
   SystemTime at = platform.GetLocalTime();
   const Hms alarm = SplitTime(JvClock1.AlarmTime());
   at.hour = static_cast<std::uint16_t>(alarm.hour);
@@ -131,6 +163,13 @@ void TForm1::JvClock1Notice() {
   at.milliseconds = 0;
   std::wstring time = platform.GetTimeFormatW(win::kTimeNoSeconds, at);
   if (time.empty()) time = FormatHourMinute(JvClock1.AlarmTime());
+  return time;
+}
+
+void TForm1::JvClock1Notice() {
+  const std::optional<texts::ForcedAction> action = ArmedForcedAction();
+  if (!action) return;
+  const std::wstring time = AlarmTimeText();
   JvTrayIcon1.ShowNotice(texts::kNoticeTitle,
                          texts::ForcedActionNotice(MessageLanguage(), *action, time));
 }
