@@ -130,5 +130,50 @@ TEST_F(SpinButtonsTest, HoldEndsWhenTheButtonComesUpOrTheMouseIsTaken) {
   }
 }
 
+// Transparent buttons (the armed look) leave the field's background under their arrows.
+TEST_F(SpinButtonsTest, TransparentButtonsShowOnlyTheirArrows) {
+  using Transparency = TimeEdit::ButtonTransparency;
+  enum class Field { Enabled, Disabled };
+  struct Case {
+    const char* name;
+    Transparency transparency;
+    Field field = Field::Enabled;
+    bool faces;        // button faces drawn
+    COLORREF arrows;   // the arrows' colour
+    COLORREF beneath;  // what shows between the arrows where no face is drawn
+  };
+  const COLORREF face = GetSysColor(COLOR_BTNFACE);
+  ASSERT_NE(face, GetSysColor(COLOR_WINDOW)) << "the theme must tell a face from the field";
+  PointerAway();
+  const Case cases[] = {
+      {"drawn normally", Transparency::None, Field::Enabled, true, GetSysColor(COLOR_BTNTEXT),
+       face},
+      {"transparent", Transparency::Always, Field::Enabled, false, GetSysColor(COLOR_BTNTEXT),
+       GetSysColor(COLOR_WINDOW)},
+      {"transparent on the armed field", Transparency::Always, Field::Disabled, false,
+       GetSysColor(COLOR_GRAYTEXT), Ref(colors::Black)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form->time.SetButtonTransparency(c.transparency);
+    form->time.SetEnabled(c.field == Field::Enabled);
+    const Snapshot shot(Container());
+    for (const Button which : {Button::Up, Button::Down}) {
+      const RECT r = Area(which);
+      int faces = 0;
+      int arrows = 0;
+      for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+          faces += shot.At(x, y) == face;
+          arrows += shot.At(x, y) == c.arrows;
+        }
+      EXPECT_EQ(c.faces, faces > 0)
+          << "expected faces " << c.faces << ", got " << faces << " face pixels";
+      EXPECT_GT(arrows, 3) << "the arrow, in " << Hex(c.arrows);
+      EXPECT_COLOR(c.beneath, shot.At(r.left + 2, (r.top + r.bottom) / 2));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace nf::widgets::win32
