@@ -1,11 +1,8 @@
 #include "widgets/win32/ComboBoxPeer.h"
 
-#include <algorithm>
-
 #include "widgets/win32/ApplyToWindow.h"
-#include "widgets/win32/GdiCache.h"
+#include "widgets/win32/ComboFieldPainter.h"
 #include "widgets/win32/Paint.h"
-#include "widgets/win32/SystemLook.h"
 
 namespace nf::widgets::win32 {
 
@@ -118,83 +115,14 @@ void ComboBoxPeer::Paint(HDC target, const RECT&) {
   RECT client{};
   GetClientRect(hwnd(), &client);
   BufferedDc buffer(target, client);
-  const HDC dc = buffer.get();
-  const auto& look = combo_.Look();
   const bool focused = GetFocus() == hwnd();
-  const bool enabled = IsWindowEnabled(hwnd()) != FALSE;
-  const bool dropped = SendMessageW(hwnd(), CB_GETDROPPEDSTATE, 0, 0) != 0;
-
-  // The field never shows the list's selection colours: it is hot or focused or plain.
-  const bool contrast = HighContrast();
-  COLORREF back = GetSysColor(COLOR_WINDOW);
-  if (hover_.Hot() && enabled && !contrast) back = Resolve(look.hotBackground, back);
-  COLORREF text = Themed(combo_.GetFont().color, COLOR_WINDOWTEXT);
-  // Focused, the text takes the designed colour where it reads on the field. Where it does
-  // not (a pale hot-light) the field shows the system's own focused look, the text in the
-  // highlight colours, if those read; else the plain text with the focus rectangle, so that
-  // the focus shows and the text reads rather than looking disabled. High-contrast themes
-  // make the highlight pair readable.
-  bool highlighted = false;
-  bool cue = focused && host_.FocusCuesShown();
-  if (focused) {
-    const COLORREF designed = Resolve(look.focusedText, text);
-    const bool systemPairReads =
-        contrast || Legible(GetSysColor(COLOR_HIGHLIGHTTEXT), GetSysColor(COLOR_HIGHLIGHT));
-    if (!contrast && Legible(designed, back)) {
-      text = designed;
-    } else if (systemPairReads) {
-      highlighted = true;
-      text = GetSysColor(COLOR_HIGHLIGHTTEXT);
-    } else {
-      cue = true;
-    }
-  }
-  if (!enabled) text = GetSysColor(COLOR_GRAYTEXT);
-  FillSolid(dc, client, back);
-
-  RECT inner = client;
-  const Color border = focused ? look.focusedBorder : Color{colors::Default};
-  if (!focused || border != colors::Default) {
-    const HBRUSH frame = host_.Gdi().Brush(
-        contrast ? GetSysColor(COLOR_WINDOWTEXT) : Resolve(border, GetSysColor(COLOR_BTNSHADOW)));
-    const int width = GetScale().Line();
-    for (int i = 0; i < width; ++i) {
-      FrameRect(dc, &inner, frame);
-      InflateRect(&inner, -1, -1);
-    }
-  }
-
-  RECT button = inner;
-  button.left =
-      std::max(inner.left, inner.right - SystemMetricForDpi(SM_CXVSCROLL, GetScale().Dpi()));
-  FillSolid(dc, button, GetSysColor(COLOR_BTNFACE));
-  if (dropped) {
-    DrawEdge(dc, &button, BDR_SUNKENOUTER, BF_RECT);
-  } else if (!focused) {
-    DrawEdge(dc, &button, EDGE_RAISED, BF_RECT);
-  }
-  // A small filled triangle pointing down.
-  const COLORREF arrow = GetSysColor(enabled ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
-  const int shift = dropped ? GetScale().Line() : 0;
-  const int cx = (button.left + button.right) / 2 + shift;
-  const int top = (button.top + button.bottom) / 2 - 1 + shift;
-  const int rows = GetScale()(4);
-  for (int i = 0; i < rows; ++i) {
-    const RECT row{cx - (rows - 1 - i), top + i - 1, cx + (rows - i), top + i};
-    FillSolid(dc, row, arrow);
-  }
-
-  RECT field = inner;
-  field.right = button.left;
-  if (highlighted && enabled) {
-    RECT band = field;
-    const int inset = GetScale().Line();
-    InflateRect(&band, -inset, -inset);
-    FillSolid(dc, band, GetSysColor(COLOR_HIGHLIGHT));
-  }
-  if (cue) DrawFocusCue(dc, field, GetScale());
-  DrawCaption(dc, Row(combo_.ItemIndex()), field, font_, text,
-              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  const ClosedField field{.focused = focused,
+                          .enabled = IsWindowEnabled(hwnd()) != FALSE,
+                          .dropped = SendMessageW(hwnd(), CB_GETDROPPEDSTATE, 0, 0) != 0,
+                          .hot = hover_.Hot(),
+                          .cuesShown = focused && host_.FocusCuesShown()};
+  ComboFieldPainter(combo_, host_.Gdi(), GetScale(), font_)
+      .Paint(buffer.get(), client, field, Row(combo_.ItemIndex()));
 }
 
 void ComboBoxPeer::DrawItem(const DRAWITEMSTRUCT& item) {

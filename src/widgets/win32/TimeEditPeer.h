@@ -4,17 +4,18 @@
 
 #include "widgets/TimeEdit.h"
 #include "widgets/win32/SingleWindowPeer.h"
+#include "widgets/win32/SpinButtons.h"
+#include "widgets/win32/TimeField.h"
 
 namespace nf::widgets::win32 {
 
-// The time field: a container of ours holding a borderless EDIT, centred vertically (a
-// one-line edit cannot centre its text vertically by itself), and two spin buttons drawn at
-// its right. The container is the control's window and the one hint target; both show the
-// caption as window text. While disabled the container draws the caption itself (red on
-// black): a disabled EDIT would draw it grey whatever colours it is given.
-// Every way text gets into the EDIT (keys, paste, cut, undo, the context menu, text sent by
-// another program) goes through the model's time rules first; the EDIT itself never edits.
-class TimeEditPeer : public SingleWindowPeer {
+// The time field: a container of ours holding the EDIT the time is typed in, centred
+// vertically (a one-line edit cannot centre its text vertically by itself), and two spin
+// buttons drawn at its right. The container is the control's window and the one hint target;
+// both windows show the caption as window text. While disabled the container draws the
+// caption itself (red on black): a disabled EDIT would draw it grey whatever colours it is
+// given. The pointer over either window makes the whole control hot.
+class TimeEditPeer : public SingleWindowPeer, private SpinTarget, private PointerWatcher {
  public:
   TimeEditPeer(TimeEdit& time, PeerHost& host);
 
@@ -25,7 +26,7 @@ class TimeEditPeer : public SingleWindowPeer {
   HWND Field() const { return field_.hwnd(); }
   bool Hot() const { return hover_.Hot(); }
   // The spin buttons' area in the container's client coordinates: 0 up, 1 down.
-  RECT SpinRect(int which) const;
+  RECT SpinRect(int which) const { return spin_.Rect(which); }
 
  protected:
   void ShowCaption() override;
@@ -37,56 +38,17 @@ class TimeEditPeer : public SingleWindowPeer {
   void Paint(HDC dc, const RECT& area) override;
 
  private:
-  class FieldWindow : public Window {
-   public:
-    explicit FieldWindow(TimeEditPeer& owner) : Window(owner.App()), owner_(owner) {}
-    HWND Make(const wchar_t* text, HWND parent) {
-      return CreateSystemControl(0, L"EDIT", text,
-                                 WS_CHILD | WS_VISIBLE | ES_CENTER | ES_AUTOHSCROLL, 0, 0, 0, 0,
-                                 parent, reinterpret_cast<HMENU>(1));
-    }
-    LRESULT CallDefault(UINT message, WPARAM wParam, LPARAM lParam) {
-      return Default(message, wParam, lParam);
-    }
-
-   protected:
-    LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override {
-      return owner_.FieldMessage(message, wParam, lParam);
-    }
-    // Where the caret is, a reader hears the time field.
-    AccessibleFacts ReaderFacts() const override { return owner_.ReaderFacts(); }
-
-   private:
-    TimeEditPeer& owner_;
-  };
-
-  static constexpr int kSpinWidth = 15;  // at 96 DPI
-  static constexpr UINT_PTR kRepeatTimer = 1;
-
-  LRESULT FieldMessage(UINT message, WPARAM wParam, LPARAM lParam);
-  // A character typed into the field; returns whether the EDIT's own handling is wanted.
-  bool FieldChar(wchar_t key);
-  void Paste();
-  void Cut();
-  // The caret where the model says, after a key it took.
-  void PlaceCaret();
-  int SelectionStart() const;
-  // Text sent to either window from outside; the text is refused unless it is a time.
-  LRESULT TextFromOutside(LPARAM lParam);
+  void SpinBy(int steps) override { field_.Spin(steps); }
+  void PointerAt(HWND window, UINT message) override;
   void Layout();
-  int SpinWidth() const { return GetScale()(kSpinWidth); }
-  void Spin(int steps);
-  bool HourPart() const;
   COLORREF Background() const;
   COLORREF TextColor() const;
-  void Hover(HWND from, bool entering);
-  void StopSpinning();
 
   TimeEdit& time_;
-  FieldWindow field_;
-  // Set while our own text goes into the field, whose EN_CHANGE is then no user edit.
-  bool applying_ = false;
-  int pressedSpin_ = -1;
+  TimeField field_;
+  SpinButtons spin_;
+  // Set while the caption goes into the container, whose WM_SETTEXT is then none from outside.
+  bool showingCaption_ = false;
 };
 
 }  // namespace nf::widgets::win32
