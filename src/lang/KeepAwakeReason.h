@@ -15,34 +15,32 @@ enum class ScheduledTask { ShutDown, Restart, StandBy, Hibernate, Lock, LogOff, 
 
 // The Turkish names are verbal nouns before the time ("kapatma, saat 23:30"), which need no
 // case ending that would change with the number's last syllable.
-constexpr const wchar_t* TaskName(Language language, ScheduledTask task) {
-  const bool turkish = language == Language::Turkish;
-  switch (task) {
-    case ScheduledTask::ShutDown:
-      return turkish ? L"bilgisayarı kapatma" : L"shut down";
-    case ScheduledTask::Restart:
-      return turkish ? L"yeniden başlatma" : L"restart";
-    case ScheduledTask::StandBy:
-      return turkish ? L"askıya alma" : L"stand by";
-    case ScheduledTask::Hibernate:
-      return turkish ? L"hazırda bekletme" : L"hibernate";
-    case ScheduledTask::Lock:
-      return turkish ? L"oturumu kilitleme" : L"lock the session";
-    case ScheduledTask::LogOff:
-      return turkish ? L"oturumu kapatma" : L"log off";
-    case ScheduledTask::Reminder:
-      return turkish ? L"hatırlatma" : L"reminder";
-  }
-  return L"";
-}
+struct TaskNameRow {
+  ScheduledTask task;
+  Bilingual name;
+};
+inline constexpr TaskNameRow kTaskNames[] = {
+    {ScheduledTask::ShutDown, {L"bilgisayarı kapatma", L"shut down"}},
+    {ScheduledTask::Restart, {L"yeniden başlatma", L"restart"}},
+    {ScheduledTask::StandBy, {L"askıya alma", L"stand by"}},
+    {ScheduledTask::Hibernate, {L"hazırda bekletme", L"hibernate"}},
+    {ScheduledTask::Lock, {L"oturumu kilitleme", L"lock the session"}},
+    {ScheduledTask::LogOff, {L"oturumu kapatma", L"log off"}},
+    {ScheduledTask::Reminder, {L"hatırlatma", L"reminder"}},
+};
 
 // A row that runs nothing names only the time.
 inline std::wstring KeepAwakeReason(Language language, std::optional<ScheduledTask> task,
                                     const std::wstring& time) {
   const std::wstring at = language == Language::Turkish ? L"saat " + time : L"at " + time;
-  if (!task) return std::wstring(kAppTitle) + L": " + at;
-  return std::wstring(kAppTitle) + L": " + TaskName(language, *task) +
-         (language == Language::Turkish ? L", " : L" ") + at;
+  if (task) {
+    for (const TaskNameRow& row : kTaskNames) {
+      if (row.task != *task) continue;
+      return std::wstring(kAppTitle) + L": " + std::wstring(row.name.In(language)) +
+             (language == Language::Turkish ? L", " : L" ") + at;
+    }
+  }
+  return std::wstring(kAppTitle) + L": " + at;
 }
 
 }  // namespace nf::texts
