@@ -55,7 +55,19 @@
 #   nf_arm <row> <HH:MM>          pick the task row, type the time into the time field,
 #                                 press "Başlat" with the pointer, check it is armed
 #   nf_arm_next_minute <row>      nf_arm for the next whole minute; sets NF_ALARM (HH:MM)
-#                                 and NF_ALARM_EPOCH (its start)
+#                                 and NF_ALARM_EPOCH (its start). With the moved clock: a
+#                                 minute ahead of the program's time, which is then set to
+#                                 NF_CLOCK_LEAD_S seconds before it (no waiting for the minute)
+#   nf_moved_clock                before nf_launch/nf_start: the program started next reads
+#                                 the time of day through libfaketime, as the real time plus
+#                                 an offset read from $NF_CLOCK_FILE at every reading. Only the
+#                                 program's process is moved: the driver, the Wine server and
+#                                 the monotonic clock (the clock's ticks, waits) keep real time
+#   nf_set_clock <epoch>          the program's time is <epoch> now (whole seconds; the real
+#                                 second's fraction runs on)
+#   nf_clock_now                  the program's time now, seconds with fraction (%s.%N)
+#   nf_clock_s                    the same, whole seconds
+#   nf_ms_since <epoch>           milliseconds from <epoch> to the program's time now
 #   nf_pointer_away               the pointer to the screen's corner, off every window
 #   nf_private_session            (scripts) own Xvfb and Wine server, stopped at exit
 #   tray_wait_icon                wait for the program's icon in Wine's notification area
@@ -149,8 +161,14 @@ nf_ini_get() {
 
 nf_launch() {
   [ -n "$NF_WORK" ] || nf_workdir
+  local moved=()
+  if [ -n "$NF_CLOCK_FILE" ]; then
+    moved=(env "LD_PRELOAD=$NF_FAKETIME_LIB" "FAKETIME_TIMESTAMP_FILE=$NF_CLOCK_FILE"
+      FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1)
+  fi
   # The wrapper execs Wine, so $! is the Windows process itself.
-  (cd "$NF_WORK" && exec "$NF_WINE" ./Nightfold.exe) </dev/null >"$NF_WORK/app.log" 2>&1 &
+  (cd "$NF_WORK" && exec "${moved[@]}" "$NF_WINE" ./Nightfold.exe) </dev/null \
+    >"$NF_WORK/app.log" 2>&1 &
   NF_PID=$!
   NF_EXIT_CODE=""
   nf_log "started Nightfold.exe (pid $NF_PID) in $NF_WORK"
@@ -326,12 +344,66 @@ nf_arm() {
 }
 
 nf_arm_next_minute() {
+  if [ -n "${NF_CLOCK_FILE:-}" ]; then
+    # Any minute well ahead will do: the clock is moved to it once armed.
+    NF_ALARM_EPOCH=$((($(nf_clock_s) + 120) / 60 * 60))
+    NF_ALARM=$(date -d "@$NF_ALARM_EPOCH" +%H:%M)
+    nf_arm "$1" "$NF_ALARM"
+    nf_set_clock $((NF_ALARM_EPOCH - NF_CLOCK_LEAD_S))
+    return 0
+  fi
   # The next whole minute, with room for the steps before arming.
   local lead=60
   [ "$(date +%-S)" -lt 50 ] || lead=120
   NF_ALARM_EPOCH=$((($(date +%s) + lead) / 60 * 60))
   NF_ALARM=$(date -d "@$NF_ALARM_EPOCH" +%H:%M)
   nf_arm "$1" "$NF_ALARM"
+}
+
+# --- The program's clock, moved -------------------------------------------------------------
+# Waiting for a whole minute is most of what a scenario about the alarm would spend. The
+# offset file is read at every reading of the time, so a move takes effect at the next tick;
+# the monotonic clock is left alone, so the ticks keep their period and Wine's waits and
+# timers run as before.
+NF_CLOCK_LEAD_S=3
+# How late after its second an alarm may be seen: one tick of the clock (450 ms) and a margin.
+# Measured on this kind of machine: the reminder is seen 70 to 500 ms after its second (where
+# the tick falls, then 50 to 100 ms to show it and see it); the rest is room for a busy one.
+NF_TICK_ALLOWANCE_MS=$((450 + 550))
+NF_CLOCK_FILE=""
+
+nf_moved_clock() {
+  [ -n "$NF_WORK" ] || nf_workdir
+  local lib
+  for lib in /usr/lib/*/faketime/libfaketimeMT.so.1; do
+    [ -e "$lib" ] && NF_FAKETIME_LIB=$lib
+  done
+  [ -n "${NF_FAKETIME_LIB:-}" ] ||
+    nf_fail "expected libfaketime (Debian package libfaketime, see scripts/common.sh), got none"
+  NF_CLOCK_FILE="$NF_WORK/clock-offset"
+  echo "+0" >"$NF_CLOCK_FILE"
+}
+
+nf_set_clock() {
+  [ -n "$NF_CLOCK_FILE" ] || nf_fail "nf_set_clock: call nf_moved_clock first"
+  # Renamed into place: a reading never meets a half-written file.
+  printf '%+d\n' $(($1 - $(date +%s))) >"$NF_CLOCK_FILE.new"
+  mv -f "$NF_CLOCK_FILE.new" "$NF_CLOCK_FILE"
+  nf_log "program's clock set to $(date -d "@$1" +%T)"
+}
+
+_nf_clock_offset() {
+  if [ -n "$NF_CLOCK_FILE" ]; then cat "$NF_CLOCK_FILE"; else echo 0; fi
+}
+
+nf_clock_now() {
+  awk -v r="$(date +%s.%N)" -v o="$(_nf_clock_offset)" 'BEGIN { printf "%.3f\n", r + o }'
+}
+
+nf_clock_s() { echo $(($(date +%s) + $(_nf_clock_offset))); }
+
+nf_ms_since() {
+  awk -v n="$(nf_clock_now)" -v e="$1" 'BEGIN { printf "%d\n", (n - e) * 1000 }'
 }
 
 # The pointer in the screen's bottom-right corner, off every window: resting on a control it
