@@ -38,6 +38,7 @@
 #   assert_eq <what> <expected> <actual>      fail with "what: expected X, got Y"
 #   assert_match <what> <regex> <actual>      same, for a bash regular expression
 #   nf_xclick <top> <child>       real X pointer click (xdotool) at the child's centre
+#   nf_pointer_to <x> <y>         move the real pointer there and wait until it is there
 #   nf_screenshot <file.png> [top]   the screen, or only that top-level window's rectangle
 #   nf_fail <message>             fail: exit 1
 #   nf_log <message>              progress line on stderr (shown by ctest on failure)
@@ -163,7 +164,8 @@ nf_launch() {
   [ -n "$NF_WORK" ] || nf_workdir
   local moved=()
   if [ -n "$NF_CLOCK_FILE" ]; then
-    moved=(env "LD_PRELOAD=$NF_FAKETIME_LIB" "FAKETIME_TIMESTAMP_FILE=$NF_CLOCK_FILE"
+    # A FAKETIME of the caller's would take the file's place.
+    moved=(env -u FAKETIME "LD_PRELOAD=$NF_FAKETIME_LIB" "FAKETIME_TIMESTAMP_FILE=$NF_CLOCK_FILE"
       FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1)
   fi
   # The wrapper execs Wine, so $! is the Windows process itself.
@@ -258,11 +260,21 @@ assert_match() {
   [[ $3 =~ $2 ]] || nf_fail "$1: expected a match for /$2/, got \"$3\""
 }
 
+# xdotool's --sync waits for the pointer to move: sent to where it already is, it waits 15 s
+# for nothing (measured, xdotool 3.20160805).
+nf_pointer_to() {
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell)"
+  [ "$X" == "$1" ] && [ "$Y" == "$2" ] && return 0
+  xdotool mousemove --sync "$1" "$2"
+}
+
 nf_xclick() {
   local r x y w h
   r=$(drive rect "$1" "$2")
   read -r x y w h <<<"$r"
-  xdotool mousemove --sync $((x + w / 2)) $((y + h / 2)) click 1
+  nf_pointer_to $((x + w / 2)) $((y + h / 2))
+  xdotool click 1
 }
 
 nf_screenshot() {
@@ -408,7 +420,7 @@ nf_ms_since() {
 
 # The pointer in the screen's bottom-right corner, off every window: resting on a control it
 # would make it hot and show its hint.
-nf_pointer_away() { xdotool mousemove --sync 1279 799; }
+nf_pointer_away() { nf_pointer_to 1279 799; }
 
 # For scripts outside ctest (scripts/common.sh sourced first): a private Xvfb and the Wine
 # server of $NF_WINEPREFIX (or the build's prefix), stopped with the program when the script
@@ -445,7 +457,8 @@ tray_wait_icon() {
 tray_click() {
   local x y w h
   read -r x y w h <<<"$(drive rect "Wine System Tray" "class:__winex11_tray_icon")"
-  xdotool mousemove --sync $((x + w / 2)) $((y + h / 2)) click "$1"
+  nf_pointer_to $((x + w / 2)) $((y + h / 2))
+  xdotool click "$1"
 }
 
 # The popup menus on the screen, one "x y w h" line each, left to right.
@@ -494,7 +507,8 @@ _tray_prefix() {
 tray_pick() {
   local x y w h
   read -r x y w h <<<"$MENU_RECT"
-  xdotool mousemove --sync $((x + w / 2)) "$(_tray_entry_y "$y" "$(_tray_prefix _TRAY_TOP "$1")")" click 1
+  nf_pointer_to $((x + w / 2)) "$(_tray_entry_y "$y" "$(_tray_prefix _TRAY_TOP "$1")")"
+  xdotool click 1
   sleep 0.4
 }
 
@@ -508,6 +522,7 @@ tray_pick_sub() {
   done
   [ -n "$sub" ] && [ "$sub" != "$MENU_RECT" ] || nf_fail "the submenu did not open"
   read -r x y w h <<<"$sub"
-  xdotool mousemove --sync $((x + w / 2)) "$(_tray_entry_y "$y" "$(_tray_prefix _TRAY_NT "$1")")" click 1
+  nf_pointer_to $((x + w / 2)) "$(_tray_entry_y "$y" "$(_tray_prefix _TRAY_NT "$1")")"
+  xdotool click 1
   sleep 0.4
 }
