@@ -12,10 +12,13 @@ nf_write_ini '[Ayarlar]' 'Language=0' 'alarm_ses_dosyasi=' 'Alarm_tekrar=0'
 nf_start
 
 # face_reaches <epoch>: the clock's face shows that second of the program's time, so that the
-# ticks up to it have run their alarm check.
+# ticks up to it have run their alarm check. Under a reminder the face stands still.
 face_reaches() {
-  drive wait-text Form1 class:NightfoldClock "$(date -d "@$1" +%H:%M:%S)" 20000 >/dev/null ||
-    nf_fail "expected the face to reach $(date -d "@$1" +%T)"
+  drive_ok wait-text Form1 class:NightfoldClock "$(date -d "@$1" +%H:%M:%S)" 20000 >/dev/null &&
+    return 0
+  drive_ok wait-gone Form3 0 >/dev/null 2>&1 ||
+    nf_fail "expected no reminder before $(date -d "@$1" +%T), got one"
+  nf_fail "expected the face to reach $(date -d "@$1" +%T)"
 }
 
 # no_reminder <what>: nothing showed, and the schedule is still armed.

@@ -261,11 +261,15 @@ assert_match() {
 }
 
 # xdotool's --sync waits for the pointer to move: sent to where it already is, it waits 15 s
-# for nothing (measured, xdotool 3.20160805).
+# for nothing (measured, xdotool 3.20160805). A pointer already there steps aside first, so
+# that it arrives with a motion, as a user's does: a window that appeared under a resting
+# pointer may not take its click.
 nf_pointer_to() {
   local X Y SCREEN WINDOW
   eval "$(xdotool getmouselocation --shell)"
-  [ "$X" == "$1" ] && [ "$Y" == "$2" ] && return 0
+  if [ "$X" == "$1" ] && [ "$Y" == "$2" ]; then
+    xdotool mousemove --sync $(($1 > 0 ? $1 - 1 : $1 + 1)) "$2"
+  fi
   xdotool mousemove --sync "$1" "$2"
 }
 
