@@ -223,6 +223,7 @@ nf_wait_exit() {
       NF_EXIT_CODE=0
       wait "$NF_PID" || NF_EXIT_CODE=$?
       nf_log "Nightfold.exe ended with exit code $NF_EXIT_CODE"
+      _nf_clock_release
       NF_PID=""
       return 0
     fi
@@ -241,6 +242,7 @@ nf_kill() {
     kill -9 "$NF_PID" 2>/dev/null || true
     wait "$NF_PID" 2>/dev/null || true
   fi
+  _nf_clock_release
   NF_PID=""
 }
 
@@ -417,6 +419,15 @@ nf_clock_now() {
 }
 
 nf_clock_s() { echo $(($(date +%s) + $(_nf_clock_offset))); }
+
+# libfaketime shares its state with the program's children through a semaphore and a memory
+# segment named after the process that loaded it first, the program's (the wrapper execs
+# Wine); a process that does not end by itself leaves them behind, and a later process given
+# the same id would fail to make its own.
+_nf_clock_release() {
+  [ -n "$NF_CLOCK_FILE" ] && [ -n "$NF_PID" ] || return 0
+  rm -f "/dev/shm/faketime_shm_$NF_PID" "/dev/shm/sem.faketime_sem_$NF_PID"
+}
 
 nf_ms_since() {
   awk -v n="$(nf_clock_now)" -v e="$1" 'BEGIN { printf "%d\n", (n - e) * 1000 }'
