@@ -11,7 +11,7 @@ nf_die() {
 # Packages each script needs on a fresh Debian 12. Recommends are kept on purpose: Wine's
 # fonts and X extensions come in that way, and text layout in screenshots depends on them.
 NF_BUILD_PACKAGES=(cmake ninja-build g++-mingw-w64-x86-64-posix)
-NF_WINE_PACKAGES=(wine64 xvfb x11-utils xdotool imagemagick)
+NF_WINE_PACKAGES=(wine64 xvfb x11-utils xdotool imagemagick libfaketime)
 NF_TEST_PACKAGES=(g++ googletest libgtest-dev libgmock-dev)
 
 # nf_install <package>...: installs only those that are missing (apt-get, as root or sudo).

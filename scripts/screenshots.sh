@@ -49,7 +49,7 @@ shoot Form1 main.png
 # The pointer over the donate button, taken as soon as the button shows it, before a balloon
 # can cover the button.
 read -r fx fy _ _ <<<"$(drive rect Form1)"
-xdotool mousemove --sync $((fx + 120)) $((fy + 400))
+nf_pointer_to $((fx + 120)) $((fy + 400))
 for ((i = 0; i < 100; i++)); do
   nf_screenshot "$out/main-donate.png" Form1
   cmp -s "$out/main-donate.png" "$out/main.png" || break

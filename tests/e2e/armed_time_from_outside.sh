@@ -5,6 +5,7 @@
 . "$(dirname "$0")/lib.sh"
 
 nf_own_prefix
+nf_moved_clock
 nf_write_ini '[Ayarlar]' 'Language=0' 'alarm_ses_dosyasi=' 'Alarm_tekrar=0'
 nf_start >/dev/null
 
@@ -15,9 +16,8 @@ drive click Form1 "$NF_START"
 drive wait-text Form1 "$NF_START" "İptal" 20000 >/dev/null
 drive click Form1 "$NF_START"
 drive wait-text Form1 "$NF_START" "Başlat" 20000 >/dev/null
-lead=60
-[ "$(date +%-S)" -lt 50 ] || lead=120
-alarm_epoch=$((($(date +%s) + lead) / 60 * 60))
+# A minute well ahead; the program's clock is moved to it once the field has been tried.
+alarm_epoch=$((($(nf_clock_s) + 120) / 60 * 60))
 alarm=$(date -d "@$alarm_epoch" +%H:%M)
 drive set-text Form1 "class:Edit" "$alarm" >/dev/null
 drive click Form1 "$NF_START"
@@ -32,7 +32,8 @@ for target in "class:Edit" "class:NightfoldTimeEdit"; do
     "$(drive text Form1 "class:NightfoldTimeEdit")"
 done
 
-drive wait-window Form3 $(((alarm_epoch - $(date +%s) + 60) * 1000)) >/dev/null ||
+nf_set_clock $((alarm_epoch - NF_CLOCK_LEAD_S))
+drive wait-window Form3 $(((alarm_epoch - $(nf_clock_s) + 60) * 1000)) >/dev/null ||
   nf_fail "expected the reminder at $alarm"
 nf_xclick Form3 "Tamam"
 drive wait-gone Form3 20000 >/dev/null

@@ -38,6 +38,7 @@
 #   assert_eq <what> <expected> <actual>      fail with "what: expected X, got Y"
 #   assert_match <what> <regex> <actual>      same, for a bash regular expression
 #   nf_xclick <top> <child>       real X pointer click (xdotool) at the child's centre
+#   nf_pointer_to <x> <y>         move the real pointer there and wait until it is there
 #   nf_screenshot <file.png> [top]   the screen, or only that top-level window's rectangle
 #   nf_fail <message>             fail: exit 1
 #   nf_log <message>              progress line on stderr (shown by ctest on failure)
@@ -55,7 +56,19 @@
 #   nf_arm <row> <HH:MM>          pick the task row, type the time into the time field,
 #                                 press "Başlat" with the pointer, check it is armed
 #   nf_arm_next_minute <row>      nf_arm for the next whole minute; sets NF_ALARM (HH:MM)
-#                                 and NF_ALARM_EPOCH (its start)
+#                                 and NF_ALARM_EPOCH (its start). With the moved clock: a
+#                                 minute ahead of the program's time, which is then set to
+#                                 NF_CLOCK_LEAD_S seconds before it (no waiting for the minute)
+#   nf_moved_clock                before nf_launch/nf_start: the program started next reads
+#                                 the time of day through libfaketime, as the real time plus
+#                                 an offset read from $NF_CLOCK_FILE at every reading. Only the
+#                                 program's process is moved: the driver, the Wine server and
+#                                 the monotonic clock (the clock's ticks, waits) keep real time
+#   nf_set_clock <epoch>          the program's time is <epoch> now (whole seconds; the real
+#                                 second's fraction runs on)
+#   nf_clock_now                  the program's time now, seconds with fraction (%s.%N)
+#   nf_clock_s                    the same, whole seconds
+#   nf_ms_since <epoch>           milliseconds from <epoch> to the program's time now
 #   nf_pointer_away               the pointer to the screen's corner, off every window
 #   nf_private_session            (scripts) own Xvfb and Wine server, stopped at exit
 #   tray_wait_icon                wait for the program's icon in Wine's notification area
@@ -149,8 +162,15 @@ nf_ini_get() {
 
 nf_launch() {
   [ -n "$NF_WORK" ] || nf_workdir
+  local moved=()
+  if [ -n "$NF_CLOCK_FILE" ]; then
+    # A FAKETIME of the caller's would take the file's place.
+    moved=(env -u FAKETIME "LD_PRELOAD=$NF_FAKETIME_LIB" "FAKETIME_TIMESTAMP_FILE=$NF_CLOCK_FILE"
+      FAKETIME_NO_CACHE=1 FAKETIME_DONT_FAKE_MONOTONIC=1)
+  fi
   # The wrapper execs Wine, so $! is the Windows process itself.
-  (cd "$NF_WORK" && exec "$NF_WINE" ./Nightfold.exe) </dev/null >"$NF_WORK/app.log" 2>&1 &
+  (cd "$NF_WORK" && exec "${moved[@]}" "$NF_WINE" ./Nightfold.exe) </dev/null \
+    >"$NF_WORK/app.log" 2>&1 &
   NF_PID=$!
   NF_EXIT_CODE=""
   nf_log "started Nightfold.exe (pid $NF_PID) in $NF_WORK"
@@ -203,6 +223,7 @@ nf_wait_exit() {
       NF_EXIT_CODE=0
       wait "$NF_PID" || NF_EXIT_CODE=$?
       nf_log "Nightfold.exe ended with exit code $NF_EXIT_CODE"
+      _nf_clock_release
       NF_PID=""
       return 0
     fi
@@ -221,6 +242,7 @@ nf_kill() {
     kill -9 "$NF_PID" 2>/dev/null || true
     wait "$NF_PID" 2>/dev/null || true
   fi
+  _nf_clock_release
   NF_PID=""
 }
 
@@ -240,11 +262,25 @@ assert_match() {
   [[ $3 =~ $2 ]] || nf_fail "$1: expected a match for /$2/, got \"$3\""
 }
 
+# xdotool's --sync waits for the pointer to move: sent to where it already is, it waits 15 s
+# for nothing (measured, xdotool 3.20160805). A pointer already there steps aside first, so
+# that it arrives with a motion, as a user's does: a window that appeared under a resting
+# pointer may not take its click.
+nf_pointer_to() {
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell)"
+  if [ "$X" == "$1" ] && [ "$Y" == "$2" ]; then
+    xdotool mousemove --sync $(($1 > 0 ? $1 - 1 : $1 + 1)) "$2"
+  fi
+  xdotool mousemove --sync "$1" "$2"
+}
+
 nf_xclick() {
   local r x y w h
   r=$(drive rect "$1" "$2")
   read -r x y w h <<<"$r"
-  xdotool mousemove --sync $((x + w / 2)) $((y + h / 2)) click 1
+  nf_pointer_to $((x + w / 2)) $((y + h / 2))
+  xdotool click 1
 }
 
 nf_screenshot() {
@@ -326,6 +362,14 @@ nf_arm() {
 }
 
 nf_arm_next_minute() {
+  if [ -n "${NF_CLOCK_FILE:-}" ]; then
+    # Any minute well ahead will do: the clock is moved to it once armed.
+    NF_ALARM_EPOCH=$((($(nf_clock_s) + 120) / 60 * 60))
+    NF_ALARM=$(date -d "@$NF_ALARM_EPOCH" +%H:%M)
+    nf_arm "$1" "$NF_ALARM"
+    nf_set_clock $((NF_ALARM_EPOCH - NF_CLOCK_LEAD_S))
+    return 0
+  fi
   # The next whole minute, with room for the steps before arming.
   local lead=60
   [ "$(date +%-S)" -lt 50 ] || lead=120
@@ -334,9 +378,64 @@ nf_arm_next_minute() {
   nf_arm "$1" "$NF_ALARM"
 }
 
+# --- The program's clock, moved -------------------------------------------------------------
+# Waiting for a whole minute is most of what a scenario about the alarm would spend. The
+# offset file is read at every reading of the time, so a move takes effect at the next tick;
+# the monotonic clock is left alone, so the ticks keep their period and Wine's waits and
+# timers run as before.
+NF_CLOCK_LEAD_S=3
+# How late after its second an alarm may be seen: one tick of the clock (450 ms) and a margin.
+# Measured on this kind of machine: the reminder is seen 70 to 500 ms after its second (where
+# the tick falls, then 50 to 100 ms to show it and see it); the rest is room for a busy one.
+NF_TICK_ALLOWANCE_MS=$((450 + 550))
+NF_CLOCK_FILE=""
+
+nf_moved_clock() {
+  [ -n "$NF_WORK" ] || nf_workdir
+  local lib
+  for lib in /usr/lib/*/faketime/libfaketimeMT.so.1; do
+    [ -e "$lib" ] && NF_FAKETIME_LIB=$lib
+  done
+  [ -n "${NF_FAKETIME_LIB:-}" ] ||
+    nf_fail "expected libfaketime (Debian package libfaketime, see scripts/common.sh), got none"
+  NF_CLOCK_FILE="$NF_WORK/clock-offset"
+  echo "+0" >"$NF_CLOCK_FILE"
+}
+
+nf_set_clock() {
+  [ -n "$NF_CLOCK_FILE" ] || nf_fail "nf_set_clock: call nf_moved_clock first"
+  # Renamed into place: a reading never meets a half-written file.
+  printf '%+d\n' $(($1 - $(date +%s))) >"$NF_CLOCK_FILE.new"
+  mv -f "$NF_CLOCK_FILE.new" "$NF_CLOCK_FILE"
+  nf_log "program's clock set to $(date -d "@$1" +%T)"
+}
+
+_nf_clock_offset() {
+  if [ -n "$NF_CLOCK_FILE" ]; then cat "$NF_CLOCK_FILE"; else echo 0; fi
+}
+
+nf_clock_now() {
+  awk -v r="$(date +%s.%N)" -v o="$(_nf_clock_offset)" 'BEGIN { printf "%.3f\n", r + o }'
+}
+
+nf_clock_s() { echo $(($(date +%s) + $(_nf_clock_offset))); }
+
+# libfaketime shares its state with the program's children through a semaphore and a memory
+# segment named after the process that loaded it first, the program's (the wrapper execs
+# Wine); a process that does not end by itself leaves them behind, and a later process given
+# the same id would fail to make its own.
+_nf_clock_release() {
+  [ -n "$NF_CLOCK_FILE" ] && [ -n "$NF_PID" ] || return 0
+  rm -f "/dev/shm/faketime_shm_$NF_PID" "/dev/shm/sem.faketime_sem_$NF_PID"
+}
+
+nf_ms_since() {
+  awk -v n="$(nf_clock_now)" -v e="$1" 'BEGIN { printf "%d\n", (n - e) * 1000 }'
+}
+
 # The pointer in the screen's bottom-right corner, off every window: resting on a control it
 # would make it hot and show its hint.
-nf_pointer_away() { xdotool mousemove --sync 1279 799; }
+nf_pointer_away() { nf_pointer_to 1279 799; }
 
 # For scripts outside ctest (scripts/common.sh sourced first): a private Xvfb and the Wine
 # server of $NF_WINEPREFIX (or the build's prefix), stopped with the program when the script
@@ -373,7 +472,8 @@ tray_wait_icon() {
 tray_click() {
   local x y w h
   read -r x y w h <<<"$(drive rect "Wine System Tray" "class:__winex11_tray_icon")"
-  xdotool mousemove --sync $((x + w / 2)) $((y + h / 2)) click "$1"
+  nf_pointer_to $((x + w / 2)) $((y + h / 2))
+  xdotool click "$1"
 }
 
 # The popup menus on the screen, one "x y w h" line each, left to right.
@@ -422,7 +522,8 @@ _tray_prefix() {
 tray_pick() {
   local x y w h
   read -r x y w h <<<"$MENU_RECT"
-  xdotool mousemove --sync $((x + w / 2)) "$(_tray_entry_y "$y" "$(_tray_prefix _TRAY_TOP "$1")")" click 1
+  nf_pointer_to $((x + w / 2)) "$(_tray_entry_y "$y" "$(_tray_prefix _TRAY_TOP "$1")")"
+  xdotool click 1
   sleep 0.4
 }
 
@@ -436,6 +537,7 @@ tray_pick_sub() {
   done
   [ -n "$sub" ] && [ "$sub" != "$MENU_RECT" ] || nf_fail "the submenu did not open"
   read -r x y w h <<<"$sub"
-  xdotool mousemove --sync $((x + w / 2)) "$(_tray_entry_y "$y" "$(_tray_prefix _TRAY_NT "$1")")" click 1
+  nf_pointer_to $((x + w / 2)) "$(_tray_entry_y "$y" "$(_tray_prefix _TRAY_NT "$1")")"
+  xdotool click 1
   sleep 0.4
 }

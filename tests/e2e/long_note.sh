@@ -53,7 +53,8 @@ close_options_and_program() {
 # lay out the whole line again, take less than a tick (450 ms) of processor time each.
 delete_at_start() {
   read -r x y _ h <<<"$(drive rect Form2 "class:Edit")"
-  xdotool mousemove --sync $((x + 4)) $((y + h / 2)) click 1
+  nf_pointer_to $((x + 4)) $((y + h / 2))
+  xdotool click 1
   xdotool windowfocus --sync "$(xdotool search --name '^Form2$' | head -n 1)"
   xdotool key ctrl+Home
   local c0 cpu

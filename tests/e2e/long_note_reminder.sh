@@ -8,10 +8,11 @@ limit=2047
 note_key=$(printf 'Hat\xfdrlatma_notu')
 
 nf_own_prefix
+nf_moved_clock
 
 # remind_with <characters sent>: one start, the note sent from outside, the reminder at the
-# next minute; sets delay_ms (after the minute, wall clock) and cpu_ms (processor time,
-# nf_cpu_ms, from just before the minute until the reminder shows).
+# next minute; sets delay_ms (after the minute, on the program's clock) and cpu_ms (processor
+# time, nf_cpu_ms, from just before the minute until the reminder shows).
 remind_with() {
   nf_write_ini '[Ayarlar]' 'Language=0' "$note_key=" 'alarm_ses_dosyasi=' 'Alarm_tekrar=0'
   nf_start >/dev/null
@@ -31,12 +32,10 @@ remind_with() {
     120000 >/dev/null
   local c0
   c0=$(nf_cpu_ms)
-  drive wait-window Form3 $(((NF_ALARM_EPOCH - $(date +%s) + 60) * 1000)) >/dev/null ||
+  drive wait-window Form3 $(((NF_ALARM_EPOCH - $(nf_clock_s) + 60) * 1000)) >/dev/null ||
     nf_fail "expected the reminder at $NF_ALARM"
-  local seen
-  seen=$(date +%s.%N)
+  delay_ms=$(nf_ms_since "$NF_ALARM_EPOCH")
   cpu_ms=$(($(nf_cpu_ms) - c0))
-  delay_ms=$(awk -v s="$seen" -v m="$NF_ALARM_EPOCH" 'BEGIN { printf "%d", (s - m) * 1000 }')
   nf_log "note of ${#note} characters: reminder shown ${delay_ms} ms after $NF_ALARM:00" \
     "(${cpu_ms} ms of processor time from 2 s before)"
   assert_eq "note in the reminder" "$note" "$(drive text Form3 "class:Edit")"
@@ -55,7 +54,10 @@ remind_with 0
 # The processor time is what the note adds, however busy the machine.
 [ "$long_cpu" -le $((cpu_ms + 450)) ] ||
   nf_fail "the note took the reminder ${long_cpu} ms of processor time, ${cpu_ms} ms without one"
-# A busy machine stretches the wall clock by seconds: only a freeze fails here.
-[ "$long_delay" -le $((delay_ms + 5000)) ] ||
-  nf_fail "the reminder came ${long_delay} ms after its minute, ${delay_ms} ms without a note"
+# Either way the reminder comes with the first tick of its minute.
+for delay in "$long_delay" "$delay_ms"; do
+  [ "$delay" -ge 0 ] && [ "$delay" -le "$NF_TICK_ALLOWANCE_MS" ] ||
+    nf_fail "expected the reminder within ${NF_TICK_ALLOWANCE_MS} ms of its minute," \
+      "got ${delay} ms (${long_delay} ms with the note, ${delay_ms} ms without)"
+done
 nf_pass

@@ -35,9 +35,10 @@ drag_title_to() {
   read -r left top _ _ <<<"$(drive rect Form1)"
   px=$((left + 60))
   py=$((top + 20))
-  xdotool mousemove --sync "$px" "$py" mousedown 1
+  nf_pointer_to "$px" "$py"
+  xdotool mousedown 1
   for ((i = 1; i <= 200; i++)); do
-    xdotool mousemove --sync "$((px + i))" "$py"
+    nf_pointer_to "$((px + i))" "$py"
     read -r wl wt _ _ <<<"$(drive rect Form1)"
     [ "$wl $wt" != "$left $top" ] && break
   done
@@ -48,8 +49,8 @@ drag_title_to() {
   read -r px py <<<"$(pointer)"
   # Pointer minus window corner stays the same while the loop runs.
   local dx=$((px - wl)) dy=$((py - wt))
-  xdotool mousemove --sync "$(($1 + dx + ($1 > wl ? -20 : 20)))" "$(($2 + dy))"
-  xdotool mousemove --sync "$(($1 + dx))" "$(($2 + dy))"
+  nf_pointer_to "$(($1 + dx + ($1 > wl ? -20 : 20)))" "$(($2 + dy))"
+  nf_pointer_to "$(($1 + dx))" "$(($2 + dy))"
   xdotool mouseup 1
 }
 
@@ -79,7 +80,7 @@ wait_place 400 150 "back in the middle"
 read -r x y w h <<<"$(drive rect Form1 "Başlat")"
 px=$((x + w / 2))
 py=$((y + h / 2))
-xdotool mousemove --sync "$px" "$py"
+nf_pointer_to "$px" "$py"
 shown=""
 for ((i = 0; i < 400; i++)); do
   shown=$(balloon)
@@ -92,7 +93,7 @@ assert_match "balloon text" $'\tSayacı başlat$' "$shown"
 read -r bx by bw bh <<<"$(cut -f 1 <<<"$shown")"
 [ "$bx" -le "$px" ] && [ "$px" -lt $((bx + bw)) ] ||
   nf_fail "expected the balloon's stem at the pointer's x $px, got the balloon at $bx..$((bx + bw))"
-xdotool mousemove --sync "$((screen_w - 5))" "$((screen_h - 5))"
+nf_pointer_to "$((screen_w - 5))" "$((screen_h - 5))"
 for ((i = 0; i < 400; i++)); do
   [ -z "$(balloon)" ] && break
   sleep 0.05

@@ -78,7 +78,7 @@ donate_hot() {
     check "frame at 120,424" "a shadow line" "the strip"
 }
 read -r fx fy _ _ <<<"$(drive rect "$NF_MAIN")"
-xdotool mousemove --sync $((fx + 120)) $((fy + 400))
+nf_pointer_to $((fx + 120)) $((fy + 400))
 probe main-donate.png donate_hot
 
 armed() {

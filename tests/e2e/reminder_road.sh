@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # The reminder as a user meets it: note, sound file and repeat set, the reminder armed for
-# the next minute through the main window. At that minute the reminder window shows the note
-# and the sound plays over and over until "Tamam", which stops it and disarms the schedule.
-# The sound is what Wine's ALSA driver wrote into a file (no sound card needed).
+# the next minute through the main window, the program's clock then set a few seconds before
+# it. At that minute the reminder window shows the note, within a tick of the clock, and the
+# sound plays over and over until "Tamam", which stops it and disarms the schedule. The sound
+# is what Wine's ALSA driver wrote into a file (no sound card needed).
 . "$(dirname "$0")/lib.sh"
 
 nf_sound_capture
 nf_own_prefix
+nf_moved_clock
 nf_make_wav "$NF_WORK/beep.wav"
 # Wine sees the Unix file system as drive Z:.
 wav="Z:${NF_WORK//\//\\}\\beep.wav"
@@ -19,16 +21,14 @@ nf_start
 nf_arm_next_minute 6
 assert_eq "task" "Hatırlatıcı" "$(drive text Form1 "class:ComboBox")"
 
-# Watch for the window from a few seconds before the minute; the delay is from the minute's
-# start to the moment the window was seen (it includes up to one 20 ms poll of the driver).
-sleep $((NF_ALARM_EPOCH - $(date +%s) - 3)) 2>/dev/null || true
+# The delay is from the minute's start to the moment the window was seen (it includes up to
+# one 20 ms poll of the driver).
 drive wait-window Form3 60000 >/dev/null
-seen=$(date +%s.%N)
-delay_ms=$(awk -v s="$seen" -v m="$NF_ALARM_EPOCH" 'BEGIN { printf "%d", (s - m) * 1000 }')
+delay_ms=$(nf_ms_since "$NF_ALARM_EPOCH")
 nf_log "reminder shown ${delay_ms} ms after $NF_ALARM:00"
-# A tick is 450 ms; the rest of the allowance is for a busy machine.
-[ "$delay_ms" -ge 0 ] && [ "$delay_ms" -le 2500 ] ||
-  nf_fail "expected the reminder within a tick or so of $NF_ALARM:00, got ${delay_ms} ms"
+[ "$delay_ms" -ge 0 ] && [ "$delay_ms" -le "$NF_TICK_ALLOWANCE_MS" ] ||
+  nf_fail "expected the reminder within ${NF_TICK_ALLOWANCE_MS} ms of $NF_ALARM:00," \
+    "got ${delay_ms} ms"
 
 assert_eq "note" $'İlaç saati\r\nMavi kutudan iki tablet' "$(drive text Form3 "class:Edit")"
 assert_eq "main window disabled under the reminder" 0 "$(drive enabled Form1 "")"

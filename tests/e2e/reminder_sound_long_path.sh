@@ -6,6 +6,7 @@
 
 nf_sound_capture
 nf_own_prefix
+nf_moved_clock
 # Three folders of 100 characters: the path is well over 300 characters long.
 folder="$NF_WORK"
 for part in a b c; do folder+="/$(printf "%0100d" 0 | tr 0 "$part")"; done
@@ -27,7 +28,7 @@ nf_xclick Form2 "Tamam"
 drive wait-gone Form2 20000 >/dev/null
 
 nf_arm_next_minute 6
-drive wait-window Form3 $(((NF_ALARM_EPOCH - $(date +%s) + 60) * 1000)) >/dev/null
+drive wait-window Form3 $(((NF_ALARM_EPOCH - $(nf_clock_s) + 60) * 1000)) >/dev/null
 
 # Looped: more than two playbacks of 44 100 bytes arrive, each the WAV's samples.
 nf_wait_size "$NF_SOUND" $((3 * 44100))

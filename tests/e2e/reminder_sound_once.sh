@@ -5,6 +5,7 @@
 
 nf_sound_capture
 nf_own_prefix
+nf_moved_clock
 nf_make_wav "$NF_WORK/beep.wav"
 note_key=$(printf 'Hat\xfdrlatma_notu')
 # The note in plain code page 1252 bytes: "Su iç".
@@ -13,8 +14,8 @@ nf_write_ini '[Ayarlar]' 'Language=0' "alarm_ses_dosyasi=Z:${NF_WORK//\//\\}\\be
 nf_start
 
 nf_arm_next_minute 6
-drive wait-window Form3 $(((NF_ALARM_EPOCH - $(date +%s) + 60) * 1000)) >/dev/null
-nf_log "reminder shown at $(date +%T.%N)"
+drive wait-window Form3 $(((NF_ALARM_EPOCH - $(nf_clock_s) + 60) * 1000)) >/dev/null
+nf_log "reminder shown $(nf_ms_since "$NF_ALARM_EPOCH") ms after $NF_ALARM:00"
 assert_eq "note" "Su iç" "$(drive text Form3 "class:Edit")"
 
 # One playback is 44 100 bytes of samples; once they are in, nothing more may come. The

@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
-# A shut-down armed for the next minute really ends the Wine session at that minute, and the
-# settings the program had then (changed during the run) are in the settings file.
+# A shut-down armed for a minute ahead really ends the Wine session at that minute (the
+# program's clock moved to just before it), and the settings the program had then (changed
+# during the run) are in the settings file.
 . "$(dirname "$0")/lib.sh"
 
 # Ending the session ends every process of the prefix: this one is the scenario's own.
 nf_own_prefix
+nf_moved_clock
 nf_write_ini '[Ayarlar]' 'Language=0' 'alarm_ses_dosyasi=' 'Alarm_tekrar=0'
 nf_start
 
-# The next whole minute, with room for the steps before arming.
-lead=60
-[ "$(date +%-S)" -lt 45 ] || lead=120
-alarm=$(date -d "@$(($(date +%s) + lead))" +%H:%M)
+# A minute well ahead, with room for the steps before the clock is moved to it.
+alarm_epoch=$((($(nf_clock_s) + 120) / 60 * 60))
+alarm=$(date -d "@$alarm_epoch" +%H:%M)
 drive set-text Form1 "class:Edit" "$alarm" >/dev/null
 assert_eq "task" "Bilgisayarı Kapat" "$(drive text Form1 "class:ComboBox")"
 nf_xclick Form1 "Başlat"
@@ -28,8 +29,9 @@ nf_xclick Form2 OK
 drive wait-gone Form2 20000 >/dev/null
 nf_log "armed for $alarm"
 
-nf_wait_exit $((lead + 30))
-ended=$(date +%H:%M)
+nf_set_clock $((alarm_epoch - NF_CLOCK_LEAD_S))
+nf_wait_exit 60
+ended=$(date -d "@$(nf_clock_s)" +%H:%M)
 assert_eq "minute the session ended" "$alarm" "$ended"
 assert_eq "language written before the shut-down" "1" "$(nf_ini_get Language)"
 nf_pass

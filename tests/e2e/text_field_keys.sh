@@ -16,7 +16,10 @@ selection() {
   r=$(drive send "$1" "$2" 0xB0 0 0)
   echo "$((r & 0xFFFF)) $((r >> 16))"
 }
-click_at() { xdotool mousemove --sync "$1" "$2" click 1; }
+click_at() {
+  nf_pointer_to "$1" "$2"
+  xdotool click 1
+}
 
 read -r ex ey ew eh <<<"$(drive rect Form1 "class:Edit")"
 read -r cx cy cw ch <<<"$(drive rect Form1 "class:NightfoldTimeEdit")"

@@ -258,24 +258,32 @@ TEST(InterfaceTexts, OnlyTheStartButtonHasADesignHint) {
   EXPECT_FALSE(kMainWindow.cxButton1ArmedCaption.design);
 }
 
+// The items the two families' submenus share read alike in each language (the design text is
+// also the Turkish one).
 TEST(InterfaceTexts, TheTwoTaskSubmenusCarryTheSameTexts) {
   struct Case {
     const char* what;
     const TextRow& nt;
     const TextRow& nine;
+    std::wstring_view turkish;
+    std::wstring_view english;
   };
   const Case cases[] = {
-      {"submenu", kTrayMenu.lemler1, kTrayMenu.lemler2},
-      {"shut down", kTrayMenu.BilgisayarKapat1, kTrayMenu.BilgisayarKapat2},
-      {"restart", kTrayMenu.YenidenBalat1, kTrayMenu.YenidenBalat2},
-      {"stand-by", kTrayMenu.AskyaAl2, kTrayMenu.AskyaAl1},
-      {"log off", kTrayMenu.OturumuKapat1, kTrayMenu.OturumuKapat2},
+      {"submenu", kTrayMenu.lemler1, kTrayMenu.lemler2, L"İşlemler", L"Start Task"},
+      {"shut down", kTrayMenu.BilgisayarKapat1, kTrayMenu.BilgisayarKapat2, L"Bilgisayarı Kapat",
+       L"Shutdown PC"},
+      {"restart", kTrayMenu.YenidenBalat1, kTrayMenu.YenidenBalat2, L"Yeniden Başlat",
+       L"Restart PC"},
+      {"stand-by", kTrayMenu.AskyaAl2, kTrayMenu.AskyaAl1, L"Askıya Al", L"Standby"},
+      {"log off", kTrayMenu.OturumuKapat1, kTrayMenu.OturumuKapat2, L"Oturumu Kapat", L"LogOff"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    EXPECT_EQ(c.nt.design, c.nine.design);
-    EXPECT_EQ(c.nt.turkish, c.nine.turkish);
-    EXPECT_EQ(c.nt.english, c.nine.english);
+    for (const TextRow* row : {&c.nt, &c.nine}) {
+      SCOPED_TRACE(std::string(c.what) + ", " + std::string(row->control));
+      EXPECT_EQ(row->design, c.turkish);
+      EXPECT_EQ(row->turkish, c.turkish);
+      EXPECT_EQ(row->english, c.english);
+    }
   }
 }
 
@@ -344,10 +352,11 @@ TEST(InterfaceTexts, MessageCaptionsAndLanguageChoice) {
   // In(language) picks by the language index's own values.
   EXPECT_EQ(static_cast<int>(Language::Turkish), 0);
   EXPECT_EQ(static_cast<int>(Language::English), 1);
-  EXPECT_EQ(kExitConfirmation.In(Language::Turkish).text, kExitQuestionTr);
-  EXPECT_EQ(kExitConfirmation.In(Language::English).caption, kExitCaptionEn);
-  EXPECT_EQ(kMainWindow.cxButton1ArmedCaption.In(Language::Turkish), kAbortTr);
-  EXPECT_EQ(kMainWindow.cxButton1ArmedCaption.In(Language::English), kAbortEn);
+  EXPECT_EQ(std::wstring_view(kExitConfirmation.In(Language::Turkish).text),
+            L"Programı kapatırsanız işlem iptal olacak, emin misiniz?"sv);
+  EXPECT_EQ(std::wstring_view(kExitConfirmation.In(Language::English).caption), L"Exit"sv);
+  EXPECT_EQ(kMainWindow.cxButton1ArmedCaption.In(Language::Turkish), L"İptal"sv);
+  EXPECT_EQ(kMainWindow.cxButton1ArmedCaption.In(Language::English), L"Abort"sv);
 }
 
 }  // namespace

@@ -6,20 +6,19 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fake/AppFixture.h"
 #include "lang/InterfaceTexts.h"
 #include "ui/AboutWindow.h"
 #include "ui/LanguageChooser.h"
-#include "ui/Links.h"
 #include "ui/ReminderWindow.h"
 
 namespace nf::test {
 namespace {
 
 using texts::Language;
-using texts::Property;
 using texts::TextRow;
 
 const std::wstring kIni = L"C:\\Tools\\Nightfold.ini";
@@ -137,10 +136,6 @@ std::wstring Expected(const TextRow& row, const std::vector<Language>& applied) 
   return text;
 }
 
-std::wstring LinkAddress(std::string_view control) {
-  return control == "Image2" ? links::kWebSite : links::kAuthorMail;
-}
-
 struct Road {
   const char* name;
   std::vector<Language> applied;
@@ -153,53 +148,32 @@ const Road kRoads[] = {
     {"Turkish then English", {Language::Turkish, Language::English}},
 };
 
-TEST_F(Languages, EveryControlAndPropertyOfTheWindowsAfterEachRoad) {
-  struct Window {
-    widgets::Form* form;
-    std::vector<const TextRow*> rows;
-  };
+// Every row of the windows' text tables reaches a control of its window, and the options
+// window's language list shows the language each road applied last (0 Turkish, 1 English,
+// none selected while none was applied). The texts themselves are typed out, and compared with
+// what each road shows, in TextsAsShownTest.
+TEST_F(Languages, EveryTextRowReachesItsControlAndTheLanguageListFollowsEachRoad) {
   for (bool nt : {true, false}) {
     for (const Road& road : kRoads) {
       SCOPED_TRACE(testing::Message() << (nt ? "NT, " : "9x, ") << road.name);
       Start(nt);
       for (Language language : road.applied) Apply(language);
-      const auto main = texts::kMainWindow.Rows();
-      const auto options = texts::kOptionsWindow.Rows();
-      const auto reminder = texts::kReminderWindow.Rows();
-      const auto chooser = texts::kChooserWindow.Rows();
-      const auto about = texts::kAboutWindow.Rows();
-      const Window windows[] = {
-          {Form1, {main.begin(), main.end()}},         {Form2, {options.begin(), options.end()}},
-          {Form3, {reminder.begin(), reminder.end()}}, {Form4, {chooser.begin(), chooser.end()}},
-          {Form5, {about.begin(), about.end()}},
+      const auto rowsOf = [](const auto& table) {
+        const auto rows = table.Rows();
+        return std::vector<const TextRow*>(rows.begin(), rows.end());
       };
-      for (const Window& w : windows) {
-        widgets::Form& form = *w.form;
-        for (const TextRow* row : w.rows) {
-          SCOPED_TRACE(form.Name() + "." + std::string(row->control));
-          const widgets::Control* control = form.Find(std::string(row->control));
-          ASSERT_NE(control, nullptr);
-          switch (row->property) {
-            case Property::Caption:
-              EXPECT_EQ(Narrow(control->Caption()), Narrow(Expected(*row, road.applied)));
-              break;
-            case Property::ArmedCaption:
-              break;  // the schedule is disarmed here; see the armed tests
-            case Property::Hint:
-              EXPECT_EQ(Narrow(control->Hint()), Narrow(Expected(*row, road.applied)));
-              break;
-            case Property::HintPrefix: {
-              const std::wstring prefix = Expected(*row, road.applied);
-              EXPECT_EQ(
-                  Narrow(control->Hint()),
-                  prefix.empty() ? "" : Narrow(texts::LinkHint(prefix, LinkAddress(row->control))));
-              break;
-            }
-          }
-        }
-      }
-      const int language = road.applied.empty() ? -1 : static_cast<int>(road.applied.back());
-      EXPECT_EQ(Form2->cxComboBox1.ItemIndex(), language);
+      const std::pair<widgets::Form*, std::vector<const TextRow*>> windows[] = {
+          {Form1, rowsOf(texts::kMainWindow)},     {Form2, rowsOf(texts::kOptionsWindow)},
+          {Form3, rowsOf(texts::kReminderWindow)}, {Form4, rowsOf(texts::kChooserWindow)},
+          {Form5, rowsOf(texts::kAboutWindow)},
+      };
+      for (const auto& [form, rows] : windows)
+        for (const TextRow* row : rows)
+          EXPECT_NE(form->Find(std::string(row->control)), nullptr)
+              << form->Name() << "." << row->control << ": no such control";
+      int expected = -1;
+      if (!road.applied.empty()) expected = road.applied.back() == Language::Turkish ? 0 : 1;
+      EXPECT_EQ(Form2->cxComboBox1.ItemIndex(), expected);
       EXPECT_EQ(Form2->cxComboBox1.Items(), (std::vector<std::wstring>{L"Türkçe", L"English"}));
     }
   }

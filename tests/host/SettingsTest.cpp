@@ -150,7 +150,7 @@ TEST_F(Settings, AWriteThatFailsIsShownAbandonsTheCloseAndWritesNothingAfterIt) 
 // Whatever the note and path hold, the close either stores them or says what is wrong.
 TEST_F(Settings, ANoteOrPathTheFileCannotHoldIsRefusedWithItsReasonOthersAreKept) {
   const std::wstring padded = L"  \"" + std::wstring(2000, L'n') + L"\"  ";
-  const std::wstring wide(settings::kNoteMaxChars, L'\u65E5');  // 9 bytes each when escaped
+  const std::wstring wide(2047, L'\u65E5');  // 9 bytes each when escaped
   const std::wstring noteTooLong =
       L"The reminder note is too long to be saved in C:\\Tools\\Nightfold.ini (at most 2047 "
       L"characters).";
@@ -168,12 +168,12 @@ TEST_F(Settings, ANoteOrPathTheFileCannotHoldIsRefusedWithItsReasonOthersAreKept
   const size_t all = std::numeric_limits<size_t>::max();
   const Case cases[] = {
       {"the longest note, every character escaped", wide, L"a.wav", all, L"", wide},
-      {"the longest note in plain bytes", std::wstring(settings::kNoteMaxChars, L'n'), L"a.wav",
-       all, L"", std::wstring(settings::kNoteMaxChars, L'n')},
+      {"the longest note in plain bytes", std::wstring(2047, L'n'), L"a.wav",
+       all, L"", std::wstring(2047, L'n')},
       // The note field holds no more than the file keeps.
       {"one character more", wide + L"x", L"a.wav", all, L"", wide},
       {"70 000 characters", std::wstring(70000, L'n'), L"a.wav", all, L"",
-       std::wstring(settings::kNoteMaxChars, L'n')},
+       std::wstring(2047, L'n')},
       {"cut by the platform", std::wstring(2000, L'n'), L"a.wav", 1500,
        L"Unable to write to C:\\Tools\\Nightfold.ini."},
       {"trimmed and unquoted by the reading only", padded, L"a.wav", all, L"",
@@ -219,7 +219,7 @@ TEST_F(Settings, ANoteOrPathTheFileCannotHoldIsRefusedWithItsReasonOthersAreKept
 
 // Where the cut meets a surrogate pair is tested on Windows, whose wide characters are UTF-16.
 TEST_F(Settings, ANoteLongerThanTheLimitIsReadCutToIt) {
-  const size_t limit = settings::kNoteMaxChars;
+  const size_t limit = 2047;
   for (const std::string& stored :
        {std::string(limit + 1, 'n'), std::string(20000, 'n'), "{utf8}" + std::string(5000, 'n')}) {
     SCOPED_TRACE(stored.size());

@@ -257,7 +257,7 @@ TEST_F(OptionsAboutPeerTest, NoteHoldsWhatTheFieldShowsUpToItsLimit) {
   ShowAndActivate(*nf::Form2);
   TextEdit& memo = nf::Form2->cxMemo1;
   const HWND field = H(memo);
-  const size_t limit = settings::kNoteMaxChars;
+  const size_t limit = 2047;
   EXPECT_EQ(limit, static_cast<size_t>(SendMessageW(field, EM_GETLIMITTEXT, 0, 0)));
 
   const std::wstring full(limit, L'7');

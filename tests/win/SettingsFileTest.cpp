@@ -192,11 +192,11 @@ TEST_F(SettingsFile, QuotedAndBlankPaddedValuesReadWithoutTheirQuotesAndOuterBla
 
 TEST_F(SettingsFile, NotesAndPathsRoundTripExactlyWithOneLinePerKey) {
   std::wstring longNote;
-  while (longNote.size() < settings::kNoteMaxChars) longNote += L"Toplantı notu, satır ";
-  longNote.resize(settings::kNoteMaxChars);
+  while (longNote.size() < 2047) longNote += L"Toplantı notu, satır ";
+  longNote.resize(2047);
   std::wstring longAscii;
-  while (longAscii.size() < settings::kNoteMaxChars) longAscii += L"meeting at three ";
-  longAscii.resize(settings::kNoteMaxChars);
+  while (longAscii.size() < 2047) longAscii += L"meeting at three ";
+  longAscii.resize(2047);
   struct Case {
     const char* what;
     std::wstring sound;
@@ -206,7 +206,7 @@ TEST_F(SettingsFile, NotesAndPathsRoundTripExactlyWithOneLinePerKey) {
       {"the longest note in plain bytes", L"a.wav", longAscii},
       {"the longest note with Turkish letters", L"a.wav", longNote},
       {"the longest note, escaped to the 32 766 bytes the profile functions pass on", L"a.wav",
-       std::wstring(settings::kNoteMaxChars, L'\u65E5')},
+       std::wstring(2047, L'\u65E5')},
       {"the longest path, each character escaped: beyond the profile functions",
        std::wstring(settings::kMaxPathChars, L'\u65E5'), L"note"},
       {"pasted lines", L"a.wav", L"Birinci satır\r\nİkinci satır\r\n\r\n\tson\n"},
@@ -268,7 +268,7 @@ TEST_F(SettingsFile, ValuesTheCodePageHoldsStayInIt) {
 // Wine 8 crashes on a value of 32 767 bytes and keeps 4 464 bytes of one of 70 000: a note
 // that long is refused before anything is written, and says why.
 TEST_F(SettingsFile, ANoteTooLongForTheFileIsRefusedWithItsReasonNeverACrashOrACut) {
-  for (size_t length : {settings::kNoteMaxChars + 1, size_t{32767}, size_t{70000}}) {
+  for (size_t length : {size_t{2048}, size_t{32767}, size_t{70000}}) {
     SCOPED_TRACE(length);
     WriteFile("[Ayarlar]\r\nLanguage=1\r\n");
     try {
@@ -471,7 +471,7 @@ TEST_F(SettingsFile, AnExeNamedOutsideTheCodePageKeepsItsSettingsAndLeavesNoCopy
 }
 
 TEST_F(SettingsFile, ANoteLongerThanTheLimitIsReadCutNeverInsideASurrogatePair) {
-  const size_t limit = settings::kNoteMaxChars;
+  const size_t limit = 2047;
   const std::string pair = "%F0%9F%98%80";  // U+1F600: two UTF-16 units
   struct Case {
     const char* what;
