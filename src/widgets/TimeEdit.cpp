@@ -16,6 +16,15 @@ bool IsDigit(wchar_t key) { return key >= L'0' && key <= L'9'; }
 constexpr int kHourEnd = 2;    // "HH|:MM"
 constexpr int kMinuteEnd = 5;  // "HH:MM|"
 
+// A whole time, as text that comes in at once gives it (another program's text, a paste, a
+// drop): blanks around it are ignored, and what is anything but all of a time is none, however
+// much of one it begins with.
+std::optional<Millis> WholeTime(const std::wstring& text) {
+  Millis t = 0;
+  if (!ParseHourMinute(text, t)) return std::nullopt;
+  return t;
+}
+
 // The hour and minute a field's text shows; its text is always a time.
 Hms Shown(const std::wstring& text) {
   Millis t = 0;
@@ -214,23 +223,17 @@ void TimeEdit::UserDeletes() { Refuse(); }
 
 bool TimeEdit::UserPastes(const std::wstring& text) {
   if (!Enabled()) return false;
-  std::size_t first = 0;
-  std::size_t last = text.size();
-  while (first < last && std::iswspace(text[first])) ++first;
-  while (last > first && std::iswspace(text[last - 1])) --last;
-  const Hms shown = Shown(Caption());
-  TimeEntry entry(shown.hour, shown.minute, 0);
-  std::optional<TimeEntry::Shown> result;
-  for (std::size_t i = first; i < last; ++i) {
-    result = entry.Type(text[i]);
-    if (!result) break;
-  }
-  if (!result) {
+  const auto time = WholeTime(text);
+  if (!time) {
     Refuse();
     return false;
   }
-  entry_ = entry;
-  ShowEntry(*result, true);
+  // A value, not keys: whatever was being typed ends, and the next key starts anew.
+  entry_.reset();
+  ShowTyped(FormatHourMinute(*time), true);
+  // Entered by the user even when it is the time shown: it is taken without seconds.
+  modified_ = true;
+  caret_ = kMinuteEnd;
   return true;
 }
 
@@ -244,8 +247,10 @@ void TimeEdit::UserUndo() {
 }
 
 bool TimeEdit::TextFromOutside(const std::wstring& text) {
-  Millis typed = 0;
-  if (!Enabled() || !ParseHourMinute(text, typed)) return false;
+  if (!Enabled()) return false;
+  const auto time = WholeTime(text);
+  if (!time) return false;
+  const Millis typed = *time;
   entry_.reset();
   undo_.clear();
   // The same hour and minute over an untouched value: nothing changed, the seconds stay.
@@ -256,10 +261,10 @@ bool TimeEdit::TextFromOutside(const std::wstring& text) {
 }
 
 void TimeEdit::UserEdited(const std::wstring& text) {
-  Millis typed = 0;
-  if (Enabled() && ParseHourMinute(text, typed)) {
+  const auto time = Enabled() ? WholeTime(text) : std::nullopt;
+  if (time) {
     entry_.reset();
-    ShowTyped(FormatHourMinute(typed), true);
+    ShowTyped(FormatHourMinute(*time), true);
   }
   // The field shows the time in its own form, or the one it had when the text was none.
   Notify(Prop::Caption);

@@ -89,8 +89,9 @@ class TimeEdit : public Control {
   bool UserBackspace();
   // Delete, cut: the field cannot lose its text.
   void UserDeletes();
-  // Text pasted, typed key by key as a new entry from the hours; refused whole if any of it
-  // is refused (blanks around it are ignored).
+  // Text pasted or dropped: a value, not keys. Taken when it is a whole time by the same rule
+  // as text from outside, refused (with the refusal beep, the text kept) otherwise, also when
+  // it only begins like one ("12:3"). Returns whether it was taken.
   bool UserPastes(const std::wstring& text);
   // Undo: the text before the user's last change comes back, and a second undo returns it.
   void UserUndo();

@@ -2,7 +2,7 @@
 # Real keys in the three text fields. Ctrl+A selects the whole text in the time field, the
 # reminder note and the sound path (the classic EDIT has no such key of its own), and the
 # clipboard keys work on. The time field makes a time of typed digits after a click anywhere
-# in it, and refuses a key that makes none.
+# in it, and refuses a key that makes none and a paste that is no whole time.
 . "$(dirname "$0")/lib.sh"
 
 nf_write_ini '[Ayarlar]' 'Language=0'
@@ -61,6 +61,13 @@ xdotool key ctrl+a ctrl+c
 xdotool type --delay 40 "0615"
 xdotool key ctrl+v
 assert_eq "time field after pasting the copied time" "23:45" "$(drive text Form1 "class:Edit")"
+# A paste is a whole time or nothing: the start of one, copied, is refused, not typed.
+xdotool key Home shift+Right shift+Right shift+Right shift+Right ctrl+c
+xdotool type --delay 40 "0615"
+xdotool key ctrl+v
+assert_eq "time field after pasting the copied 23:4" "06:15" "$(drive text Form1 "class:Edit")"
+xdotool key ctrl+a
+xdotool type --delay 40 "2345"
 
 # The typed time is what the start button arms, and the field then shows it.
 nf_xclick Form1 "Başlat"

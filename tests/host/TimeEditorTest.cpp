@@ -119,35 +119,104 @@ TEST_F(TimeEditor, TypedTimeIsTakenWithoutSecondsWhenTheFocusLeaves) {
   EXPECT_EQ(Field().Value(), MakeTime(8, 5, 9, 250));
 }
 
-TEST_F(TimeEditor, PasteUndoAndTheClipboardKeys) {
+// A paste (or a drop) is a value: a whole time, by the same rule as text from another program,
+// or nothing at all; never the keys it begins with.
+TEST_F(TimeEditor, APasteIsTakenOnlyWhenItIsAWholeTime) {
+  const Millis kBefore = MakeTime(13, 57, 21, 500);
+  enum class Paste { Refused, Taken };  // a refusal beeps once, a time taken never
+  constexpr auto Taken = Paste::Taken;
   struct Case {
     const char* what;
     const wchar_t* pasted;
-    const wchar_t* shown;
-    std::size_t beeps;
+    Paste paste = Paste::Refused;
+    const wchar_t* shown = L"13:57";
+    Millis value = kBefore;
   };
+  // clang-format off
   const Case cases[] = {
-      {"a time", L"10:30", L"10:30", 0},
-      {"four digits with blanks around", L" 0930\r\n", L"09:30", 0},
-      {"a time that is none", L"25:00", L"13:57", 1},
-      {"words", L"half past ten", L"13:57", 1},
-      {"nothing", L"", L"13:57", 1},
-      {"a time with more after it", L"10:30:15", L"13:57", 1},
+      {.what = "two digits that begin a time", .pasted = L"99"},
+      {.what = "one digit", .pasted = L"7"},
+      {.what = "a time without its last digit", .pasted = L"12:3"},
+      {.what = "a time", .pasted = L"12:30", .paste = Taken, .shown = L"12:30",
+       .value = MakeTime(12, 30)},
+      {.what = "one hour digit", .pasted = L"7:05", .paste = Taken, .shown = L"07:05",
+       .value = MakeTime(7, 5)},
+      {.what = "a dot for the colon", .pasted = L"7.05", .paste = Taken, .shown = L"07:05",
+       .value = MakeTime(7, 5)},
+      {.what = "blanks around", .pasted = L" 23:59 ", .paste = Taken, .shown = L"23:59",
+       .value = MakeTime(23, 59)},
+      {.what = "four digits with a line end", .pasted = L" 0930\r\n", .paste = Taken,
+       .shown = L"09:30", .value = MakeTime(9, 30)},
+      {.what = "three digits", .pasted = L"930", .paste = Taken, .shown = L"09:30",
+       .value = MakeTime(9, 30)},
+      {.what = "the time shown is entered without its seconds", .pasted = L"13:57",
+       .paste = Taken, .value = MakeTime(13, 57)},
+      {.what = "24 o'clock", .pasted = L"24:00"},
+      {.what = "a time that is none", .pasted = L"25:00"},
+      {.what = "nothing", .pasted = L""},
+      {.what = "blanks only", .pasted = L" \t "},
+      {.what = "a line break inside", .pasted = L"12\r\n30"},
+      {.what = "two lines of times", .pasted = L"12:30\r\n13:45"},
+      {.what = "a time with more after it", .pasted = L"10:30:15"},
+      {.what = "words", .pasted = L"half past ten"},
   };
+  // clang-format on
   ShowMain();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    Field().SetValue(MakeTime(13, 57));
+    Field().SetValue(kBefore);
     Field().UserMovedCaret();
     const std::size_t before = Beeps();
-    // A paste ignores the caret and what was being typed.
-    Type(L"2", 3);
-    Field().UserPastes(c.pasted);
-    Field().UserUndo();
-    Field().UserUndo();
-    EXPECT_EQ(Narrow(Field().Caption()), Narrow(c.beeps ? L"13:02" : c.shown));
-    EXPECT_EQ(Beeps() - before, c.beeps);
+    EXPECT_EQ(Field().UserPastes(c.pasted), c.paste == Taken) << "taken";
+    EXPECT_EQ(Narrow(Field().Caption()), Narrow(c.shown));
+    EXPECT_EQ(Field().Value(), c.value);
+    EXPECT_EQ(Beeps() - before, c.paste == Taken ? 0u : 1u) << "refusal beeps";
   }
+  // The refusal is the editor's one refusal beep.
+  const auto beeps = platform.CallsOf({"MessageBeep"});
+  ASSERT_FALSE(beeps.empty());
+  EXPECT_EQ(beeps.back(), "MessageBeep(0x0)");
+}
+
+TEST_F(TimeEditor, PasteUndoAndTheClipboardKeys) {
+  ShowMain();
+  // A paste taken ends what was being typed: the next key begins anew after it.
+  Field().SetValue(MakeTime(13, 57));
+  Field().UserMovedCaret();
+  Type(L"2", 3);
+  ASSERT_TRUE(Field().UserPastes(L"10:30"));
+  EXPECT_EQ(Narrow(Field().Caption()), "10:30");
+  EXPECT_EQ(Field().Caret(), 5);
+  Type(L"1", Field().Caret());
+  EXPECT_EQ(Narrow(Field().Caption()), "10:01");
+
+  // A paste refused leaves the text and what was being typed as they were.
+  Field().SetValue(MakeTime(13, 57));
+  Field().UserMovedCaret();
+  Type(L"2", 0);
+  EXPECT_FALSE(Field().UserPastes(L"7"));
+  EXPECT_EQ(Narrow(Field().Caption()), "02:57");
+  Type(L"3", Field().Caret());
+  EXPECT_EQ(Narrow(Field().Caption()), "23:57");
+
+  // Undo after a paste brings the text before it back, a second undo the pasted time.
+  Field().SetValue(MakeTime(13, 57));
+  Type(L"2", 3);
+  ASSERT_TRUE(Field().UserPastes(L"10:30"));
+  Field().UserUndo();
+  EXPECT_EQ(Narrow(Field().Caption()), "13:02");
+  Field().UserUndo();
+  EXPECT_EQ(Narrow(Field().Caption()), "10:30");
+
+  // While armed the field takes no paste and stays silent: a disabled field gets no keys, so
+  // such a paste comes from another program.
+  Field().SetValue(MakeTime(13, 57));
+  Form1->cxButton1.Click();
+  const std::size_t beepsBefore = Beeps();
+  EXPECT_FALSE(Field().UserPastes(L"15:00"));
+  EXPECT_EQ(Narrow(Field().Caption()), "13:57");
+  EXPECT_EQ(Beeps(), beepsBefore);
+  Form1->cxButton1.Click();
 
   // Undo and undo again: the text before the last change, then back.
   Field().SetValue(MakeTime(13, 57));

@@ -135,6 +135,89 @@ TEST_F(ControlInputTest, TypedTimeIsTakenAtFocusLoss) {
   }
 }
 
+// A paste is a value, by each road the user has: the real clipboard's text becomes the time when
+// it is a whole one, and otherwise nothing changes but for the refusal beep.
+TEST_F(ControlInputTest, PasteTakesAWholeTimeOrNothing) {
+  ShowForm();
+  const HWND field = static_cast<TimeEditPeer&>(PeerOf(form->time)).Field();
+  const auto putOnClipboard = [&](const std::wstring& text) {
+    ASSERT_TRUE(OpenClipboard(H(*form)));
+    EmptyClipboard();
+    const HGLOBAL data = GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
+    ASSERT_NE(data, nullptr);
+    auto* chars = static_cast<wchar_t*>(GlobalLock(data));
+    text.copy(chars, text.size());
+    chars[text.size()] = L'\0';
+    GlobalUnlock(data);
+    EXPECT_NE(SetClipboardData(CF_UNICODETEXT, data), nullptr);
+    CloseClipboard();
+  };
+  // A key pressed with `held` down, as the keyboard sends it: the message loop makes the
+  // character.
+  const auto press = [&](BYTE held, WPARAM key) {
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[held] = 0x80;
+    SetKeyboardState(keys);
+    PostMessageW(field, WM_KEYDOWN, key, 1);
+    PostMessageW(field, WM_KEYUP, key, 1 | (1u << 30) | (1u << 31));
+    Pump(0);
+    keys[held] = 0;
+    SetKeyboardState(keys);
+  };
+  struct Road {
+    const char* name;
+    std::function<void()> paste;
+  };
+  const Road roads[] = {
+      {"Ctrl+V", [&] { press(VK_CONTROL, 'V'); }},
+      {"Shift+Insert", [&] { press(VK_SHIFT, VK_INSERT); }},
+      {"WM_PASTE, as the context menu sends it", [&] { SendMessageW(field, WM_PASTE, 0, 0); }},
+  };
+  const Millis kBefore = MakeTime(13, 57, 21, 500);
+  enum class Paste { Refused, Taken };
+  constexpr auto Taken = Paste::Taken;
+  struct Case {
+    const char* what;
+    std::wstring pasted;
+    Paste paste = Paste::Refused;
+    const char* shown = "13:57";
+    Millis value = kBefore;  // after the focus has left
+  };
+  // clang-format off
+  const Case cases[] = {
+      {.what = "two digits", .pasted = L"99"},
+      {.what = "one digit", .pasted = L"7"},
+      {.what = "the start of a time", .pasted = L"12:3"},
+      {.what = "a time", .pasted = L"12:30", .paste = Taken, .shown = "12:30",
+       .value = MakeTime(12, 30)},
+      {.what = "a copied line", .pasted = L" 23:59\r\n", .paste = Taken, .shown = "23:59",
+       .value = MakeTime(23, 59)},
+      {.what = "24 o'clock", .pasted = L"24:00"},
+      {.what = "nothing", .pasted = L""},
+      {.what = "a time with a long tail", .pasted = L"12:30" + std::wstring(100, L' ') + L"45"},
+  };
+  // clang-format on
+  for (const Road& road : roads) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(road.name) + ": " + c.what);
+      form->time.SetValue(kBefore);
+      SetFocus(field);
+      ASSERT_EQ(&form->time, form->FocusedControl());
+      putOnClipboard(c.pasted);
+      const size_t beeps = platform.CallsStartingWith("MessageBeep").size();
+      road.paste();
+      EXPECT_EQ(c.shown, Text(field));
+      EXPECT_EQ(platform.CallsStartingWith("MessageBeep").size() - beeps,
+                c.paste == Taken ? 0u : 1u)
+          << "refusal beeps";
+      SetFocus(H(form->start));
+      EXPECT_EQ(c.value, form->time.Value());
+      EXPECT_EQ(c.shown, Text(field));
+    }
+  }
+}
+
 TEST_F(ControlInputTest, SpinStepsThePartWithTheCaret) {
   ShowForm();
   auto& peer = static_cast<TimeEditPeer&>(PeerOf(form->time));

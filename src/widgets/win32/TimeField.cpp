@@ -22,6 +22,16 @@ constexpr wchar_t kCtrlZ = 0x1A;
 // A time is five characters: what is much longer is refused unread.
 constexpr size_t kLongestRead = 64;
 
+// Text that comes in at once (a paste, inserted text), from `chars` of which at most `room`
+// may be read. Text that runs on past the longest read is none at all, never its beginning:
+// a time followed by a long tail is no time.
+std::wstring WholeOrNothing(const wchar_t* chars, size_t room) {
+  if (!chars) return {};
+  const size_t length = wcsnlen(chars, std::min(room, kLongestRead + 1));
+  if (length > kLongestRead) return {};
+  return std::wstring(chars, length);
+}
+
 }  // namespace
 
 TimeField::TimeField(TimeEdit& time, PeerHost& host, PointerWatcher& pointer)
@@ -80,8 +90,10 @@ void TimeField::Paste() {
   std::wstring text;
   if (OpenClipboard(hwnd())) {
     if (const HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+      // Another program's data need not end in a null: read no further than it reaches.
+      const size_t room = GlobalSize(data) / sizeof(wchar_t);
       if (const auto* chars = static_cast<const wchar_t*>(GlobalLock(data))) {
-        text.assign(chars, wcsnlen(chars, kLongestRead));
+        text = WholeOrNothing(chars, room);
         GlobalUnlock(data);
       }
     }
@@ -181,8 +193,7 @@ LRESULT TimeField::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case EM_REPLACESEL: {
       // Inserted text, as dictation tools send it: read as a paste.
       const auto* text = reinterpret_cast<const wchar_t*>(lParam);
-      if (time_.UserPastes(text ? std::wstring(text, wcsnlen(text, kLongestRead)) : std::wstring()))
-        PlaceCaret();
+      if (time_.UserPastes(WholeOrNothing(text, kLongestRead + 1))) PlaceCaret();
       return 0;
     }
     case WM_SETTEXT:

@@ -15,7 +15,8 @@ class PointerWatcher;
 
 // The EDIT in which the time is typed. It never edits by itself: every way text gets in
 // (keys, paste, cut, undo, its context menu, text sent by another program) goes through the
-// model's time rules first, and the caret goes where the model puts it.
+// model's time rules first, and the caret goes where the model puts it. It takes no drop: it is
+// no OLE drop target and accepts no files, so text reaches it only by those roads.
 class TimeField : public Window {
  public:
   TimeField(TimeEdit& time, PeerHost& host, PointerWatcher& pointer);
@@ -43,6 +44,8 @@ class TimeField : public Window {
   bool TakeChar(wchar_t key);
   // WM_KEYDOWN; returns whether the EDIT's own handling is wanted.
   bool TakeKey(WPARAM key);
+  // Ctrl+V, Shift+Insert, WM_PASTE (the context menu's Paste): the clipboard's text, taken
+  // only when it is a whole time.
   void Paste();
   void Cut();
   // The caret where the model says, after a key it took.
