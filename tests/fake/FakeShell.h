@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -21,6 +22,8 @@ class FakeShell : public widgets::ShellPeer {
   unsigned doubleClickTime = 500;
   // What the user picks from the menu when it opens; null closes it without a pick.
   widgets::MenuItem* menuPick = nullptr;
+  // Runs while a menu is open, as the menu's own loop runs what comes meanwhile.
+  std::function<void()> whileMenuOpen;
   // The scripted clock, in milliseconds.
   unsigned now = 0;
   // The balloons asked for, title and text, in order (each is also a "ShowBalloon" log line).
@@ -114,6 +117,7 @@ class FakeShell : public widgets::ShellPeer {
     }
     widgets::MenuItem* TrackMenu(widgets::PopupMenu& menu) override {
       shell_.log.push_back("TrackMenu(" + menu.Name() + ")");
+      if (shell_.whileMenuOpen) shell_.whileMenuOpen();
       return shell_.menuPick;
     }
     bool ShowBalloon(const std::wstring& title, const std::wstring& text) override {

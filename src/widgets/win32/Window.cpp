@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "widgets/Application.h"
+#include "widgets/win32/MessagePointers.h"
 
 namespace nf::widgets::win32 {
 
@@ -135,6 +136,9 @@ bool Window::AnswerReader(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& r
 }
 
 LRESULT Window::Route(Window& self, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  // Answered as a message no one handles, before anyone reads through the missing pointer:
+  // the class's procedure of a system control would, as our handlers would.
+  if (PointerMissing(message, lParam)) return 0;
   // Read before the handler runs: a handler may end in the object's destruction.
   const WNDPROC previous = self.previous_;
   LRESULT result = 0;
@@ -155,7 +159,7 @@ LRESULT Window::Route(Window& self, HWND hwnd, UINT message, WPARAM wParam, LPAR
 }
 
 LRESULT CALLBACK Window::Trampoline(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE && !Bound().contains(hwnd)) {
+  if (message == WM_NCCREATE && lParam && !Bound().contains(hwnd)) {
     // A window of our own class: Create() passed the object along.
     if (auto* self =
             static_cast<Window*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams))
