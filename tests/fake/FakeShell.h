@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "widgets/Application.h"
@@ -22,7 +23,7 @@ class FakeShell : public widgets::ShellPeer {
   unsigned doubleClickTime = 500;
   // What the user picks from the menu when it opens; null closes it without a pick.
   widgets::MenuItem* menuPick = nullptr;
-  // Runs while a menu is open, as the menu's own loop runs what comes meanwhile.
+  // Runs once, while the next menu is open, as the menu's own loop runs what comes meanwhile.
   std::function<void()> whileMenuOpen;
   // The scripted clock, in milliseconds.
   unsigned now = 0;
@@ -117,7 +118,7 @@ class FakeShell : public widgets::ShellPeer {
     }
     widgets::MenuItem* TrackMenu(widgets::PopupMenu& menu) override {
       shell_.log.push_back("TrackMenu(" + menu.Name() + ")");
-      if (shell_.whileMenuOpen) shell_.whileMenuOpen();
+      if (auto whileOpen = std::exchange(shell_.whileMenuOpen, nullptr)) whileOpen();
       return shell_.menuPick;
     }
     bool ShowBalloon(const std::wstring& title, const std::wstring& text) override {

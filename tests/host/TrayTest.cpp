@@ -167,7 +167,6 @@ TEST_F(Tray, MenuRequestsWhileTheMenuIsOpenOpenNoOther) {
   EXPECT_EQ(1, clicks);
 
   // Closed, the menu opens again at the next request.
-  shell.whileMenuOpen = nullptr;
   shell.log.clear();
   Icon().UserInput(TrayInput::Menu);
   EXPECT_EQ(shell.log, (Lines{"TrackMenu(PopupMenu1)"}));

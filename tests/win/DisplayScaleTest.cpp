@@ -283,6 +283,8 @@ TEST_F(DisplayScale, FontsOfAScaleNoWindowIsAtAnyMoreAreGivenBack) {
   const std::vector<HFONT> design = FontsOf(main);
   ASSERT_FALSE(design.empty());
   MoveToDisplay(main, 100);
+  const size_t fontsAtStart = layer.Gdi().FontCount();
+  // Zero where the system keeps no count (Wine).
   const DWORD objectsAtStart = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
   for (int dpi = 101; dpi <= 200; ++dpi) {
     SCOPED_TRACE(dpi);
@@ -305,9 +307,12 @@ TEST_F(DisplayScale, FontsOfAScaleNoWindowIsAtAnyMoreAreGivenBack) {
       }
     }
   }
-  const DWORD objectsAtEnd = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
-  // Six fonts or so per scale: a hundred scales kept would be hundreds of objects.
-  EXPECT_LE(objectsAtEnd, objectsAtStart + 20) << objectsAtStart << " at the start";
+  // Six fonts or so per scale: a hundred scales kept would be hundreds of them.
+  EXPECT_LE(layer.Gdi().FontCount(), fontsAtStart + 2) << fontsAtStart << " at the start";
+  if (objectsAtStart > 0) {
+    EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), objectsAtStart + 20)
+        << objectsAtStart << " at the start";
+  }
 
   // Back at the design scale, the fonts the other windows kept.
   MoveToDisplay(main, 96);

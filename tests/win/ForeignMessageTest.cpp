@@ -149,6 +149,43 @@ TEST_F(ForeignMessage, PointerMessagesWithNothingBehindThemAreLeftToTheDefault) 
   }
 }
 
+// A drawing request sent with a whole structure, as the system carries one from another
+// process, for one of our controls' identifiers but naming another window: nothing is drawn.
+// Naming the control itself, the same request draws it.
+TEST_F(ForeignMessage, ADrawingRequestNamingNoneOfOurControlsDrawsNothing) {
+  const HWND form = H(*nf::Form1);
+  int drawnControls = 0;
+  for (const auto& c : nf::Form1->Controls()) {
+    const HWND control = H(*c);
+    if (c->IsPainted() || !control ||
+        (GetWindowLongPtrW(control, GWL_STYLE) & 0x0F) != BS_OWNERDRAW)
+      continue;
+    SCOPED_TRACE(c->Name());
+    const auto request = [&](HWND named) {
+      const Canvas canvas(120, 60);
+      const RECT all{0, 0, 120, 60};
+      widgets::win32::FillSolid(canvas.Dc(), all, Snapshot::kUntouched);
+      DRAWITEMSTRUCT item{};
+      item.CtlType = ODT_BUTTON;
+      item.CtlID = static_cast<UINT>(GetDlgCtrlID(control));
+      item.itemAction = ODA_DRAWENTIRE;
+      item.hwndItem = named;
+      item.hDC = canvas.Dc();
+      item.rcItem = all;
+      SendMessageW(form, WM_DRAWITEM, item.CtlID, reinterpret_cast<LPARAM>(&item));
+      GdiFlush();
+      int touched = 0;
+      for (int i = 0; i < 120 * 60; ++i)
+        touched += (canvas.Bits()[i] & 0xFFFFFF) != 0x010203;  // kUntouched as the bitmap holds it
+      return touched;
+    };
+    EXPECT_EQ(0, request(form)) << "drawn for a structure naming the form";
+    EXPECT_EQ(0, request(nullptr)) << "drawn for a structure naming no window";
+    if (request(control) > 0) ++drawnControls;
+  }
+  EXPECT_GT(drawnControls, 0) << "no owner-drawn control of the main window drew itself";
+}
+
 TEST_F(ForeignMessage, TheSystemRefusesToPostThePointersItCopies) {
   // Why the messages above need only the null check: a structure the system copies between
   // processes cannot be posted with a pointer, so whatever pointer reaches the window points

@@ -236,18 +236,17 @@ bool FormWindow::RouteToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     // custom-draw and hot-item notes want the default answer), so a WM_NOTIFY is never read:
     // the system carries its pointer between processes as a bare number, and a posted one is
     // whatever number its poster chose.
-    case WM_DRAWITEM:
+    case WM_DRAWITEM: {
       // The system hands the structure over whole, also from another process, and refuses to
-      // post it; what another program can still send is a null pointer or a structure that
-      // names none of our controls.
-      if (const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)) {
-        peer = PeerOf(static_cast<UINT>(wParam));
-        if (peer && reinterpret_cast<HWND>(peer->Handle()) != item->hwndItem) peer = nullptr;
-      }
+      // post it; another program can still send one that names none of our controls.
+      const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      peer = PeerOf(static_cast<UINT>(wParam));
+      if (peer && reinterpret_cast<HWND>(peer->Handle()) != item.hwndItem) peer = nullptr;
       break;
+    }
     case WM_MEASUREITEM:
       // Sent while the window is being created, before its handle is known.
-      if (lParam) peer = PeerOf(static_cast<UINT>(wParam));
+      peer = PeerOf(static_cast<UINT>(wParam));
       break;
     case WM_CTLCOLORBTN:
     case WM_CTLCOLOREDIT:
@@ -298,16 +297,13 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (snapper_.Follow(hwnd(), message, lParam, scale_(form_.SnapDistance()))) return TRUE;
       return Default(message, wParam, lParam);
     case WM_DPICHANGED:
-      // The system sends it with the rectangle for the new scale; another program may post it
-      // with none, and a posted pointer cannot be told from a real one: only null is refused.
-      if (const auto* suggested = reinterpret_cast<const RECT*>(lParam)) {
-        ChangeScale(LOWORD(wParam), *suggested);
-        return 0;
-      }
-      return Default(message, wParam, lParam);
+      // Only a missing rectangle can be refused: one posted by another program reads as any
+      // other pointer.
+      ChangeScale(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+      return 0;
     case WM_WINDOWPOSCHANGED: {
       const auto* wp = reinterpret_cast<const WINDOWPOS*>(lParam);
-      if (wp && !(wp->flags & SWP_NOMOVE)) {
+      if (!(wp->flags & SWP_NOMOVE)) {
         RECT r{};
         GetWindowRect(hwnd(), &r);
         const Rect& b = form_.Bounds();

@@ -28,6 +28,9 @@ class GdiCache {
   HFONT PixelFont(const widgets::Font& font, int dpi);
   HBRUSH Brush(COLORREF color);
 
+  // The fonts kept now.
+  size_t FontCount() const { return fonts_.size(); }
+
   // A window is at `dpi` from now on; each hold is released once.
   void HoldScale(int dpi);
   // A window has left `dpi` (or is gone): the last to leave gives back that scale's fonts.

@@ -36,9 +36,8 @@ void SingleWindowPeer::MakeWindow(UINT id, Class kind, const wchar_t* className,
 }
 
 bool SingleWindowPeer::OnParentMessage(UINT message, WPARAM, LPARAM lParam, LRESULT& result) {
-  const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-  if (message != WM_DRAWITEM || !item) return false;
-  DrawItem(*item);
+  if (message != WM_DRAWITEM) return false;
+  DrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
   result = TRUE;
   return true;
 }

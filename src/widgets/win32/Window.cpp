@@ -136,9 +136,6 @@ bool Window::AnswerReader(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& r
 }
 
 LRESULT Window::Route(Window& self, HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  // Answered as a message no one handles, before anyone reads through the missing pointer:
-  // the class's procedure of a system control would, as our handlers would.
-  if (PointerMissing(message, lParam)) return 0;
   // Read before the handler runs: a handler may end in the object's destruction.
   const WNDPROC previous = self.previous_;
   LRESULT result = 0;
@@ -159,7 +156,13 @@ LRESULT Window::Route(Window& self, HWND hwnd, UINT message, WPARAM wParam, LPAR
 }
 
 LRESULT CALLBACK Window::Trampoline(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE && lParam && !Bound().contains(hwnd)) {
+  // Answered as a message no one handles, before anyone reads through the missing pointer:
+  // our handlers would, and so would a system control's own procedure. The pointers that are
+  // there are read as they come: the system copies the structures it knows of between
+  // processes and refuses to post them, and a notification (WM_NOTIFY), which it carries as
+  // a bare number, is never read.
+  if (PointerMissing(message, lParam)) return 0;
+  if (message == WM_NCCREATE && !Bound().contains(hwnd)) {
     // A window of our own class: Create() passed the object along.
     if (auto* self =
             static_cast<Window*>(reinterpret_cast<const CREATESTRUCTW*>(lParam)->lpCreateParams))
