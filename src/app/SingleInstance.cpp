@@ -47,4 +47,16 @@ InstanceLock::~InstanceLock() {
   if (mutex_) platform_.CloseHandle(mutex_);
 }
 
+void EndSecondStart(Platform& platform, const InstanceLock& lock, const std::wstring& iniPath,
+                    const std::function<bool()>& summon) {
+  if (summon() || !lock.Opened()) return;
+  platform.MessageBoxW(0,
+                       L"Another program holds the lock that Nightfold takes on its settings "
+                       L"file\n\n" +
+                           iniPath +
+                           L"\n\nand no running copy of Nightfold answers. Nightfold cannot "
+                           L"start until that program ends.",
+                       L"Nightfold", win::kMbOk | win::kMbIconError);
+}
+
 }  // namespace nf::app

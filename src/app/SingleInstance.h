@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/Platform.h"
@@ -30,11 +31,23 @@ class InstanceLock {
 
   // Whether no other copy holds the lock.
   bool IsFirst() const { return first_; }
+  // Whether this copy could open the lock: one held by a copy run as administrator or by
+  // another user cannot be.
+  bool Opened() const { return mutex_ != 0; }
 
  private:
   Platform& platform_;
   KernelHandle mutex_ = 0;
   bool first_ = true;
 };
+
+// A start that found the lock of `iniPath` taken: `summon` asks the running copy to come
+// forward and tells whether one answered. A lock this copy could open with no copy answering
+// is another program's: the user is told which settings file it keeps this copy from, rather
+// than seeing nothing start. A lock this copy could not open belongs to a copy run as
+// administrator or by another user, whose windows need not hear the summons: this start ends
+// as quietly as when the running copy came forward.
+void EndSecondStart(Platform& platform, const InstanceLock& lock, const std::wstring& iniPath,
+                    const std::function<bool()>& summon);
 
 }  // namespace nf::app

@@ -63,11 +63,23 @@ void TrayIcon::UserInput(TrayInput input) {
       return;
     case TrayInput::MiddleClick:
       return;
-    case TrayInput::Menu:
-      if (!peer_) return;
+    case TrayInput::Menu: {
+      // The menu's own loop goes on hearing the icon: a request while it is open opens no
+      // second menu.
+      if (!peer_ || menuOpen_) return;
+      MenuItem* picked = nullptr;
+      {
+        menuOpen_ = true;
+        struct Closed {
+          bool& open;
+          ~Closed() { open = false; }
+        } closed{menuOpen_};
+        picked = peer_->TrackMenu(menu_);
+      }
       // The item's handler runs once the menu has closed.
-      if (MenuItem* picked = peer_->TrackMenu(menu_)) picked->Click();
+      if (picked) picked->Click();
       return;
+    }
   }
 }
 

@@ -121,6 +121,7 @@ class TrayIcon {
   bool noticeShown_ = false;
   int retriesLeft_ = 0;
   bool clickHeld_ = false;
+  bool menuOpen_ = false;
   // The button release that ends a double click is not a click of its own. Only that one: any
   // other report from the icon first (a press above all) means that the shell never sent it,
   // and the release that follows is a click again.

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "widgets/Application.h"
@@ -21,6 +23,8 @@ class FakeShell : public widgets::ShellPeer {
   unsigned doubleClickTime = 500;
   // What the user picks from the menu when it opens; null closes it without a pick.
   widgets::MenuItem* menuPick = nullptr;
+  // Runs once, while the next menu is open, as the menu's own loop runs what comes meanwhile.
+  std::function<void()> whileMenuOpen;
   // The scripted clock, in milliseconds.
   unsigned now = 0;
   // The balloons asked for, title and text, in order (each is also a "ShowBalloon" log line).
@@ -114,6 +118,7 @@ class FakeShell : public widgets::ShellPeer {
     }
     widgets::MenuItem* TrackMenu(widgets::PopupMenu& menu) override {
       shell_.log.push_back("TrackMenu(" + menu.Name() + ")");
+      if (auto whileOpen = std::exchange(shell_.whileMenuOpen, nullptr)) whileOpen();
       return shell_.menuPick;
     }
     bool ShowBalloon(const std::wstring& title, const std::wstring& text) override {

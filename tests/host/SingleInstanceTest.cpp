@@ -116,5 +116,56 @@ TEST(SingleInstance, ALockIsHeldWhileItsCopyRuns) {
   EXPECT_TRUE(InstanceLock(platform, key).IsFirst());
 }
 
+// A second start asks the running copy to come forward. With no copy answering, a lock this
+// start could open is another program's, and a message says so, naming the settings file; a
+// lock it could not open is an elevated copy's or another user's, which need not hear it.
+TEST(SingleInstance, ASecondStartNobodyAnswersForTellsOfTheProgramHoldingTheLock) {
+  const std::wstring iniPath = L"C:\\Tools\\Nightfold.ini";
+  const std::wstring name = L"Local\\" + InstanceKey(iniPath);
+  enum class Holder { kThisUser, kElevatedOrOtherUser };
+  enum class Answer { kNone, kRunningCopy };
+  enum class Told { kNothing, kLockHeld };
+  struct Case {
+    const char* what;
+    Holder holder;
+    Answer answer;
+    Told told;
+  };
+  const Case cases[] = {
+      {"the running copy answers", Holder::kThisUser, Answer::kRunningCopy, Told::kNothing},
+      {"a lock nobody answers for", Holder::kThisUser, Answer::kNone, Told::kLockHeld},
+      {"an elevated copy answers", Holder::kElevatedOrOtherUser, Answer::kRunningCopy,
+       Told::kNothing},
+      {"an elevated copy cannot hear", Holder::kElevatedOrOtherUser, Answer::kNone, Told::kNothing},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakePlatform platform;
+    if (c.holder == Holder::kThisUser) platform.mutexes.insert(name);
+    if (c.holder == Holder::kElevatedOrOtherUser) platform.deniedMutexes.insert(name);
+    const InstanceLock lock(platform, InstanceKey(iniPath));
+    ASSERT_FALSE(lock.IsFirst());
+    int summons = 0;
+    EndSecondStart(platform, lock, iniPath, [&] {
+      ++summons;
+      return c.answer == Answer::kRunningCopy;
+    });
+    EXPECT_EQ(1, summons);
+    if (c.told == Told::kNothing) {
+      EXPECT_TRUE(platform.messageBoxes.empty())
+          << "expected no message, got " << Narrow(platform.messageBoxes.front().text);
+      continue;
+    }
+    ASSERT_EQ(1u, platform.messageBoxes.size());
+    const auto& box = platform.messageBoxes.front();
+    EXPECT_EQ(L"Nightfold", box.caption);
+    EXPECT_EQ(0u, box.owner);
+    EXPECT_EQ(0x10u, box.type) << "an error with its OK button";
+    EXPECT_NE(std::wstring::npos, box.text.find(L"\n" + iniPath + L"\n")) << Narrow(box.text);
+    EXPECT_NE(std::wstring::npos, box.text.find(L"Another program holds the lock"))
+        << Narrow(box.text);
+  }
+}
+
 }  // namespace
 }  // namespace nf::app

@@ -153,6 +153,26 @@ TEST_F(Tray, MenuOpensAndItsPickRunsAfterItClosed) {
   EXPECT_TRUE(Form1->IsApplicationShown());
 }
 
+TEST_F(Tray, MenuRequestsWhileTheMenuIsOpenOpenNoOther) {
+  ShowMain();
+  shell.log.clear();
+  int clicks = 0;
+  Form1->Nightfold1.OnClick = [&] { ++clicks; };
+  shell.menuPick = &Form1->Nightfold1;
+  shell.whileMenuOpen = [&] {
+    for (int i = 0; i < 30; ++i) Icon().UserInput(TrayInput::Menu);
+  };
+  Icon().UserInput(TrayInput::Menu);
+  EXPECT_EQ(shell.log, (Lines{"TrackMenu(PopupMenu1)"}));
+  EXPECT_EQ(1, clicks);
+
+  // Closed, the menu opens again at the next request.
+  shell.log.clear();
+  Icon().UserInput(TrayInput::Menu);
+  EXPECT_EQ(shell.log, (Lines{"TrackMenu(PopupMenu1)"}));
+  EXPECT_EQ(2, clicks);
+}
+
 TEST_F(Tray, ShellRestartSessionEndAndPictureChange) {
   shell.log.clear();
   Icon().ShellRestarted();

@@ -6,6 +6,7 @@
 // After windows.h, which it needs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -210,9 +211,12 @@ TEST_F(DisplayScale, AboutPictureIsDrawnAtTheScale) {
 
 // A move to another monitor: the window takes the system's rectangle there, its controls
 // their new places at once, in new fonts; moved back, it is exactly as it was, in the same
-// fonts as before (one font per description and scale).
+// fonts as before (one font per description and scale, kept while the other windows are at
+// that scale).
 TEST_F(DisplayScale, DpiChangeTakesTheSuggestedRectangleReLaysTheControlsAndMakesNewFonts) {
   ui::TForm1& main = *nf::Form1;
+  for (const char* name : {"Form2", "Form3", "Form4", "Form5"})
+    ASSERT_TRUE(IsWindow(H(FormNamed(name)))) << name;
   const HWND window = H(main);
   RECT before{};
   GetWindowRect(window, &before);
@@ -256,6 +260,63 @@ TEST_F(DisplayScale, DpiChangeTakesTheSuggestedRectangleReLaysTheControlsAndMake
     EXPECT_EQ(Show(places[i++]), Show(PlaceOf(H(*control), window)));
     EXPECT_EQ(font, reinterpret_cast<HFONT>(SendMessageW(H(*control), WM_GETFONT, 0, 0)));
   }
+}
+
+// The fonts of the controls of `form` that have a window.
+std::vector<HFONT> FontsOf(const Form& form) {
+  std::vector<HFONT> fonts;
+  for (const auto& c : form.Controls())
+    if (!c->IsPainted())
+      if (const auto f = reinterpret_cast<HFONT>(SendMessageW(H(*c), WM_GETFONT, 0, 0)))
+        fonts.push_back(f);
+  return fonts;
+}
+
+// A window dragged across monitors of many scales: each scale's fonts go once no window is at
+// that scale any more, the fonts of the scale it is at are the right ones, and the process's
+// GDI objects do not grow with the number of scales.
+TEST_F(DisplayScale, FontsOfAScaleNoWindowIsAtAnyMoreAreGivenBack) {
+  ui::TForm1& main = *nf::Form1;
+  // The other windows stay at the design scale, whose fonts stay with them.
+  for (const char* name : {"Form2", "Form3", "Form4", "Form5"})
+    ASSERT_TRUE(IsWindow(H(FormNamed(name)))) << name;
+  const std::vector<HFONT> design = FontsOf(main);
+  ASSERT_FALSE(design.empty());
+  MoveToDisplay(main, 100);
+  const size_t fontsAtStart = layer.Gdi().FontCount();
+  // Zero where the system keeps no count (Wine).
+  const DWORD objectsAtStart = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+  for (int dpi = 101; dpi <= 200; ++dpi) {
+    SCOPED_TRACE(dpi);
+    const std::vector<HFONT> left = FontsOf(main);
+    MoveToDisplay(main, dpi);
+    const std::vector<HFONT> now = FontsOf(main);
+    for (const HFONT f : left) {
+      const bool inUse = std::find(now.begin(), now.end(), f) != now.end();
+      EXPECT_TRUE(inUse || GetObjectType(f) == 0) << "a font of " << dpi - 1 << " DPI is kept";
+    }
+    for (const auto& c : main.Controls()) {
+      if (c->IsPainted()) continue;
+      SCOPED_TRACE(c->Name());
+      const int height = FontHeightOf(H(*c));
+      if (c->kind() == Kind::Clock) {
+        // Fitted to its face: a live font, whatever its height.
+        EXPECT_GT(height, 0);
+      } else if (height) {
+        EXPECT_EQ(Scaled(c->GetFont().height, dpi), height);
+      }
+    }
+  }
+  // Six fonts or so per scale: a hundred scales kept would be hundreds of them.
+  EXPECT_LE(layer.Gdi().FontCount(), fontsAtStart + 2) << fontsAtStart << " at the start";
+  if (objectsAtStart > 0) {
+    EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), objectsAtStart + 20)
+        << objectsAtStart << " at the start";
+  }
+
+  // Back at the design scale, the fonts the other windows kept.
+  MoveToDisplay(main, 96);
+  EXPECT_EQ(design, FontsOf(main));
 }
 
 // A press on the form at 192 DPI reaches the painted control under it, found in the model's

@@ -22,6 +22,22 @@ TEST_F(FormWindowTest, ApplicationWindowHearsTheBroadcastItListensFor) {
   EXPECT_EQ(1, heard) << "expected the summons once and nothing for the other message";
 }
 
+// A second start sends the summons and learns from the answer whether a running copy heard
+// it: the window that listens answers with its own value, one that does not answers 0.
+TEST_F(FormWindowTest, ApplicationWindowAnswersTheSummonsItListensFor) {
+  int heard = 0;
+  const UINT summons = RegisterWindowMessageW(L"Nightfold-test-summons-sent");
+  layer.OnBroadcast(summons, [&] { ++heard; });
+  const HWND app = layer.ApplicationWindow();
+  EXPECT_EQ(0x4E46, SendMessageW(app, summons, 0, 0));
+  EXPECT_EQ(1, heard);
+  EXPECT_EQ(0, SendMessageW(app, RegisterWindowMessageW(L"Nightfold-test-other-sent"), 0, 0));
+  EXPECT_EQ(1, heard);
+  wchar_t name[32] = {};
+  GetClassNameW(app, name, 32);
+  EXPECT_EQ(std::wstring(L"TApplication"), name) << "the class a second start looks for";
+}
+
 TEST_F(FormWindowTest, FormWindowIsABorderlessOwnedPopupFollowingTheModel) {
   const HWND hwnd = H(*form);
   const HWND appWindow = layer.ApplicationWindow();

@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
 
 #include "app/SingleInstance.h"
 #include "app/Startup.h"
@@ -16,10 +17,11 @@
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   nf::widgets::win32::Milestone(L"entry");
   nf::platform::Win32Platform platform;
-  nf::app::win32::SingleInstance instance(
-      platform, nf::app::InstanceKey(platform, nf::settings::IniPath(platform)));
+  const std::wstring iniPath = nf::settings::IniPath(platform);
+  nf::app::win32::SingleInstance instance(platform, nf::app::InstanceKey(platform, iniPath));
   if (!instance.IsFirst()) {
-    instance.SummonFirst();
+    nf::app::EndSecondStart(platform, instance.Lock(), iniPath,
+                            [&] { return instance.SummonFirst(); });
     return 0;
   }
   auto native = std::make_unique<nf::widgets::win32::Win32NativeLayer>();

@@ -57,7 +57,7 @@ void ClockPeer::FitFont() {
   font.height = fontHeight_;
   // The model's font at the height that fits the window; that height is in the window's
   // pixels already, whatever the scale.
-  font_ = host_.Gdi().Font(font, kDesignDpi);
+  font_ = host_.Gdi().PixelFont(font, GetScale().Dpi());
 
   const SelectObjectScope selected(dc.get(), font_);
   cell_ = SIZE{};

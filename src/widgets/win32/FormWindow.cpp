@@ -9,6 +9,7 @@
 #include "widgets/Button.h"
 #include "widgets/win32/ApplyToWindow.h"
 #include "widgets/win32/FormHost.h"
+#include "widgets/win32/GdiCache.h"
 #include "widgets/win32/HintController.h"
 #include "widgets/win32/MessageLoop.h"
 #include "widgets/win32/Milestone.h"
@@ -42,12 +43,14 @@ FormWindow::FormWindow(FormHost& host, Form& form, HWND owner)
   SendMessageW(hwnd(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
   // Made at the 96-DPI size: only the window knows the scale of the display it is on.
   scale_ = Scale(WindowDpi(hwnd()));
+  Gdi().HoldScale(scale_.Dpi());
   win32::ApplyBounds(hwnd(), form_.ScreenBounds());
 }
 
 FormWindow::~FormWindow() {
   DetachAll();
   while (!peers_.empty()) peers_.pop_back();
+  Gdi().ReleaseScale(scale_.Dpi());
 }
 
 void FormWindow::DetachAll() {
@@ -165,7 +168,9 @@ void FormWindow::Changed(FormProp what) {
 }
 
 void FormWindow::ChangeScale(int dpi, const RECT& suggested) {
+  const int left = scale_.Dpi();
   scale_ = Scale(dpi);
+  Gdi().HoldScale(scale_.Dpi());
   // Nothing is drawn until every control has its new size and font, then all at once. Only
   // while shown: turning drawing back on marks a window visible, and a hidden form must stay
   // hidden.
@@ -174,6 +179,8 @@ void FormWindow::ChangeScale(int dpi, const RECT& suggested) {
   SetWindowPos(hwnd(), nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
   for (const Child& c : children_) c.peer->ScaleChanged();
+  // Every control has its font at the new scale now.
+  Gdi().ReleaseScale(left);
   if (!shown) return;
   SendMessageW(hwnd(), WM_SETREDRAW, TRUE, 0);
   RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
@@ -225,12 +232,18 @@ bool FormWindow::RouteToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
     case WM_COMMAND:
       peer = PeerOf(reinterpret_cast<HWND>(lParam));
       break;
-    case WM_NOTIFY:
-      peer = PeerOf(reinterpret_cast<const NMHDR*>(lParam)->hwndFrom);
+    // No control of ours takes notifications (user32's controls send none; the check boxes'
+    // custom-draw and hot-item notes want the default answer), so a WM_NOTIFY is never read:
+    // the system carries its pointer between processes as a bare number, and a posted one is
+    // whatever number its poster chose.
+    case WM_DRAWITEM: {
+      // The system hands the structure over whole, also from another process, and refuses to
+      // post it; another program can still send one that names none of our controls.
+      const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+      peer = PeerOf(static_cast<UINT>(wParam));
+      if (peer && reinterpret_cast<HWND>(peer->Handle()) != item.hwndItem) peer = nullptr;
       break;
-    case WM_DRAWITEM:
-      peer = PeerOf(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->hwndItem);
-      break;
+    }
     case WM_MEASUREITEM:
       // Sent while the window is being created, before its handle is known.
       peer = PeerOf(static_cast<UINT>(wParam));
@@ -284,6 +297,8 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       if (snapper_.Follow(hwnd(), message, lParam, scale_(form_.SnapDistance()))) return TRUE;
       return Default(message, wParam, lParam);
     case WM_DPICHANGED:
+      // Only a missing rectangle can be refused: one posted by another program reads as any
+      // other pointer.
       ChangeScale(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
       return 0;
     case WM_WINDOWPOSCHANGED: {

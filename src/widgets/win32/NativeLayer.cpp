@@ -26,9 +26,9 @@ namespace nf::widgets::win32 {
 class Win32NativeLayer::AppWindow : public Window {
  public:
   AppWindow(Win32NativeLayer& layer, widgets::Application& app) : Window(app), layer_(layer) {
-    RegisterClassOnce(L"TApplication", 0, nullptr, nullptr);
-    if (!Create(0, L"TApplication", app.Title().c_str(), WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, 0,
-                0, 0, 0, nullptr, nullptr))
+    RegisterClassOnce(kApplicationClass, 0, nullptr, nullptr);
+    if (!Create(0, kApplicationClass, app.Title().c_str(), WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX,
+                0, 0, 0, 0, nullptr, nullptr))
       throw Error(L"Cannot create the application window");
     // Each at the size the display's scale asks for, picked from the icon's own images.
     const HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -102,8 +102,10 @@ class Win32NativeLayer::AppWindow : public Window {
       }
       default:
         if (layer_.broadcast_ && message == layer_.broadcast_ && layer_.onBroadcast_) {
+          // The sender learns at once that it was heard; coming forward may take a moment.
+          ReplyMessage(kBroadcastHeard);
           App().Guard(layer_.onBroadcast_);
-          return 0;
+          return kBroadcastHeard;
         }
         return Default(message, wParam, lParam);
     }

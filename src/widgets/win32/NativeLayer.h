@@ -16,6 +16,12 @@
 
 namespace nf::widgets::win32 {
 
+// The class of the application window, the hidden owner of the forms.
+inline constexpr wchar_t kApplicationClass[] = L"TApplication";
+// The answer of the application window to a registered message it listens for, sent to it:
+// a window that ignores the message answers 0.
+inline constexpr LRESULT kBroadcastHeard = 0x4E46;
+
 // The application's windows on Win32. Its windows may go before or after the models: the
 // teardown routes nothing to a model and touches none. Gone first, it leaves the models
 // holding peers that no longer exist, so no model may change after that.
@@ -40,8 +46,9 @@ class Win32NativeLayer : public widgets::NativeLayer, public FormHost {
   // form is realized.
   HWND ApplicationWindow() const;
   // Runs `handler` when the application window receives `message`, a registered message
-  // another program broadcasts to the top-level windows. The application window hears it,
-  // rather than a window of its own, because each top-level window costs start-up time.
+  // another program sends or broadcasts to the top-level windows, and answers a sent one with
+  // kBroadcastHeard before the handler runs. The application window hears it, rather than a
+  // window of its own, because each top-level window costs start-up time.
   void OnBroadcast(UINT message, std::function<void()> handler);
   // Makes the form's windows if they are still to be made.
   FormWindow* WindowOf(const Form& form);

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "widgets/Application.h"
+#include "widgets/win32/MessagePointers.h"
 
 namespace nf::widgets::win32 {
 
@@ -155,6 +156,12 @@ LRESULT Window::Route(Window& self, HWND hwnd, UINT message, WPARAM wParam, LPAR
 }
 
 LRESULT CALLBACK Window::Trampoline(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+  // Answered as a message no one handles, before anyone reads through the missing pointer:
+  // our handlers would, and so would a system control's own procedure. The pointers that are
+  // there are read as they come: the system copies the structures it knows of between
+  // processes and refuses to post them, and a notification (WM_NOTIFY), which it carries as
+  // a bare number, is never read.
+  if (PointerMissing(message, lParam)) return 0;
   if (message == WM_NCCREATE && !Bound().contains(hwnd)) {
     // A window of our own class: Create() passed the object along.
     if (auto* self =
