@@ -111,9 +111,15 @@ bool Window::HandlePainting(UINT message, WPARAM wParam, LRESULT& result) {
       return true;
     case WM_PAINT: {
       if (painting_ != Painting::Own) return false;
-      PAINTSTRUCT ps{};
-      if (const HDC dc = BeginPaint(hwnd_, &ps)) Paint(dc, ps.rcPaint);
-      EndPaint(hwnd_, &ps);
+      // EndPaint also when the painting throws: the region is validated, so a failing paint
+      // is not asked for again and again while its error waits to be shown.
+      struct PaintScope {
+        HWND hwnd;
+        PAINTSTRUCT ps{};
+        HDC dc = BeginPaint(hwnd, &ps);
+        ~PaintScope() { EndPaint(hwnd, &ps); }
+      } scope{hwnd_};
+      if (scope.dc) Paint(scope.dc, scope.ps.rcPaint);
       result = 0;
       return true;
     }
