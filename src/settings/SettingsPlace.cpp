@@ -40,14 +40,13 @@ bool FolderTakesNewFile(Platform& platform, const std::wstring& folder) {
   const bool duplicated = platform.DuplicateToken(token, impersonation);
   platform.CloseHandle(token);
   if (!duplicated) return true;
-  bool granted = true;
+  // Nothing to ask the folder's permissions of: as before, beside the exe.
   const std::string descriptor = platform.GetFileSecurityW(folder);
-  if (bool answer = false; !descriptor.empty() && platform.AccessCheck(descriptor, impersonation,
-                                                                       win::kFileAddFile, answer)) {
-    granted = answer;
-  }
+  bool granted = false;
+  const bool asked = !descriptor.empty() &&
+                     platform.AccessCheck(descriptor, impersonation, win::kFileAddFile, granted);
   platform.CloseHandle(impersonation);
-  return granted;
+  return !asked || granted;
 }
 
 std::wstring ChooseIniPath(Platform& platform) {

@@ -126,6 +126,7 @@ bool FakePlatform::OpenProcessToken(KernelHandle process, std::uint32_t desiredA
                                     KernelHandle& token) {
   calls.push_back("OpenProcessToken(" + Hex(process) + ", " + Hex(desiredAccess) + ")");
   token = openTokenSucceeds ? kToken : 0;
+  if (openTokenSucceeds) tokenAccess_ = desiredAccess;
   return openTokenSucceeds;
 }
 
@@ -509,7 +510,8 @@ std::string FakePlatform::GetFileSecurityW(const std::wstring& path) {
 
 bool FakePlatform::DuplicateToken(KernelHandle token, KernelHandle& duplicate) {
   calls.push_back("DuplicateToken(" + Hex(token) + ")");
-  if (token != kToken) return false;
+  // The token must have been opened for duplication.
+  if (token != kToken || !(tokenAccess_ & win::kTokenDuplicate)) return false;
   duplicate = kImpersonationToken;
   return true;
 }

@@ -238,6 +238,8 @@ class FakePlatform : public Platform {
   std::set<std::wstring> madeMutexes_;
   // The paths GetFileSecurityW's descriptors stand for, by descriptor.
   std::map<std::string, std::wstring> descriptors_;
+  // The access the process token was last opened with.
+  std::uint32_t tokenAccess_ = 0;
   // Whether a change may still happen; counts it, and loses power at the scripted one.
   bool Change();
   // Short names spelled long, without following links.

@@ -2,6 +2,7 @@
 // user's application data when neither, and what a close and the next start then find.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,28 @@ TEST_F(SettingsPlace, AStartAfterAClosedFirstStartInAClosedFolderRemembers) {
   EXPECT_EQ(Form2->cxTextEdit1.Text(), L"C:\\Sounds\\alarm.wav");
   EXPECT_TRUE(Form2->loop.Checked());
   EXPECT_TRUE(FilesIn(L"C:\\Tools").empty());
+}
+
+// The file read at the start is the one written at the close, whatever changes meanwhile, and
+// the entry routine's choice, which names the running copy's lock, is the one used.
+TEST_F(SettingsPlace, TheFileChosenAtTheStartIsTheOneWrittenAtTheClose) {
+  Arrange({.what = "a closed folder", .folder = Folder::kReadOnly});
+  ShowMain();
+  platform.readOnlyFolders.clear();
+  app->Guard([&] { Form1->UserClose(); });
+  EXPECT_TRUE(platform.files.count(kAppDataIni));
+  EXPECT_TRUE(FilesIn(L"C:\\Tools").empty());
+
+  Destroy();
+  platform = FakePlatform{};
+  platform.folders.insert(L"D:\\Elsewhere");
+  app = std::make_unique<widgets::Application>(platform);
+  app::CreateForms(*app, L"D:\\Elsewhere\\Chosen.ini");
+  ShowMain();
+  app->Guard([&] { Form1->UserClose(); });
+  EXPECT_TRUE(platform.files.count(L"D:\\Elsewhere\\Chosen.ini"));
+  EXPECT_TRUE(FilesIn(L"C:\\Tools").empty());
+  EXPECT_TRUE(platform.CallsOf({"AccessCheck", "SHGetKnownFolderPath"}).empty());
 }
 
 // The file is named after the exe's long name, even when it was started by its short one.
