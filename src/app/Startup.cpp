@@ -23,6 +23,11 @@ void CreateForms(widgets::Application& app) {
   ui::NameForReaders();
 }
 
+void CreateForms(widgets::Application& app, const std::wstring& settingsFile) {
+  CreateForms(app);
+  Form1->UseSettingsFile(settingsFile);
+}
+
 void BringForward() {
   if (!Form1) return;
   Form1->RestoreFromTray();

@@ -92,6 +92,10 @@ inline constexpr std::uint32_t kFileFlagBackupSemantics = 0x02000000;
 inline constexpr std::uint32_t kFileAttributeNormal = 0x80;
 inline constexpr std::uint32_t kMoveFileReplaceExisting = 0x1;
 inline constexpr std::uint32_t kMoveFileWriteThrough = 0x8;
+// Whether a folder takes a new file (the settings file's place).
+inline constexpr std::uint32_t kFileAddFile = 0x2;
+inline constexpr std::uint32_t kTokenDuplicate = 0x2;
+inline constexpr std::uint32_t kKfFlagCreate = 0x8000;
 
 // Sound (the reminder's alarm).
 inline constexpr std::uint32_t kSndAsync = 0x0001;
@@ -290,6 +294,20 @@ class Platform {
   virtual bool MoveFileExW(const std::wstring& from, const std::wstring& to,
                            std::uint32_t flags) = 0;
   virtual bool DeleteFileW(const std::wstring& path) = 0;
+  // CreateDirectoryW with no security attributes (the folder inherits its parent's).
+  virtual bool CreateDirectoryW(const std::wstring& path) = 0;
+  // GetFileSecurityW for the owner, the group and the DACL: the self-relative descriptor's
+  // bytes, empty on failure.
+  virtual std::string GetFileSecurityW(const std::wstring& path) = 0;
+  // DuplicateToken at the impersonation level, which AccessCheck asks for.
+  virtual bool DuplicateToken(KernelHandle token, KernelHandle& duplicate) = 0;
+  // AccessCheck of `desiredAccess` against a descriptor from GetFileSecurityW, with the file
+  // objects' generic mapping: false when it could not be asked; `granted` receives the answer.
+  virtual bool AccessCheck(const std::string& securityDescriptor, KernelHandle token,
+                           std::uint32_t desiredAccess, bool& granted) = 0;
+  // SHGetKnownFolderPath of FOLDERID_RoamingAppData for the calling user: the path without a
+  // trailing backslash, empty on failure.
+  virtual std::wstring SHGetKnownFolderPath_RoamingAppData(std::uint32_t flags) = 0;
   // Whole texts, no terminating zero. The UTF code pages refuse flags and the default-character
   // question: both are left out for them, and usedDefaultChar is then false. A conversion that
   // fails returns nothing, with usedDefaultChar set when there was text to convert.

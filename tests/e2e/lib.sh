@@ -21,6 +21,10 @@
 # The functions are those of the driving library (tests/e2e/driving.sh, documented at its
 # top), and:
 #   nf_pass                       end the scenario successfully
+#   nf_closed_folder              run the program as a user who may not write $NF_WORK (an
+#                                 exe under "Program Files" for a normal user), in a prefix
+#                                 of that user's own ($NF_WORK/home/prefix); sets NF_RUNNER.
+#                                 What the folder holds is put there first
 
 set -euo pipefail
 # A failing step inside $(...) must end the scenario too.
@@ -65,3 +69,33 @@ _nf_on_exit() {
   exit "$rc"
 }
 trap _nf_on_exit EXIT
+
+nf_closed_folder() {
+  [ -n "${NF_WORK:-}" ] || nf_workdir
+  local home="$NF_WORK/home"
+  mkdir -p "$home"
+  if [ "$(id -u)" -eq 0 ]; then
+    # Wine run by root ignores permissions: the program runs as "nobody", with its own wine
+    # whose prefix and server folder are in that user's home.
+    chown 65534:65534 "$home"
+    cat >"$home/wine" <<WRAPPER
+#!/bin/sh
+exec setpriv --reuid=65534 --regid=65534 --clear-groups env HOME="$home" \\
+  NF_WINEPREFIX="$home/prefix" NF_TMPDIR="$home/tmp" "$NF_WINE" "\$@"
+WRAPPER
+    chmod 755 "$home/wine"
+    NF_WINE="$home/wine"
+    NF_RUNNER="uid 65534"
+  else
+    NF_RUNNER="$(id -un)"
+  fi
+  nf_own_prefix
+  export NF_WINEPREFIX="$home/prefix"
+  chmod 555 "$NF_WORK"
+  # Open again when the scenario ends, so that the next run can clear it.
+  trap 'rc=$?; chmod 755 "$NF_WORK"; (exit $rc); _nf_on_exit' EXIT
+  if setpriv --reuid=65534 --regid=65534 --clear-groups touch "$NF_WORK/probe" 2>/dev/null ||
+    { [ "$(id -u)" -ne 0 ] && touch "$NF_WORK/probe" 2>/dev/null; }; then
+    nf_fail "expected the folder to be closed to $NF_RUNNER, got a file made in it"
+  fi
+}

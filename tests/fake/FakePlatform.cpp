@@ -126,6 +126,7 @@ bool FakePlatform::OpenProcessToken(KernelHandle process, std::uint32_t desiredA
                                     KernelHandle& token) {
   calls.push_back("OpenProcessToken(" + Hex(process) + ", " + Hex(desiredAccess) + ")");
   token = openTokenSucceeds ? kToken : 0;
+  if (openTokenSucceeds) tokenAccess_ = desiredAccess;
   return openTokenSucceeds;
 }
 
@@ -519,6 +520,8 @@ KernelHandle FakePlatform::CreateFileW(const std::wstring& path, std::uint32_t d
   const bool existing =
       creationDisposition == win::kOpenExisting || creationDisposition == win::kTruncateExisting;
   if (existing && !exists) return kInvalidHandleValue;
+  // A new file needs its folder (ERROR_PATH_NOT_FOUND).
+  if (!exists && !FolderExists(FolderOf(name))) return kInvalidHandleValue;
   if (write && !(exists ? MayWrite(name) : MayCreate(name))) return kInvalidHandleValue;
   if (creationDisposition == win::kCreateAlways || creationDisposition == win::kTruncateExisting) {
     if (powerLost) return kInvalidHandleValue;
@@ -584,6 +587,50 @@ bool FakePlatform::DeleteFileW(const std::wstring& path) {
   if (!Change() || powerLost) return false;
   files.erase(name);
   return true;
+}
+
+bool FakePlatform::CreateDirectoryW(const std::wstring& path) {
+  calls.push_back("CreateDirectoryW(" + Narrow(path) + ")");
+  const std::wstring name = LongPath(path);
+  if (folders.count(name) || files.count(name) || !FolderExists(FolderOf(name)) || !MayCreate(name))
+    return false;
+  folders.insert(name);
+  return true;
+}
+
+std::string FakePlatform::GetFileSecurityW(const std::wstring& path) {
+  calls.push_back("GetFileSecurityW(" + Narrow(path) + ")");
+  const std::wstring name = LongPath(path);
+  if (!FolderExists(name) && !files.count(name)) return std::string();
+  const std::string descriptor = "descriptor " + std::to_string(descriptors_.size() + 1);
+  descriptors_[descriptor] = name;
+  return descriptor;
+}
+
+bool FakePlatform::DuplicateToken(KernelHandle token, KernelHandle& duplicate) {
+  calls.push_back("DuplicateToken(" + Hex(token) + ")");
+  // The token must have been opened for duplication.
+  if (token != kToken || !(tokenAccess_ & win::kTokenDuplicate)) return false;
+  duplicate = kImpersonationToken;
+  return true;
+}
+
+bool FakePlatform::AccessCheck(const std::string& securityDescriptor, KernelHandle token,
+                               std::uint32_t desiredAccess, bool& granted) {
+  calls.push_back("AccessCheck(" + securityDescriptor + ", " + Hex(token) + ", " +
+                  Hex(desiredAccess) + ")");
+  const auto described = descriptors_.find(securityDescriptor);
+  if (token != kImpersonationToken || described == descriptors_.end()) return false;
+  granted = !(desiredAccess & win::kFileAddFile) || MayCreate(described->second + L"\\x");
+  return true;
+}
+
+std::wstring FakePlatform::SHGetKnownFolderPath_RoamingAppData(std::uint32_t flags) {
+  calls.push_back("SHGetKnownFolderPath(RoamingAppData, " + Hex(flags) + ")");
+  if (roamingAppData.empty()) return std::wstring();
+  if (flags & win::kKfFlagCreate) folders.insert(roamingAppData);
+  // Without the flag the system checks that the folder is there.
+  return FolderExists(roamingAppData) ? roamingAppData : std::wstring();
 }
 
 std::uint32_t FakePlatform::GetACP() {

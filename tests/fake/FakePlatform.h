@@ -110,6 +110,11 @@ class FakePlatform : public Platform {
   // still be written unless they are read-only themselves.
   std::set<std::wstring> readOnlyFolders;
   std::set<std::wstring> readOnlyFiles;
+  // The user's roaming application-data folder as SHGetKnownFolderPath names it; empty: the
+  // call fails. Windows makes it when asked with KF_FLAG_CREATE.
+  std::wstring roamingAppData = L"C:\\Users\\Ada\\AppData\\Roaming";
+  // The impersonation token DuplicateToken gives, the only kind AccessCheck takes.
+  static constexpr KernelHandle kImpersonationToken = 0x71;
   // Power fails after this many calls that change a file (WriteFile, WritePrivateProfileStringA,
   // MoveFileExW, DeleteFileW): the failing call keeps only the first half of what it would have
   // written (a profile write rewrites the whole file), and nothing changes after it.
@@ -218,6 +223,17 @@ class FakePlatform : public Platform {
   bool FlushFileBuffers(KernelHandle file) override;
   bool MoveFileExW(const std::wstring& from, const std::wstring& to, std::uint32_t flags) override;
   bool DeleteFileW(const std::wstring& path) override;
+  // Fails where a file or folder of that name is, and where its parent is missing or may not
+  // be written, as Windows does.
+  bool CreateDirectoryW(const std::wstring& path) override;
+  // A descriptor that stands for the folder or file; empty when there is nothing of that name.
+  std::string GetFileSecurityW(const std::wstring& path) override;
+  bool DuplicateToken(KernelHandle token, KernelHandle& duplicate) override;
+  // FILE_ADD_FILE is granted where a file may be created (not in readOnlyFolders); a primary
+  // token is refused, as Windows refuses it (ERROR_NO_IMPERSONATION_TOKEN).
+  bool AccessCheck(const std::string& securityDescriptor, KernelHandle token,
+                   std::uint32_t desiredAccess, bool& granted) override;
+  std::wstring SHGetKnownFolderPath_RoamingAppData(std::uint32_t flags) override;
   AnsiText WideCharToMultiByte(std::uint32_t codePage, std::uint32_t flags,
                                const std::wstring& text) override;
   std::wstring MultiByteToWideChar(std::uint32_t codePage, std::uint32_t flags,
@@ -260,6 +276,10 @@ class FakePlatform : public Platform {
  private:
   KernelHandle nextHandle_ = 0x500;
   std::set<std::wstring> madeMutexes_;
+  // The paths GetFileSecurityW's descriptors stand for, by descriptor.
+  std::map<std::string, std::wstring> descriptors_;
+  // The access the process token was last opened with.
+  std::uint32_t tokenAccess_ = 0;
   // Whether a change may still happen; counts it, and loses power at the scripted one.
   bool Change();
   // Short names spelled long, without following links.

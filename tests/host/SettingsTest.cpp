@@ -117,8 +117,12 @@ TEST_F(Settings, AWriteThatFailsIsShownAbandonsTheCloseAndWritesNothingAfterIt) 
          p.readOnlyFiles.insert(kIni);
        },
        1},
-      {"no file, in a read-only folder",
-       [](FakePlatform& p) { p.readOnlyFolders.insert(L"C:\\Tools"); }, 1, false},
+      {"no file, in a read-only folder, and no application-data folder",
+       [](FakePlatform& p) {
+         p.readOnlyFolders.insert(L"C:\\Tools");
+         p.roamingAppData.clear();
+       },
+       1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

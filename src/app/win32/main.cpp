@@ -8,7 +8,7 @@
 #include "app/Startup.h"
 #include "app/win32/SingleInstance.h"
 #include "platform/win32/Win32Platform.h"
-#include "settings/Settings.h"
+#include "settings/SettingsPlace.h"
 #include "widgets/Application.h"
 #include "widgets/win32/Milestone.h"
 #include "widgets/win32/NativeLayer.h"
@@ -17,10 +17,11 @@
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   nf::widgets::win32::Milestone(L"entry");
   nf::platform::Win32Platform platform;
-  const std::wstring iniPath = nf::settings::IniPath(platform);
-  nf::app::win32::SingleInstance instance(platform, nf::app::InstanceKey(platform, iniPath));
+  // One copy per settings file, wherever it was found to live.
+  const std::wstring settingsFile = nf::settings::ChooseIniPath(platform);
+  nf::app::win32::SingleInstance instance(platform, nf::app::InstanceKey(platform, settingsFile));
   if (!instance.IsFirst()) {
-    nf::app::EndSecondStart(platform, instance.Lock(), iniPath,
+    nf::app::EndSecondStart(platform, instance.Lock(), settingsFile,
                             [&] { return instance.SummonFirst(); });
     return 0;
   }
@@ -30,7 +31,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   app.AttachShell(shell.get());
   native->OnBroadcast(instance.SummonMessage(), [] { nf::app::BringForward(); });
   app.Guard([&] {
-    nf::app::CreateForms(app);
+    nf::app::CreateForms(app, settingsFile);
     nf::widgets::win32::Milestone(L"forms built");
     app.Run();
   });

@@ -4,6 +4,7 @@
 // After windows.h, which they need.
 #include <commctrl.h>
 #include <shellapi.h>
+#include <shlobj.h>
 
 #include <span>
 
@@ -28,9 +29,10 @@ struct LateBound : LateBoundFunction {
   inline constexpr LateBound<result(WINAPI*) params> k##name{{kLibrary, #name}};
 #define NF_LATE_BOUND_ROW(result, name, params) k##name,
 
-#define NF_SHELL32_FUNCTIONS(X)                         \
-  X(BOOL, Shell_NotifyIconW, (DWORD, PNOTIFYICONDATAW)) \
-  X(HINSTANCE, ShellExecuteW, (HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT))
+#define NF_SHELL32_FUNCTIONS(X)                                                \
+  X(BOOL, Shell_NotifyIconW, (DWORD, PNOTIFYICONDATAW))                        \
+  X(HINSTANCE, ShellExecuteW, (HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT)) \
+  X(HRESULT, SHGetKnownFolderPath, (REFKNOWNFOLDERID, DWORD, HANDLE, PWSTR*))
 
 #define NF_COMDLG32_FUNCTIONS(X) X(BOOL, GetOpenFileNameW, (LPOPENFILENAMEW))
 
@@ -57,7 +59,9 @@ struct LateBound : LateBoundFunction {
   X(HRESULT, CreateStdAccessibleObject, (HWND, LONG, REFIID, void**)) \
   X(LRESULT, LresultFromObject, (REFIID, WPARAM, LPUNKNOWN))
 
-#define NF_OLE32_FUNCTIONS(X) X(HRESULT, CoInitializeEx, (LPVOID, DWORD))
+#define NF_OLE32_FUNCTIONS(X)                 \
+  X(HRESULT, CoInitializeEx, (LPVOID, DWORD)) \
+  X(void, CoTaskMemFree, (LPVOID))
 
 #define NF_OLEAUT32_FUNCTIONS(X) X(BSTR, SysAllocString, (const OLECHAR*))
 

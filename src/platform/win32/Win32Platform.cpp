@@ -4,6 +4,7 @@
 // After windows.h, which it needs.
 #include <commdlg.h>
 #include <shellapi.h>
+#include <shlobj.h>
 
 #include <cstddef>
 #include <cstring>
@@ -351,6 +352,68 @@ bool Win32Platform::MoveFileExW(const std::wstring& from, const std::wstring& to
 
 bool Win32Platform::DeleteFileW(const std::wstring& path) {
   return ::DeleteFileW(path.c_str()) != FALSE;
+}
+
+static_assert(win::kFileAddFile == FILE_ADD_FILE);
+static_assert(win::kTokenDuplicate == TOKEN_DUPLICATE);
+static_assert(win::kKfFlagCreate == KF_FLAG_CREATE);
+
+bool Win32Platform::CreateDirectoryW(const std::wstring& path) {
+  return ::CreateDirectoryW(path.c_str(), nullptr) != FALSE;
+}
+
+std::string Win32Platform::GetFileSecurityW(const std::wstring& path) {
+  constexpr SECURITY_INFORMATION kWanted =
+      OWNER_SECURITY_INFORMATION | GROUP_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION;
+  DWORD needed = 0;
+  ::GetFileSecurityW(path.c_str(), kWanted, nullptr, 0, &needed);
+  if (needed == 0) return std::string();
+  std::string descriptor(needed, '\0');
+  if (!::GetFileSecurityW(path.c_str(), kWanted, descriptor.data(), needed, &needed))
+    return std::string();
+  return descriptor;
+}
+
+bool Win32Platform::DuplicateToken(KernelHandle token, KernelHandle& duplicate) {
+  HANDLE h = nullptr;
+  const BOOL ok = ::DuplicateToken(reinterpret_cast<HANDLE>(token), SecurityImpersonation, &h);
+  duplicate = reinterpret_cast<KernelHandle>(h);
+  return ok != FALSE;
+}
+
+bool Win32Platform::AccessCheck(const std::string& securityDescriptor, KernelHandle token,
+                                std::uint32_t desiredAccess, bool& granted) {
+  GENERIC_MAPPING mapping{FILE_GENERIC_READ, FILE_GENERIC_WRITE, FILE_GENERIC_EXECUTE,
+                          FILE_ALL_ACCESS};
+  DWORD access = desiredAccess;
+  ::MapGenericMask(&access, &mapping);
+  // The descriptor is only read; the call's parameter is not const.
+  std::string descriptor = securityDescriptor;
+  PRIVILEGE_SET privileges{};
+  DWORD privilegesLength = sizeof privileges;
+  DWORD grantedAccess = 0;
+  BOOL status = FALSE;
+  const BOOL ok = ::AccessCheck(descriptor.data(), reinterpret_cast<HANDLE>(token), access,
+                                &mapping, &privileges, &privilegesLength, &grantedAccess, &status);
+  granted = ok && status;
+  return ok != FALSE;
+}
+
+// FOLDERID_RoamingAppData, spelled out so that no library of GUIDs is linked for one value.
+constexpr KNOWNFOLDERID kRoamingAppData = {
+    0x3EB685DB, 0x65F9, 0x4CF6, {0xA0, 0x3A, 0xE3, 0xEF, 0x65, 0x72, 0x9F, 0x3D}};
+
+std::wstring Win32Platform::SHGetKnownFolderPath_RoamingAppData(std::uint32_t flags) {
+  const auto fn = SystemFunction(win32::shell32::kSHGetKnownFolderPath);
+  if (!fn) return std::wstring();
+  PWSTR path = nullptr;
+  const HRESULT result = fn(kRoamingAppData, flags, nullptr, &path);
+  std::wstring out = SUCCEEDED(result) && path ? std::wstring(path) : std::wstring();
+  // Ours to free whether the call succeeded or not.
+  if (path) {
+    if (const auto free = SystemFunction(win32::ole32::kCoTaskMemFree)) free(path);
+  }
+  return out;
 }
 
 namespace {

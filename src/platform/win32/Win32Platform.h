@@ -58,6 +58,12 @@ class Win32Platform : public Platform {
   bool FlushFileBuffers(KernelHandle file) override;
   bool MoveFileExW(const std::wstring& from, const std::wstring& to, std::uint32_t flags) override;
   bool DeleteFileW(const std::wstring& path) override;
+  bool CreateDirectoryW(const std::wstring& path) override;
+  std::string GetFileSecurityW(const std::wstring& path) override;
+  bool DuplicateToken(KernelHandle token, KernelHandle& duplicate) override;
+  bool AccessCheck(const std::string& securityDescriptor, KernelHandle token,
+                   std::uint32_t desiredAccess, bool& granted) override;
+  std::wstring SHGetKnownFolderPath_RoamingAppData(std::uint32_t flags) override;
   AnsiText WideCharToMultiByte(std::uint32_t codePage, std::uint32_t flags,
                                const std::wstring& text) override;
   std::wstring MultiByteToWideChar(std::uint32_t codePage, std::uint32_t flags,

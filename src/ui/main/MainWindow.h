@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "lang/ForcedActionNotice.h"
 #include "lang/KeepAwakeReason.h"
@@ -71,7 +73,10 @@ class TForm1 : public widgets::Form {
   void FormCreate();
   void FormShow();
   void FormClose();
-  // Settings file: the options window's controls from and to the INI file next to the exe.
+  // Settings file: the options window's controls from and to the INI file next to the exe, or
+  // in the user's application data when the exe's folder cannot hold one. The file is the one
+  // given here, else the one chosen when the settings are first read or written.
+  void UseSettingsFile(std::wstring path) { settingsFile_ = std::move(path); }
   void LoadSettings();
   void SaveSettings();
   // The same writes for when nothing may be shown (the session or the program is ending):
@@ -151,6 +156,8 @@ class TForm1 : public widgets::Form {
   // miss its minute; let go on every road out (disarm, the session's end, exit).
   std::optional<power::KeepAwake> keepAwake_;
   void KeepAwakeWhileArmed();
+  std::wstring settingsFile_;
+  const std::wstring& SettingsFile();
 };
 
 }  // namespace nf::ui
