@@ -125,7 +125,7 @@ void ComboBoxPeer::Paint(HDC target, const RECT&) {
   const bool dropped = SendMessageW(hwnd(), CB_GETDROPPEDSTATE, 0, 0) != 0;
 
   // The field never shows the list's selection colours: it is hot or focused or plain.
-  const bool contrast = HighContrast();
+  const bool contrast = SystemColours();
   COLORREF back = GetSysColor(COLOR_WINDOW);
   if (hover_.Hot() && enabled && !contrast) back = Resolve(look.hotBackground, back);
   COLORREF text = Themed(combo_.GetFont().color, COLOR_WINDOWTEXT);

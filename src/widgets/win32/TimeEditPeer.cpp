@@ -129,6 +129,14 @@ void TimeEditPeer::ShowBounds() {
 
 void TimeEditPeer::Focus() { host_.FocusChild(field_.hwnd()); }
 
+AccessibleFacts TimeEditPeer::ReaderFacts() const {
+  AccessibleFacts facts = SingleWindowPeer::ReaderFacts();
+  facts.leaf = true;
+  if (time_.Enabled()) facts.stateOn |= STATE_SYSTEM_FOCUSABLE;
+  if (GetFocus() == field_.hwnd()) facts.stateOn |= STATE_SYSTEM_FOCUSED;
+  return facts;
+}
+
 bool TimeEditPeer::HourPart() const {
   DWORD start = 0;
   SendMessageW(field_.hwnd(), EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
@@ -139,7 +147,7 @@ void TimeEditPeer::Spin(int steps) { time_.UserSpin(steps, HourPart()); }
 
 // Under high contrast the system's field colours, armed or not, pointer over it or not.
 COLORREF TimeEditPeer::Background() const {
-  if (HighContrast()) return GetSysColor(COLOR_WINDOW);
+  if (SystemColours()) return GetSysColor(COLOR_WINDOW);
   const auto& look = time_.Look();
   if (!time_.Enabled()) return Resolve(look.disabledBackground, RGB(0, 0, 0));
   const COLORREF plain = Resolve(time_.GetColor(), GetSysColor(COLOR_WINDOW));
@@ -147,7 +155,7 @@ COLORREF TimeEditPeer::Background() const {
 }
 
 COLORREF TimeEditPeer::TextColor() const {
-  if (HighContrast()) return GetSysColor(time_.Enabled() ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
+  if (SystemColours()) return GetSysColor(time_.Enabled() ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
   if (!time_.Enabled()) return Resolve(time_.Look().disabledText, GetSysColor(COLOR_GRAYTEXT));
   return Resolve(time_.TextColor(), GetSysColor(COLOR_WINDOWTEXT));
 }

@@ -35,6 +35,10 @@ class TimeEditPeer : public SingleWindowPeer {
   void ShowOwn(Prop what) override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void Paint(HDC dc, const RECT& area) override;
+  // The field is one object in a reader's tree: the container, which lists no children and
+  // holds the focus whenever the inner edit does; the inner edit, where the focus lands and
+  // which the focus events name, answers with the same facts.
+  AccessibleFacts ReaderFacts() const override;
 
  private:
   class FieldWindow : public Window {
