@@ -434,6 +434,9 @@ TEST_F(AccessibilityTest, TheTimeFieldIsOneObjectWithItsTimeArmedOrNot) {
   EXPECT_EQ(ROLE_SYSTEM_TEXT, announced.role);
   EXPECT_EQ("21:30", Narrow(announced.value));
   EXPECT_NE(0, announced.state & STATE_SYSTEM_FOCUSED) << "state 0x" << std::hex << announced.state;
+  // The field in the tree holds the focus too.
+  const long inTree = reader.Read(H(field)).state;
+  EXPECT_NE(0, inTree & STATE_SYSTEM_FOCUSED) << "state 0x" << std::hex << inTree;
 
   // Armed: the field is disabled and still reads its time.
   field.SetEnabled(false);
