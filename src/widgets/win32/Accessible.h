@@ -40,16 +40,20 @@ struct AccessibleFacts {
   }
 };
 
-// What a reader is told about a control: the model's name and value, and the role of its kind.
+// What a reader is told about a control: the model's name and value (for a list, its selected
+// row), the role of its kind, its hint as its description, whether a check or radio button is
+// checked, and for a link its linked state and default action. The system's standard object
+// gives some of these for system controls on some systems and none for ours; given here, a
+// reader hears the same everywhere.
 AccessibleFacts FactsOf(const Control& control);
 // What a reader is told about a form's window: what it is, not its caption (the form's name).
 AccessibleFacts FactsOf(const Form& form);
 
 // Answers WM_GETOBJECT for `hwnd`: the system's standard object for the window (client area
 // or window frame, as asked), with what `facts` says in place of its own answers (only the
-// name for the frame). Made when a reader asks, never before; the
-// accessibility library is loaded then too. False when the request is for another object or the
-// library is missing: the message then takes its usual course.
+// name for the frame). Made when a reader asks, never before; the accessibility library is
+// loaded then too. False when the request is for another object or the library is missing:
+// the message then takes its usual course.
 bool AnswerGetObject(HWND hwnd, WPARAM wParam, LPARAM lParam, const AccessibleFacts& facts,
                      LRESULT& result);
 
