@@ -59,6 +59,7 @@ void NameForReaders() {
   main.JvClock1.AccessibleName = CaptionOf(main.JvNavPanelHeader1);
   main.JvClock1.AccessibleValue = CaptionOf(main.JvClock1);
   main.cxTimeEdit1.AccessibleName = CaptionOf(main.JvNavPanelHeader2);
+  main.cxTimeEdit1.AccessibleValue = CaptionOf(main.cxTimeEdit1);
   main.cxComboBox1.AccessibleName = CaptionOf(main.JvNavPanelHeader3);
   main.cxButton3.AccessibleName = HintOf(main.cxButton3, mainTexts.cxButton3Hint);
   main.cxButton4.AccessibleName = HintOf(main.cxButton4, mainTexts.cxButton4Hint);
@@ -78,7 +79,9 @@ void NameForReaders() {
 
   TForm4& chooser = *Form4;
   chooser.AccessibleName = [] { return std::wstring(texts::kAccessible.chooserWindow); };
-  chooser.cxButton4.AccessibleName = Say(a.closeButton);
+  chooser.cxButton4.AccessibleName = [] {
+    return std::wstring(texts::kAccessible.chooserCloseButton);
+  };
 
   TForm5& about = *Form5;
   about.AccessibleName = Say(a.aboutWindow);
@@ -89,6 +92,8 @@ void NameForReaders() {
   about.Image3.AccessibleValue = [] { return std::wstring(L"mailto:") + links::kAuthorMail; };
   about.Image2.AccessibleName = [] { return Readable(links::kWebSite); };
   about.Image2.AccessibleValue = [] { return std::wstring(links::kWebSite); };
+  about.Image3.AccessibleAction = Say(a.linkAction);
+  about.Image2.AccessibleAction = Say(a.linkAction);
 }
 
 }  // namespace nf::ui

@@ -89,6 +89,8 @@ class Control {
   std::function<std::wstring()> AccessibleName;
   // What a reader reads as the control's value (where a link leads); unset: the system's.
   std::function<std::wstring()> AccessibleValue;
+  // What a reader calls the control's default action (a link's "Jump"); unset: the system's.
+  std::function<std::wstring()> AccessibleAction;
 
   // Any mouse button pressed on the control; the argument is the button (1 left, 2 right,
   // 3 middle), which the program's handlers never look at.

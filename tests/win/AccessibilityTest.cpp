@@ -26,7 +26,9 @@ namespace {
 constexpr GUID kIidAccessible{
     0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
 
-// A reader: asks a window for its object and reads name, role and value of the object itself.
+// A reader: asks a window for its object and reads name, role, value, description, state and
+// default action of the object itself; walks the tree beneath a window; performs a default
+// action; asks for the object a focus event names.
 class Reader {
  public:
   struct Answer {
@@ -34,6 +36,9 @@ class Reader {
     std::wstring name;
     long role = 0;
     std::wstring value;
+    std::wstring description;
+    long state = 0;
+    std::wstring defaultAction;
   };
 
   Reader() {
@@ -42,29 +47,119 @@ class Reader {
   }
 
   Answer Read(HWND hwnd, LONG object = OBJID_CLIENT) const {
-    Answer answer;
-    const auto fromWindow =
-        Proc<HRESULT(WINAPI*)(HWND, DWORD, REFIID, void**)>(oleacc_, "AccessibleObjectFromWindow");
-    if (!fromWindow) return answer;
-    void* raw = nullptr;
-    if (FAILED(fromWindow(hwnd, static_cast<DWORD>(object), kIidAccessible, &raw)) || !raw)
-      return answer;
-    auto* accessible = static_cast<IAccessible*>(raw);
-    answer.found = true;
+    IAccessible* accessible = Open(hwnd, object);
+    if (!accessible) return {};
+    const Answer answer = ReadObject(accessible);
+    accessible->Release();
+    return answer;
+  }
+
+  // The object a focus event names, as a reader asks for it when the event comes.
+  Answer ReadFromEvent(HWND hwnd, LONG object, LONG child) const {
+    const auto fromEvent = Proc<HRESULT(WINAPI*)(HWND, DWORD, DWORD, IAccessible**, VARIANT*)>(
+        oleacc_, "AccessibleObjectFromEvent");
+    IAccessible* accessible = nullptr;
+    VARIANT id{};
+    if (!fromEvent ||
+        FAILED(fromEvent(hwnd, static_cast<DWORD>(object), static_cast<DWORD>(child), &accessible,
+                         &id)) ||
+        !accessible)
+      return {};
+    Answer answer = id.vt == VT_I4 && id.lVal == CHILDID_SELF ? ReadObject(accessible) : Answer{};
+    accessible->Release();
+    return answer;
+  }
+
+  // Every client-area object in the tree beneath the client area of `hwnd`, as a reader walks
+  // it: each child window's object stands for the window, whose client area is read beneath.
+  std::vector<Answer> Tree(HWND hwnd) const {
+    std::vector<Answer> all;
+    if (IAccessible* root = Open(hwnd, OBJID_CLIENT)) {
+      Walk(root, all, 0);
+      root->Release();
+    }
+    return all;
+  }
+
+  HRESULT DoDefaultAction(HWND hwnd) const {
+    IAccessible* accessible = Open(hwnd, OBJID_CLIENT);
+    if (!accessible) return E_FAIL;
+    const HRESULT hr = accessible->accDoDefaultAction(Self());
+    accessible->Release();
+    return hr;
+  }
+
+ private:
+  static VARIANT Self() {
     VARIANT self{};
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;
+    return self;
+  }
+  IAccessible* Open(HWND hwnd, LONG object) const {
+    const auto fromWindow =
+        Proc<HRESULT(WINAPI*)(HWND, DWORD, REFIID, void**)>(oleacc_, "AccessibleObjectFromWindow");
+    void* raw = nullptr;
+    if (!fromWindow || FAILED(fromWindow(hwnd, static_cast<DWORD>(object), kIidAccessible, &raw)))
+      return nullptr;
+    return static_cast<IAccessible*>(raw);
+  }
+  Answer ReadObject(IAccessible* accessible) const {
+    Answer answer;
+    answer.found = true;
+    const VARIANT self = Self();
     BSTR text = nullptr;
     if (accessible->get_accName(self, &text) == S_OK && text) answer.name = Take(text);
     VARIANT role{};
     if (accessible->get_accRole(self, &role) == S_OK && role.vt == VT_I4) answer.role = role.lVal;
     text = nullptr;
     if (accessible->get_accValue(self, &text) == S_OK && text) answer.value = Take(text);
-    accessible->Release();
+    text = nullptr;
+    if (accessible->get_accDescription(self, &text) == S_OK && text)
+      answer.description = Take(text);
+    VARIANT state{};
+    if (accessible->get_accState(self, &state) == S_OK && state.vt == VT_I4)
+      answer.state = state.lVal;
+    text = nullptr;
+    if (accessible->get_accDefaultAction(self, &text) == S_OK && text)
+      answer.defaultAction = Take(text);
     return answer;
   }
+  void Walk(IAccessible* parent, std::vector<Answer>& all, int depth) const {
+    const auto children = Proc<HRESULT(WINAPI*)(IAccessible*, LONG, LONG, VARIANT*, LONG*)>(
+        oleacc_, "AccessibleChildren");
+    const auto windowOf =
+        Proc<HRESULT(WINAPI*)(IAccessible*, HWND*)>(oleacc_, "WindowFromAccessibleObject");
+    HWND parentWindow = nullptr;
+    if (windowOf) windowOf(parent, &parentWindow);
+    long count = 0;
+    if (!children || depth > 8 || FAILED(parent->get_accChildCount(&count)) || count <= 0) return;
+    std::vector<VARIANT> found(static_cast<size_t>(count));
+    LONG got = 0;
+    if (FAILED(children(parent, 0, count, found.data(), &got))) return;
+    for (LONG i = 0; i < got; ++i) {
+      VARIANT& v = found[static_cast<size_t>(i)];
+      if (v.vt != VT_DISPATCH || !v.pdispVal) continue;
+      void* raw = nullptr;
+      if (SUCCEEDED(v.pdispVal->QueryInterface(kIidAccessible, &raw)) && raw) {
+        auto* child = static_cast<IAccessible*>(raw);
+        HWND window = nullptr;
+        if (windowOf && SUCCEEDED(windowOf(child, &window)) && window && window != parentWindow) {
+          if (IAccessible* client = Open(window, OBJID_CLIENT)) {
+            all.push_back(ReadObject(client));
+            Walk(client, all, depth + 1);
+            client->Release();
+          }
+        } else {
+          all.push_back(ReadObject(child));
+          Walk(child, all, depth + 1);
+        }
+        child->Release();
+      }
+      v.pdispVal->Release();
+    }
+  }
 
- private:
   template <class Fn>
   static Fn Proc(HMODULE module, const char* name) {
     return module ? reinterpret_cast<Fn>(reinterpret_cast<void*>(GetProcAddress(module, name)))
@@ -133,7 +228,10 @@ const NameCase kDesignNames[] = {
      .name = L"Nightfold – Dil Seçimi / Language Choice",
      .role = ROLE_SYSTEM_CLIENT},
     {.form = "Form4", .control = "s1", .name = L"TÜRKÇE", .role = ROLE_SYSTEM_RADIOBUTTON},
-    {.form = "Form4", .control = "cxButton4", .name = L"Kapat", .role = ROLE_SYSTEM_PUSHBUTTON},
+    {.form = "Form4",
+     .control = "cxButton4",
+     .name = L"Kapat / Close",
+     .role = ROLE_SYSTEM_PUSHBUTTON},
     {.form = "Form5", .control = "", .name = L"Nightfold – Hakkında", .role = ROLE_SYSTEM_CLIENT},
     {.form = "Form5",
      .control = "Image1",
@@ -195,11 +293,21 @@ class AccessibilityTest : public LayerTest {
             static_cast<widgets::Form*>(nf::Form3), static_cast<widgets::Form*>(nf::Form4),
             static_cast<widgets::Form*>(nf::Form5)};
   }
-  static HWND WindowOf(const NameCase& c) {
+  static widgets::Form* FormNamed(const std::string& name) {
     for (widgets::Form* f : Forms())
-      if (f->Name() == c.form) return *c.control ? H(*f->Find(c.control)) : H(*f);
+      if (f->Name() == name) return f;
     return nullptr;
   }
+  struct Where {
+    const char* form;
+    const char* control;  // empty: the window itself
+  };
+  static HWND WindowOf(const Where& c) {
+    widgets::Form* f = FormNamed(c.form);
+    if (!f) return nullptr;
+    return *c.control ? H(*f->Find(c.control)) : H(*f);
+  }
+  static HWND WindowOf(const NameCase& c) { return WindowOf(Where{c.form, c.control}); }
   void Check(const NameCase& c) {
     SCOPED_TRACE(std::string(c.form) + "." + c.control);
     const Reader::Answer got = reader.Read(WindowOf(c));
@@ -244,6 +352,168 @@ TEST_F(AccessibilityTest, FrameInnerFieldAndClockValue) {
   const Reader::Answer clock = reader.Read(H(nf::Form1->JvClock1));
   EXPECT_FALSE(clock.value.empty());
   EXPECT_EQ(Narrow(nf::Form1->JvClock1.Caption()), Narrow(clock.value));
+}
+
+// Where the system's standard object says nothing, the program says it: a list's value is its
+// selected row, a check or radio button's state says whether it is checked.
+TEST_F(AccessibilityTest, ListsGiveTheirSelectedRowAndButtonsTheirCheckedState) {
+  // The language list first: a change there applies its language, which resets the task list.
+  nf::Form2->cxComboBox1.SetItemIndex(1);
+  nf::Form1->cxComboBox1.SetItemIndex(6);
+  const struct {
+    const char* form;
+    const char* control;
+    const wchar_t* value;
+  } lists[] = {
+      {"Form1", "cxComboBox1", L"Reminder"},
+      {"Form2", "cxComboBox1", L"English"},
+  };
+  for (const auto& c : lists) {
+    SCOPED_TRACE(std::string(c.form) + "." + c.control);
+    EXPECT_EQ(Narrow(c.value), Narrow(reader.Read(WindowOf(Where{c.form, c.control})).value));
+  }
+
+  enum class Checked { No, Yes };
+  const struct {
+    const char* form;
+    const char* control;
+    Checked checked;
+  } boxes[] = {
+      {"Form2", "loop", Checked::Yes},
+      {"Form2", "loop", Checked::No},
+      {"Form4", "s1", Checked::Yes},
+      {"Form4", "s2", Checked::No},
+  };
+  for (const auto& c : boxes) {
+    SCOPED_TRACE(std::string(c.form) + "." + c.control);
+    auto& box = static_cast<widgets::CheckBox&>(*FormNamed(c.form)->Find(c.control));
+    box.SetChecked(c.checked == Checked::Yes);
+    Pump(0);
+    const long state = reader.Read(H(box)).state;
+    EXPECT_EQ(c.checked == Checked::Yes, (state & STATE_SYSTEM_CHECKED) != 0)
+        << "state 0x" << std::hex << state;
+  }
+}
+
+// The time field is one object in the reader's tree, with the time it shows as its value,
+// armed (disabled) or not; the focus, which lands in its inner edit, is announced as it.
+TEST_F(AccessibilityTest, TheTimeFieldIsOneObjectWithItsTimeArmedOrNot) {
+  widgets::TimeEdit& field = nf::Form1->cxTimeEdit1;
+  field.SetValue((21 * 60 + 30) * 60 * 1000);
+  Pump(0);
+  const auto fieldsInTree = [&] {
+    std::vector<Reader::Answer> fields;
+    for (const Reader::Answer& a : reader.Tree(H(*nf::Form1)))
+      if (a.name == L"İşlem Saati" && a.role == ROLE_SYSTEM_TEXT) fields.push_back(a);
+    return fields;
+  };
+  const std::vector<Reader::Answer> fields = fieldsInTree();
+  ASSERT_EQ(1u, fields.size()) << "the time field in the tree";
+  EXPECT_EQ("21:30", Narrow(fields.front().value));
+
+  static HWND focused = nullptr;
+  static LONG focusedObject = 0, focusedChild = 0;
+  focused = nullptr;
+  const HWINEVENTHOOK hook = SetWinEventHook(
+      EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr,
+      [](HWINEVENTHOOK, DWORD, HWND hwnd, LONG object, LONG child, DWORD, DWORD) {
+        focused = hwnd;
+        focusedObject = object;
+        focusedChild = child;
+      },
+      GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  ASSERT_TRUE(hook);
+  SetFocus(H(nf::Form1->cxButton1));
+  Pump(0);
+  field.SetFocus();
+  const HWND inner = GetWindow(H(field), GW_CHILD);
+  EXPECT_TRUE(PumpUntil([&] { return focused == inner; })) << "no focus event";
+  UnhookWinEvent(hook);
+  const Reader::Answer announced = reader.ReadFromEvent(focused, focusedObject, focusedChild);
+  EXPECT_EQ("İşlem Saati", Narrow(announced.name));
+  EXPECT_EQ(ROLE_SYSTEM_TEXT, announced.role);
+  EXPECT_EQ("21:30", Narrow(announced.value));
+  EXPECT_NE(0, announced.state & STATE_SYSTEM_FOCUSED) << "state 0x" << std::hex << announced.state;
+  // The field in the tree holds the focus too.
+  const long inTree = reader.Read(H(field)).state;
+  EXPECT_NE(0, inTree & STATE_SYSTEM_FOCUSED) << "state 0x" << std::hex << inTree;
+
+  // Armed: the field is disabled and still reads its time.
+  field.SetEnabled(false);
+  Pump(0);
+  const Reader::Answer armed = reader.Read(H(field));
+  EXPECT_EQ("21:30", Narrow(armed.value));
+  EXPECT_NE(0, armed.state & STATE_SYSTEM_UNAVAILABLE);
+  EXPECT_EQ(1u, fieldsInTree().size());
+}
+
+struct HintCase {
+  const char* form;
+  const char* control;
+  const wchar_t* description;  // empty: none
+};
+
+// Every hint is the control's description, in the language in force.
+TEST_F(AccessibilityTest, HintsAreDescriptionsInTheLanguageInForce) {
+  const auto check = [&](const HintCase& c) {
+    SCOPED_TRACE(std::string(c.form) + "." + c.control);
+    EXPECT_EQ(Narrow(c.description),
+              Narrow(reader.Read(WindowOf(Where{c.form, c.control})).description));
+  };
+  const HintCase design[] = {
+      {"Form1", "cxButton1", L"Başlatır olayı"},
+      {"Form1", "cxTimeEdit1", L""},
+  };
+  for (const HintCase& c : design) check(c);
+
+  nf::Form1->ApplyEnglish();
+  const HintCase english[] = {
+      {"Form1", "cxTimeEdit1", L"Set the time for selected task"},
+      {"Form1", "cxComboBox1", L"Select a task in the list"},
+      {"Form1", "cxButton1", L"Start counter for selected task"},
+      {"Form1", "cxButton5", L"Configure Nightfold settings"},
+      {"Form1", "cxButton3", L"Minimize to tray"},
+      {"Form1", "cxButton4", L"Exit"},
+      {"Form2", "cxComboBox1", L"Select your language"},
+      {"Form2", "cxMemo1", L"Write something for remember"},
+      {"Form2", "cxButton1", L"Cancel selected sound"},
+      {"Form2", "loop", L"Repeat the sound"},
+      {"Form2", "JvNavPanelButton2", L"About Me"},
+      {"Form5", "Image2", L"Open URL : https://nightfold.example.org"},
+      {"Form5", "Image3", L"Mail to : author@nightfold.example.org"},
+  };
+  for (const HintCase& c : english) check(c);
+
+  nf::Form1->ApplyTurkish();
+  const HintCase turkish[] = {
+      {"Form1", "cxTimeEdit1", L"Seçili işlem için zamanı ayarlayın"},
+      {"Form1", "cxButton1", L"Sayacı başlat"},
+      {"Form2", "loop", L"Sürekli çal"},
+      {"Form5", "Image3", L"Mail yolla : author@nightfold.example.org"},
+  };
+  for (const HintCase& c : turkish) check(c);
+}
+
+// A link is linked and has a default action named in the language in force, which the
+// reader's command performs as a click does; the picture is no link.
+TEST_F(AccessibilityTest, LinksHaveADefaultActionThatOpensThem) {
+  int opened = 0;
+  nf::Form5->Image3.OnClick = [&] { ++opened; };
+  const HWND mail = H(nf::Form5->Image3);
+  const Reader::Answer link = reader.Read(mail);
+  EXPECT_EQ("Git", Narrow(link.defaultAction));
+  EXPECT_NE(0, link.state & STATE_SYSTEM_LINKED) << "state 0x" << std::hex << link.state;
+  const Reader::Answer picture = reader.Read(H(nf::Form5->Image1));
+  EXPECT_EQ(0, picture.state & STATE_SYSTEM_LINKED);
+  EXPECT_NE("Git", Narrow(picture.defaultAction));
+
+  EXPECT_EQ(S_OK, reader.DoDefaultAction(mail));
+  EXPECT_TRUE(PumpUntil([&] { return opened == 1; })) << "the link did not open";
+  Pump(50);
+  EXPECT_EQ(1, opened) << "opened once per command";
+
+  nf::Form1->ApplyEnglish();
+  EXPECT_EQ("Jump", Narrow(reader.Read(H(nf::Form5->Image2)).defaultAction));
 }
 
 // The balloon announces its opening and reads as a tooltip with its text.

@@ -35,17 +35,38 @@ BOOL WINAPI HighContrastOn(UINT action, UINT param, PVOID data, UINT winIni) {
   return real(action, param, data, winIni);
 }
 
+using Theme = std::vector<std::pair<int, COLORREF>>;
+
 // A palette as a high-contrast theme sets it: light on black, a bright highlight.
+const Theme kHighContrastBlack = {
+    {COLOR_WINDOW, RGB(0, 0, 0)},          {COLOR_WINDOWTEXT, RGB(255, 255, 255)},
+    {COLOR_BTNFACE, RGB(0, 0, 0)},         {COLOR_BTNTEXT, RGB(255, 255, 255)},
+    {COLOR_HIGHLIGHT, RGB(26, 235, 255)},  {COLOR_HIGHLIGHTTEXT, RGB(0, 0, 0)},
+    {COLOR_HOTLIGHT, RGB(255, 255, 0)},    {COLOR_GRAYTEXT, RGB(63, 242, 63)},
+    {COLOR_BTNSHADOW, RGB(128, 128, 128)},
+};
+
+// A dark colour scheme with the high-contrast flag off: light grey text on a dark grey
+// window, whose relative luminance is well below one half.
+const Theme kDarkScheme = {
+    {COLOR_WINDOW, RGB(32, 32, 32)},      {COLOR_WINDOWTEXT, RGB(230, 230, 230)},
+    {COLOR_BTNFACE, RGB(45, 45, 45)},     {COLOR_BTNTEXT, RGB(230, 230, 230)},
+    {COLOR_HIGHLIGHT, RGB(0, 120, 215)},  {COLOR_HIGHLIGHTTEXT, RGB(255, 255, 255)},
+    {COLOR_HOTLIGHT, RGB(153, 235, 255)}, {COLOR_GRAYTEXT, RGB(150, 150, 150)},
+};
+
+// A light scheme other than the default: a window colour of luminance just above one half
+// (RGB(190, 190, 190) is 0.51), so the design's own colours stay.
+const Theme kLightScheme = {
+    {COLOR_WINDOW, RGB(190, 190, 190)},
+    {COLOR_WINDOWTEXT, RGB(0, 0, 64)},
+    {COLOR_BTNFACE, RGB(200, 200, 200)},
+    {COLOR_BTNTEXT, RGB(0, 0, 64)},
+};
+
 class Palette {
  public:
-  Palette() {
-    const std::vector<std::pair<int, COLORREF>> theme = {
-        {COLOR_WINDOW, RGB(0, 0, 0)},          {COLOR_WINDOWTEXT, RGB(255, 255, 255)},
-        {COLOR_BTNFACE, RGB(0, 0, 0)},         {COLOR_BTNTEXT, RGB(255, 255, 255)},
-        {COLOR_HIGHLIGHT, RGB(26, 235, 255)},  {COLOR_HIGHLIGHTTEXT, RGB(0, 0, 0)},
-        {COLOR_HOTLIGHT, RGB(255, 255, 0)},    {COLOR_GRAYTEXT, RGB(63, 242, 63)},
-        {COLOR_BTNSHADOW, RGB(128, 128, 128)},
-    };
+  explicit Palette(const Theme& theme = kHighContrastBlack) {
     for (const auto& [index, color] : theme) {
       indexes_.push_back(index);
       saved_.push_back(GetSysColor(index));
@@ -109,6 +130,28 @@ TEST_F(HighContrastTest, SystemColoursReplaceTheDesignsFixedOnes) {
   EXPECT_COLOR(GetSysColor(COLOR_WINDOW), label.At(label.Width() - 1, label.Height() - 1));
   EXPECT_GT(Count(label, COLOR_WINDOWTEXT), 10);
   EXPECT_EQ(0, label.Count(RGB(128, 128, 255)));
+  // The repeat check box beside it: the same pair, not the design's navy on white.
+  const Snapshot repeat(H(nf::Form2->loop));
+  EXPECT_COLOR(GetSysColor(COLOR_WINDOW), repeat.At(repeat.Width() - 1, repeat.Height() - 1));
+  EXPECT_GT(Count(repeat, COLOR_WINDOWTEXT), 10) << "the check box's caption";
+  EXPECT_EQ(0, repeat.Count(Ref(widgets::colors::Navy)));
+}
+
+// A dark colour scheme with the high-contrast flag off is followed as high contrast is: the
+// start button's sky blue gives way to the system's button pair, the window and the check
+// box to the window pair.
+TEST_F(HighContrastTest, ADarkSchemeIsFollowedWithoutTheHighContrastFlag) {
+  const Palette palette(kDarkScheme);
+  ThemeSwitched();
+  const Snapshot main(H(*nf::Form1));
+  EXPECT_COLOR(GetSysColor(COLOR_WINDOW), main.At(60, 70));
+  const Snapshot start(H(nf::Form1->cxButton1));
+  EXPECT_COLOR(GetSysColor(COLOR_BTNFACE), start.At(4, 4));
+  EXPECT_GT(Count(start, COLOR_BTNTEXT), 20) << "the start button's caption";
+  EXPECT_EQ(0, start.Count(Ref(widgets::colors::SkyBlue)));
+  const Snapshot repeat(H(nf::Form2->loop));
+  EXPECT_COLOR(GetSysColor(COLOR_WINDOW), repeat.At(repeat.Width() - 1, repeat.Height() - 1));
+  EXPECT_EQ(0, repeat.Count(Ref(widgets::colors::Navy)));
 }
 
 // The fields and the clock face: the system's field colours, window text on the window colour,
@@ -162,10 +205,10 @@ TEST_F(HighContrastTest, FieldsAndTheClockTakeTheSystemsFieldColours) {
   EXPECT_EQ(0, armed.Count(Ref(widgets::colors::Red)));
 }
 
-// Without high contrast the same palette leaves the design's own colours where the design
+// Without high contrast a light palette leaves the design's own colours where the design
 // fixes them.
 TEST_F(HighContrastTest, WithoutHighContrastTheDesignStays) {
-  const Palette palette;
+  const Palette palette(kLightScheme);
   ThemeSwitched();
   const Snapshot main(H(*nf::Form1));
   EXPECT_COLOR(RGB(255, 255, 255), main.At(60, 70));
@@ -176,6 +219,8 @@ TEST_F(HighContrastTest, WithoutHighContrastTheDesignStays) {
   const Snapshot clock(H(nf::Form1->JvClock1));
   EXPECT_COLOR(RGB(255, 255, 255), clock.At(1, 1));
   EXPECT_GT(clock.Count(Ref(widgets::colors::Maroon)), 20) << "the clock's digits";
+  const Snapshot repeat(H(nf::Form2->loop));
+  EXPECT_GT(repeat.Count(Ref(widgets::colors::Navy)), 10) << "the check box's navy caption";
 }
 
 }  // namespace

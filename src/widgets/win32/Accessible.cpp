@@ -6,9 +6,12 @@
 #include <utility>
 
 #include "platform/win32/SystemLibrary.h"
+#include "widgets/ComboBox.h"
 #include "widgets/Control.h"
 #include "widgets/Form.h"
 #include "widgets/Image.h"
+#include "widgets/TextControls.h"
+#include "widgets/win32/PrivateMessages.h"
 
 namespace nf::widgets::win32 {
 
@@ -22,6 +25,7 @@ constexpr GUID kIidUnknown{0x00000000, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 
 constexpr GUID kIidDispatch{0x00020400, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 constexpr GUID kIidAccessible{
     0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
+constexpr GUID kIidEnumVariant{0x00020404, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 
 // The object goes to the reader through COM, which needs the window's thread in an
 // apartment; joined when the first reader asks, kept until the program ends.
@@ -66,6 +70,15 @@ std::wstring Ask(const std::function<std::wstring()>& question) {
   return question ? question() : std::wstring();
 }
 
+// A list's value is the text of its selected row, as the system's list proxy gives it.
+std::wstring SelectedRow(const Control& c) {
+  if (c.kind() != Kind::ComboBox) return {};
+  const auto& list = static_cast<const ComboBox&>(c);
+  const int index = list.ItemIndex();
+  if (index < 0 || static_cast<size_t>(index) >= list.Items().size()) return {};
+  return list.Items()[static_cast<size_t>(index)];
+}
+
 bool Same(REFIID a, const GUID& b) { return IsEqualGUID(a, b) != FALSE; }
 bool Self(const VARIANT& child) { return child.vt == VT_I4 && child.lVal == CHILDID_SELF; }
 
@@ -80,8 +93,8 @@ HRESULT NewString(const std::wstring& text, BSTR* out) {
 // the standard object's.
 class Overlay final : public IAccessible {
  public:
-  Overlay(IAccessible* standard, AccessibleFacts facts)
-      : standard_(standard), facts_(std::move(facts)) {}
+  Overlay(IAccessible* standard, HWND hwnd, AccessibleFacts facts)
+      : standard_(standard), hwnd_(hwnd), facts_(std::move(facts)) {}
   Overlay(const Overlay&) = delete;
   Overlay& operator=(const Overlay&) = delete;
 
@@ -93,6 +106,11 @@ class Overlay final : public IAccessible {
       *out = static_cast<IAccessible*>(this);
       AddRef();
       return S_OK;
+    }
+    // A leaf's children are not listed either.
+    if (facts_.leaf && Same(riid, kIidEnumVariant)) {
+      *out = nullptr;
+      return E_NOINTERFACE;
     }
     return standard_->QueryInterface(riid, out);
   }
@@ -140,22 +158,51 @@ class Overlay final : public IAccessible {
     if (Self(child) && !facts_.value.empty()) return NewString(facts_.value, value);
     return standard_->get_accValue(child, value);
   }
+  HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* out) override {
+    if (Self(child) && !facts_.description.empty()) return NewString(facts_.description, out);
+    return standard_->get_accDescription(child, out);
+  }
+  HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* out) override {
+    const HRESULT hr = standard_->get_accState(child, out);
+    if (!Self(child) || (facts_.stateOn == 0 && facts_.stateOff == 0)) return hr;
+    if (!out) return E_INVALIDARG;
+    const long standard = SUCCEEDED(hr) && out->vt == VT_I4 ? out->lVal : 0;
+    out->vt = VT_I4;
+    out->lVal = (standard & ~facts_.stateOff) | facts_.stateOn;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* out) override {
+    if (Self(child) && !facts_.defaultAction.empty()) return NewString(facts_.defaultAction, out);
+    return standard_->get_accDefaultAction(child, out);
+  }
+  // Posted, not done here: the reader's call returns at once, whatever the action opens.
+  HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
+    if (!Self(child) || facts_.defaultAction.empty()) return standard_->accDoDefaultAction(child);
+    return PostMessageW(hwnd_, WM_NF_READER_ACTION, 0, 0) ? S_OK : E_FAIL;
+  }
+  HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
+    if (!facts_.leaf) return standard_->get_accChildCount(count);
+    if (!count) return E_POINTER;
+    *count = 0;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** out) override {
+    if (!facts_.leaf) return standard_->get_accChild(child, out);
+    if (out) *out = nullptr;
+    return E_INVALIDARG;
+  }
+  HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
+    if (facts_.leaf && Self(start) &&
+        (direction == NAVDIR_FIRSTCHILD || direction == NAVDIR_LASTCHILD)) {
+      if (end) end->vt = VT_EMPTY;
+      return S_FALSE;
+    }
+    return standard_->accNavigate(direction, start, end);
+  }
 
   // IAccessible: the standard object's.
   HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
     return standard_->get_accParent(parent);
-  }
-  HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
-    return standard_->get_accChildCount(count);
-  }
-  HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** out) override {
-    return standard_->get_accChild(child, out);
-  }
-  HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* out) override {
-    return standard_->get_accDescription(child, out);
-  }
-  HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* out) override {
-    return standard_->get_accState(child, out);
   }
   HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* out) override {
     return standard_->get_accHelp(child, out);
@@ -172,9 +219,6 @@ class Overlay final : public IAccessible {
   HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* out) override {
     return standard_->get_accSelection(out);
   }
-  HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* out) override {
-    return standard_->get_accDefaultAction(child, out);
-  }
   HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override {
     return standard_->accSelect(flags, child);
   }
@@ -182,14 +226,8 @@ class Overlay final : public IAccessible {
                                         VARIANT child) override {
     return standard_->accLocation(left, top, width, height, child);
   }
-  HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
-    return standard_->accNavigate(direction, start, end);
-  }
   HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* out) override {
     return standard_->accHitTest(x, y, out);
-  }
-  HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
-    return standard_->accDoDefaultAction(child);
   }
   HRESULT STDMETHODCALLTYPE put_accName(VARIANT child, BSTR name) override {
     return standard_->put_accName(child, name);
@@ -203,15 +241,27 @@ class Overlay final : public IAccessible {
 
   LONG refs_ = 1;
   IAccessible* standard_;
+  HWND hwnd_;
   AccessibleFacts facts_;
 };
 
 }  // namespace
 
 AccessibleFacts FactsOf(const Control& control) {
-  return AccessibleFacts{.name = Ask(control.AccessibleName),
-                         .role = RoleOf(control),
-                         .value = Ask(control.AccessibleValue)};
+  AccessibleFacts facts{.name = Ask(control.AccessibleName),
+                        .role = RoleOf(control),
+                        .value = Ask(control.AccessibleValue),
+                        .description = control.Hint()};
+  if (facts.value.empty()) facts.value = SelectedRow(control);
+  if (control.kind() == Kind::CheckBox || control.kind() == Kind::RadioButton) {
+    const bool checked = static_cast<const CheckBox&>(control).Checked();
+    (checked ? facts.stateOn : facts.stateOff) = STATE_SYSTEM_CHECKED;
+  }
+  if (facts.role == ROLE_SYSTEM_LINK) {
+    facts.stateOn = STATE_SYSTEM_LINKED;
+    facts.defaultAction = Ask(control.AccessibleAction);
+  }
+  return facts;
 }
 
 AccessibleFacts FactsOf(const Form& form) {
@@ -231,7 +281,7 @@ bool AnswerGetObject(HWND hwnd, WPARAM wParam, LPARAM lParam, const AccessibleFa
   if (!create || !toResult || !InApartment()) return false;
   void* standard = nullptr;
   if (FAILED(create(hwnd, object, kIidAccessible, &standard)) || !standard) return false;
-  auto* overlay = new Overlay(static_cast<IAccessible*>(standard), std::move(wanted));
+  auto* overlay = new Overlay(static_cast<IAccessible*>(standard), hwnd, std::move(wanted));
   // The reader's reference is taken by the call; ours goes at once.
   const LRESULT answer = toResult(kIidAccessible, wParam, static_cast<IAccessible*>(overlay));
   overlay->Release();

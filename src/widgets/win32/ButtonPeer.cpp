@@ -71,8 +71,8 @@ void ButtonPeer::DrawTransparent(const DRAWITEMSTRUCT& item, const Button::Trans
   const Font& font = hot ? look.hotFont : button_.GetFont();
   const HFONT handle = host_.Gdi().Font(font, GetScale().Dpi());
   // Under high contrast the caption is the system's link colour on the form's window colour.
-  const COLORREF color = HighContrast() ? GetSysColor(COLOR_HOTLIGHT)
-                                        : Resolve(font.color, GetSysColor(COLOR_BTNTEXT));
+  const COLORREF color = SystemColours() ? GetSysColor(COLOR_HOTLIGHT)
+                                         : Resolve(font.color, GetSysColor(COLOR_BTNTEXT));
   const std::wstring caption = WindowText(hwnd());
   constexpr UINT kFormat = DT_CENTER | DT_WORDBREAK | DT_NOPREFIX;
   // Word-wrapped text cannot be centred vertically by DrawText: measure it first.
@@ -95,7 +95,7 @@ void ButtonPeer::DrawItem(const DRAWITEMSTRUCT& item) {
   const bool disabled = (item.itemState & ODS_DISABLED) != 0;
   const bool pressed = (item.itemState & ODS_SELECTED) != 0;
   const bool focused = (item.itemState & ODS_FOCUS) != 0;
-  const bool contrast = HighContrast();
+  const bool contrast = SystemColours();
   BufferedDc buffer(item.hDC, item.rcItem);
   const HDC dc = buffer.get();
   RECT textArea = item.rcItem;

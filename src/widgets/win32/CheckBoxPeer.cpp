@@ -4,6 +4,7 @@
 #include "widgets/Form.h"
 #include "widgets/win32/GdiCache.h"
 #include "widgets/win32/Paint.h"
+#include "widgets/win32/SystemLook.h"
 
 namespace nf::widgets::win32 {
 
@@ -53,10 +54,13 @@ bool CheckBoxPeer::OnParentMessage(UINT message, WPARAM wParam, LPARAM, LRESULT&
       return true;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN: {
-      // The caption in the control's font colour on the form's background.
+      // The caption in the control's font colour on the form's background; where the user's
+      // colours are followed, window text on the window colour, as the labels beside it.
       const HDC dc = reinterpret_cast<HDC>(wParam);
-      const COLORREF back = Resolve(box_.Owner().GetColor(), GetSysColor(COLOR_BTNFACE));
-      SetTextColor(dc, Resolve(box_.GetFont().color, GetSysColor(COLOR_WINDOWTEXT)));
+      const COLORREF back = SystemColours()
+                                ? GetSysColor(COLOR_WINDOW)
+                                : Resolve(box_.Owner().GetColor(), GetSysColor(COLOR_BTNFACE));
+      SetTextColor(dc, Themed(box_.GetFont().color, COLOR_WINDOWTEXT));
       SetBkColor(dc, back);
       result = reinterpret_cast<LRESULT>(host_.Gdi().Brush(back));
       return true;

@@ -20,7 +20,7 @@ struct ClosedField;
 class ComboFieldPainter {
  public:
   ComboFieldPainter(const ComboBox& combo, GdiCache& gdi, Scale scale, HFONT font)
-      : combo_(combo), gdi_(gdi), scale_(scale), font_(font), contrast_(HighContrast()) {}
+      : combo_(combo), gdi_(gdi), scale_(scale), font_(font), contrast_(SystemColours()) {}
 
   // Covers every pixel of `client` in `dc`, showing `row` as the picked row.
   void Paint(HDC dc, const RECT& client, const ClosedField& field, const std::wstring& row) const;
@@ -44,7 +44,7 @@ class ComboFieldPainter {
   GdiCache& gdi_;
   const Scale scale_;
   const HFONT font_;
-  // High contrast on: the system's colours where the design has its own.
+  // High contrast or a dark scheme: the system's colours where the design has its own.
   const bool contrast_;
 };
 

@@ -8,6 +8,7 @@
 #include "widgets/win32/ApplyToWindow.h"
 #include "widgets/win32/GdiCache.h"
 #include "widgets/win32/Paint.h"
+#include "widgets/win32/PrivateMessages.h"
 #include "widgets/win32/SystemLook.h"
 
 namespace nf::widgets::win32 {
@@ -157,6 +158,9 @@ LRESULT ImagePeer::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_CAPTURECHANGED:
       pressed_ = false;
+      return 0;
+    case WM_NF_READER_ACTION:
+      if (image_.Link()) image_.UserClick();
       return 0;
     case WM_KEYDOWN:
       // A link opens by Enter or Space, once per press.

@@ -17,8 +17,8 @@ void LabelPeer::CreateWindows(UINT id) {
 void LabelPeer::DrawItem(const DRAWITEMSTRUCT& item) {
   BufferedDc buffer(item.hDC, item.rcItem);
   const HDC dc = buffer.get();
-  // Under high contrast: window text on the window colour, without the shadow.
-  const bool contrast = HighContrast();
+  // Where the user's colours are followed: window text on the window colour, without the shadow.
+  const bool contrast = SystemColours();
   const COLORREF formBack = Themed(label_.Owner().GetColor(), COLOR_WINDOW);
   FillSolid(dc, item.rcItem, contrast ? formBack : Resolve(label_.GetColor(), formBack));
   const std::wstring text = WindowText(hwnd());

@@ -14,7 +14,7 @@ namespace {
 // (it lies on a strip).
 void PaintStrip(HDC dc, const Strip& strip, Scale scale) {
   const RECT r = scale.ToRECT(strip.Bounds());
-  if (HighContrast()) {
+  if (SystemColours()) {
     FillSolid(dc, r, GetSysColor(COLOR_BTNFACE));
     return;
   }
@@ -27,7 +27,7 @@ void PaintHeaderBar(HDC dc, const HeaderBar& header, HFONT font, Scale scale) {
   constexpr int kBands = 32;
   const int inset = scale(4);
   const RECT r = scale.ToRECT(header.Bounds());
-  const bool contrast = HighContrast();
+  const bool contrast = SystemColours();
   if (contrast) {
     FillSolid(dc, r, GetSysColor(COLOR_HIGHLIGHT));
   } else {
@@ -44,8 +44,8 @@ void PaintHeaderBar(HDC dc, const HeaderBar& header, HFONT font, Scale scale) {
 
 void PaintText(HDC dc, const PaintedText& text, HFONT font, Scale scale) {
   DrawCaption(dc, text.Caption(), scale.ToRECT(text.Bounds()), font,
-              HighContrast() ? GetSysColor(COLOR_BTNTEXT)
-                             : Resolve(text.GetFont().color, GetSysColor(COLOR_WINDOWTEXT)),
+              SystemColours() ? GetSysColor(COLOR_BTNTEXT)
+                              : Resolve(text.GetFont().color, GetSysColor(COLOR_WINDOWTEXT)),
               DT_LEFT | DT_TOP | DT_NOPREFIX);
 }
 
@@ -70,8 +70,8 @@ void PaintForm(HDC dc, const RECT& area, const Form& form, GdiCache& gdi, Scale 
   BufferedDc buffer(dc, area);
   const HDC target = buffer.get();
   FillSolid(target, area,
-            HighContrast() ? GetSysColor(COLOR_WINDOW)
-                           : Resolve(form.GetColor(), GetSysColor(COLOR_BTNFACE)));
+            SystemColours() ? GetSysColor(COLOR_WINDOW)
+                            : Resolve(form.GetColor(), GetSysColor(COLOR_BTNFACE)));
   for (const auto& c : form.Controls()) {
     if (!c->IsPainted() || !c->Visible()) continue;
     RECT r = scale.ToRECT(c->Bounds());

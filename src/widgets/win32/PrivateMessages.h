@@ -18,6 +18,8 @@ enum PrivateMessage : UINT {
   WM_NF_ACTIVATE,
   // To the application window: the tasks posted to the message loop are due.
   WM_NF_POSTED_TASKS,
+  // To a control: a screen reader asked for its default action (a link opens).
+  WM_NF_READER_ACTION,
 };
 
 }  // namespace nf::widgets::win32

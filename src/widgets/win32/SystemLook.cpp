@@ -13,11 +13,6 @@ bool HighContrast() {
          (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
 }
 
-COLORREF Themed(Color designed, int index) {
-  if (HighContrast()) return GetSysColor(index);
-  return Resolve(designed, GetSysColor(index));
-}
-
 namespace {
 
 double Luminance(COLORREF c) {
@@ -30,6 +25,15 @@ double Luminance(COLORREF c) {
 }
 
 }  // namespace
+
+bool DarkScheme() { return Luminance(GetSysColor(COLOR_WINDOW)) < 0.5; }
+
+bool SystemColours() { return HighContrast() || DarkScheme(); }
+
+COLORREF Themed(Color designed, int index) {
+  if (SystemColours()) return GetSysColor(index);
+  return Resolve(designed, GetSysColor(index));
+}
 
 bool Legible(COLORREF text, COLORREF back) {
   const double a = Luminance(text) + 0.05, b = Luminance(back) + 0.05;

@@ -46,13 +46,13 @@ void TextEditPeer::ShowCaption() {
 
 // Under high contrast the system's field colours, pointer over it or not.
 COLORREF TextEditPeer::Background() const {
-  if (HighContrast()) return GetSysColor(COLOR_WINDOW);
+  if (SystemColours()) return GetSysColor(COLOR_WINDOW);
   const COLORREF plain = Resolve(edit_.GetColor(), GetSysColor(COLOR_WINDOW));
   return hover_.Hot() ? Resolve(edit_.Look().hotBackground, plain) : plain;
 }
 
 COLORREF TextEditPeer::TextColor() const {
-  if (HighContrast()) return GetSysColor(COLOR_WINDOWTEXT);
+  if (SystemColours()) return GetSysColor(COLOR_WINDOWTEXT);
   const COLORREF plain = Resolve(edit_.GetFont().color, GetSysColor(COLOR_WINDOWTEXT));
   return hover_.Hot() ? Resolve(edit_.Look().hotText, plain) : plain;
 }

@@ -89,7 +89,7 @@ void TimeEditPeer::Focus() { host_.FocusChild(field_.hwnd()); }
 
 // Under high contrast the system's field colours, armed or not, pointer over it or not.
 COLORREF TimeEditPeer::Background() const {
-  if (HighContrast()) return GetSysColor(COLOR_WINDOW);
+  if (SystemColours()) return GetSysColor(COLOR_WINDOW);
   const auto& look = time_.Look();
   if (!time_.Enabled()) return Resolve(look.disabledBackground, RGB(0, 0, 0));
   const COLORREF plain = Resolve(time_.GetColor(), GetSysColor(COLOR_WINDOW));
@@ -97,7 +97,7 @@ COLORREF TimeEditPeer::Background() const {
 }
 
 COLORREF TimeEditPeer::TextColor() const {
-  if (HighContrast()) return GetSysColor(time_.Enabled() ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
+  if (SystemColours()) return GetSysColor(time_.Enabled() ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT);
   if (!time_.Enabled()) return Resolve(time_.Look().disabledText, GetSysColor(COLOR_GRAYTEXT));
   return Resolve(time_.TextColor(), GetSysColor(COLOR_WINDOWTEXT));
 }

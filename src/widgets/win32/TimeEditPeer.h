@@ -36,6 +36,7 @@ class TimeEditPeer : public SingleWindowPeer, private SpinTarget, private Pointe
   void ShowOwn(Prop what) override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void Paint(HDC dc, const RECT& area) override;
+  AccessibleFacts ReaderFacts() const override { return TimeFieldFacts(time_, field_.hwnd()); }
 
  private:
   void SpinBy(int steps) override { field_.Spin(steps); }

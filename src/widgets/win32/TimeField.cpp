@@ -9,6 +9,14 @@
 
 namespace nf::widgets::win32 {
 
+AccessibleFacts TimeFieldFacts(const TimeEdit& time, HWND field) {
+  AccessibleFacts facts = FactsOf(time);
+  facts.leaf = true;
+  if (time.Enabled()) facts.stateOn |= STATE_SYSTEM_FOCUSABLE;
+  if (GetFocus() == field) facts.stateOn |= STATE_SYSTEM_FOCUSED;
+  return facts;
+}
+
 namespace {
 
 // The control characters the keyboard sends with Ctrl held, and Backspace.

@@ -13,6 +13,11 @@ namespace nf::widgets::win32 {
 
 class PointerWatcher;
 
+// The time field is one object in a reader's tree, whether the container or the EDIT inside
+// it (`field`, where the focus lands and which the focus events name) is asked: it lists no
+// children, and is focused whenever the EDIT is.
+AccessibleFacts TimeFieldFacts(const TimeEdit& time, HWND field);
+
 // The EDIT in which the time is typed. It never edits by itself: every way text gets in
 // (keys, paste, cut, undo, its context menu, text sent by another program) goes through the
 // model's time rules first, and the caret goes where the model puts it. It takes no drop: it is
@@ -37,7 +42,7 @@ class TimeField : public Window {
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   // Where the caret is, a reader hears the time field.
-  AccessibleFacts ReaderFacts() const override { return FactsOf(time_); }
+  AccessibleFacts ReaderFacts() const override { return TimeFieldFacts(time_, hwnd()); }
 
  private:
   // A character typed into the field; returns whether the EDIT's own handling is wanted.
