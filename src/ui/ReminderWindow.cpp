@@ -10,12 +10,13 @@ namespace nf::ui {
 
 namespace {
 
-// "Tamam": Escape clicks it too.
+// "Tamam": Escape clicks it too, and Enter from the note.
 widgets::Button::Args OkButton() {
   widgets::Button::Args args = look::FlatButton(
       {176, 92, 105, 29}, L"Tamam",
       widgets::Font{widgets::kSansSerif, 11, true, false, widgets::colors::WindowText});
   args.cancel = true;
+  args.defaultButton = true;
   return args;
 }
 

@@ -155,7 +155,9 @@ class Overlay final : public IAccessible {
     return standard_->get_accDescription(child, out);
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* out) override {
-    return standard_->get_accState(child, out);
+    const HRESULT hr = standard_->get_accState(child, out);
+    if (SUCCEEDED(hr) && out && out->vt == VT_I4 && Self(child)) out->lVal |= facts_.state;
+    return hr;
   }
   HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* out) override {
     return standard_->get_accHelp(child, out);

@@ -19,12 +19,13 @@ struct AccessibleFacts {
   std::wstring name{};
   long role = 0;  // one of the system's ROLE_SYSTEM_* values
   std::wstring value{};
+  long state = 0;  // STATE_SYSTEM_* bits added to the standard object's state
   // The window's frame object takes the role and value too, not only the name: a window
   // that is one thing as a whole (a tooltip).
   bool wholeWindow = false;
 
   // Nothing to add to the standard answer.
-  bool Empty() const { return name.empty() && role == 0 && value.empty(); }
+  bool Empty() const { return name.empty() && role == 0 && value.empty() && state == 0; }
 };
 
 // What a reader is told about a control: the model's name and value, and the role of its kind.
