@@ -73,6 +73,8 @@ BOOL WINAPI KeyboardCuesOn(UINT action, UINT param, PVOID data, UINT winIni) {
   return real(action, param, data, winIni);
 }
 
+enum class Held { NewPress, Repeat };
+
 class DialogKeysTest : public LayerTest {
  protected:
   void TearDown() override {
@@ -86,9 +88,10 @@ class DialogKeysTest : public LayerTest {
         << form.Name() << " did not become active";
   }
   // A key pressed and let go on the focused window, through the message loop.
-  void Press(WPARAM key) {
+  void Press(WPARAM key, Held held = Held::NewPress) {
     const HWND focus = GetFocus();
-    PostMessageW(focus, WM_KEYDOWN, key, 1);
+    // An auto-repeated press says the key was down already.
+    PostMessageW(focus, WM_KEYDOWN, key, held == Held::Repeat ? 1 | (1u << 30) : 1);
     PostMessageW(focus, WM_KEYUP, key, 1 | (1u << 30) | (1u << 31));
     Pump(0);
   }
@@ -115,6 +118,7 @@ struct EnterCase {
   const char* form;
   const char* focused;
   After after;
+  Held held = Held::NewPress;
 };
 
 // Enter in a field or a choice presses the window's OK; in the options note it beeps and the
@@ -122,20 +126,26 @@ struct EnterCase {
 TEST_F(DialogKeysTest, EnterPressesTheOkButtonFromTheWindowsFields) {
   ShowMainWindowAsDesigned();
   const EnterCase cases[] = {
-      {"Form2", "cxTextEdit1", After::Closed},    {"Form2", "cxComboBox1", After::Closed},
-      {"Form2", "loop", After::Closed},           {"Form2", "cxMemo1", After::StaysOpen},
-      {"Form3", "cxMemo1", After::Closed},        {"Form4", "s2", After::Closed},
-      {"Form1", "cxTimeEdit1", After::StaysOpen}, {"Form1", "cxComboBox1", After::StaysOpen},
+      {"Form2", "cxTextEdit1", After::Closed},
+      {"Form2", "cxComboBox1", After::Closed},
+      {"Form2", "loop", After::Closed},
+      {"Form2", "cxMemo1", After::StaysOpen},
+      {"Form3", "cxMemo1", After::Closed},
+      {"Form3", "cxMemo1", After::StaysOpen, Held::Repeat},
+      {"Form4", "s2", After::Closed},
+      {"Form1", "cxTimeEdit1", After::StaysOpen},
+      {"Form1", "cxComboBox1", After::StaysOpen},
   };
   for (const EnterCase& c : cases) {
-    SCOPED_TRACE(std::string(c.form) + "." + c.focused);
+    SCOPED_TRACE(std::string(c.form) + "." + c.focused +
+                 (c.held == Held::Repeat ? " repeated" : ""));
     widgets::Form& form = FormNamed(c.form);
     ShowAndActivate(form);
     if (&form == nf::Form4) nf::Form4->s2.SetChecked(true);
     const widgets::Control& control = *form.Find(c.focused);
     Focus(control);
     platform.calls.clear();
-    Press(VK_RETURN);
+    Press(VK_RETURN, c.held);
     EXPECT_EQ(c.after == After::StaysOpen, form.Visible()) << "shown after Enter";
     if (&form == nf::Form2 && c.after == After::StaysOpen) {
       EXPECT_EQ(nf::Form2->cxMemo1.Text(), L"") << "the note took the Enter";
