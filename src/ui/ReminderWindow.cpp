@@ -65,8 +65,8 @@ TForm3::TForm3(widgets::Application& app)
 }
 
 void TForm3::FormShow() {
-  // Every showing starts in the note, never on a button: a key the user happens to be typing
-  // when the alarm comes must not dismiss it unread.
+  // Every showing starts in the note, never on a button: Space or a letter the user happens
+  // to be typing when the alarm comes must not dismiss it unread (Enter, its OK key, does).
   cxMemo1.SetFocus();
   cxMemo1.SetText(Form2->cxMemo1.Text());
   const std::wstring path = Form2->cxTextEdit1.Text();

@@ -9,40 +9,16 @@
 
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <string>
 
-#include "ui/AboutWindow.h"
-#include "ui/Forms.h"
-#include "ui/LanguageChooser.h"
-#include "ui/OptionsWindow.h"
-#include "ui/ReminderWindow.h"
-#include "ui/main/MainWindow.h"
+#include "win/FiveFormsFixture.h"
 #include "win/ImportPatch.h"
-#include "win/LayerFixture.h"
 
 namespace nf::test {
 namespace {
 
 constexpr GUID kIidAccessible{
     0x618736e0, 0x3c3d, 0x11cf, {0x81, 0x0c, 0x00, 0xaa, 0x00, 0x38, 0x9b, 0x71}};
-
-widgets::Form& FormNamed(const std::string& name) {
-  for (widgets::Form* f :
-       {static_cast<widgets::Form*>(nf::Form1), static_cast<widgets::Form*>(nf::Form2),
-        static_cast<widgets::Form*>(nf::Form3), static_cast<widgets::Form*>(nf::Form4),
-        static_cast<widgets::Form*>(nf::Form5)})
-    if (f->Name() == name) return *f;
-  throw std::runtime_error("no form " + name);
-}
-
-int Differing(const Snapshot& a, const Snapshot& b) {
-  if (a.Width() != b.Width() || a.Height() != b.Height()) return -1;
-  int n = 0;
-  for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x) n += a.At(x, y) != b.At(x, y);
-  return n;
-}
 
 // Holds one key down in the thread's keyboard state while it lives.
 class HeldKey {
@@ -75,18 +51,8 @@ BOOL WINAPI KeyboardCuesOn(UINT action, UINT param, PVOID data, UINT winIni) {
 
 enum class Held { NewPress, Repeat };
 
-class DialogKeysTest : public LayerTest {
+class DialogKeysTest : public FiveFormsTest {
  protected:
-  void TearDown() override {
-    LayerTest::TearDown();
-    app::ForgetForms();
-  }
-
-  void ShowAndActivate(widgets::Form& form) {
-    form.Show();
-    ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == H(form); }))
-        << form.Name() << " did not become active";
-  }
   // A key pressed and let go on the focused window, through the message loop.
   void Press(WPARAM key, Held held = Held::NewPress) {
     const HWND focus = GetFocus();
