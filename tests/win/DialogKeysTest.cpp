@@ -197,6 +197,22 @@ TEST_F(DialogKeysTest, ADroppedListTakesTheRowItClosesOn) {
   EXPECT_EQ(SendMessageW(window, CB_GETCURSEL, 0, 0), 1) << "the field shows another row";
   EXPECT_EQ(nf::Form1->cxButton1.Caption(), L"Start");
 
+  // A click on a row of the open list closes it on that row.
+  drop();
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetComboBoxInfo(window, &info));
+  RECT row{};
+  ASSERT_NE(SendMessageW(info.hwndList, LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&row)), LB_ERR);
+  const LPARAM at = MAKELPARAM((row.left + row.right) / 2, (row.top + row.bottom) / 2);
+  PostMessageW(info.hwndList, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  PostMessageW(info.hwndList, WM_LBUTTONUP, 0, at);
+  ASSERT_TRUE(PumpUntil([&] { return !SendMessageW(window, CB_GETDROPPEDSTATE, 0, 0); }))
+      << "a click on a row closes the list";
+  EXPECT_EQ(list.ItemIndex(), 0) << "clicked row";
+  EXPECT_EQ(nf::Form1->cxButton1.Caption(), L"Başlat");
+  list.SetItemIndex(1);
+
   // Closed, each arrow is a choice.
   Press(VK_UP);
   EXPECT_EQ(list.ItemIndex(), 0);
