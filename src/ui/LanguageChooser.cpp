@@ -23,6 +23,14 @@ CheckBox::Args Choice(Rect bounds, const texts::TextRow& row) {
   return CheckBox::Args{.bounds = bounds, .caption = TextOf(row), .font = kBoldFont, .radio = true};
 }
 
+// "OK": Enter clicks it from the choices.
+Button::Args OkButton() {
+  Button::Args args = look::FlatButton({152, 96, 97, 23},
+                                       TextOf(texts::kChooserWindow.cxButton3Caption), kBoldFont);
+  args.defaultButton = true;
+  return args;
+}
+
 }  // namespace
 
 TForm4::TForm4(widgets::Application& app)
@@ -43,10 +51,7 @@ TForm4::TForm4(widgets::Application& app)
           look::Header({7, 17, 384, 33}, TextOf(texts::kChooserWindow.JvNavPanelHeader1Caption)))),
       s1(Add<CheckBox>("s1", Choice({88, 64, 113, 17}, texts::kChooserWindow.s1Caption))),
       s2(Add<CheckBox>("s2", Choice({232, 64, 113, 17}, texts::kChooserWindow.s2Caption))),
-      cxButton3(Add<Button>(
-          "cxButton3",
-          look::FlatButton({152, 96, 97, 23}, TextOf(texts::kChooserWindow.cxButton3Caption),
-                           kBoldFont))) {
+      cxButton3(Add<Button>("cxButton3", OkButton())) {
   SetTabOrder({&s1, &s2, &cxButton3, &cxButton4});
 
   cxButton3.OnClick = [this] { cxButton3Click(); };

@@ -33,6 +33,13 @@ Button::Args SmallButton(Rect bounds, std::wstring caption) {
   return args;
 }
 
+// "Tamam": Enter clicks it from the fields.
+Button::Args OkButton() {
+  Button::Args args = look::FlatButton({216, 220, 97, 29}, L"Tamam", kButtonFont);
+  args.defaultButton = true;
+  return args;
+}
+
 Button::Args AboutButton() {
   return Button::Args{.bounds = {0, 264, 330, 29},
                       // The blanks put the word in the middle of a left-aligned caption.
@@ -99,8 +106,7 @@ TForm2::TForm2(widgets::Application& app)
                                         .caption = L"Tekrarla",
                                         .font = Font{kSansSerif, 11, true, false, colors::Navy},
                                         .showHint = true})),
-      cxButton3(
-          Add<Button>("cxButton3", look::FlatButton({216, 220, 97, 29}, L"Tamam", kButtonFont))),
+      cxButton3(Add<Button>("cxButton3", OkButton())),
       JvNavPanelButton2(Add<Button>("JvNavPanelButton2", AboutButton())),
       OpenDialog1(app.platform(),
                   OpenDialog::Args{.filter = L"Wav Dosyaları|*.wav|Midi Dosyaları|*.mid",

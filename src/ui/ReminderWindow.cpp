@@ -10,12 +10,13 @@ namespace nf::ui {
 
 namespace {
 
-// "Tamam": Escape clicks it too.
+// "Tamam": Escape clicks it too, and Enter from the note.
 widgets::Button::Args OkButton() {
   widgets::Button::Args args = look::FlatButton(
       {176, 92, 105, 29}, L"Tamam",
       widgets::Font{widgets::kSansSerif, 11, true, false, widgets::colors::WindowText});
   args.cancel = true;
+  args.defaultButton = true;
   return args;
 }
 
@@ -64,8 +65,8 @@ TForm3::TForm3(widgets::Application& app)
 }
 
 void TForm3::FormShow() {
-  // Every showing starts in the note, never on a button: a key the user happens to be typing
-  // when the alarm comes must not dismiss it unread.
+  // Every showing starts in the note, never on a button: Space or a letter the user happens
+  // to be typing when the alarm comes must not dismiss it unread (Enter, its OK key, does).
   cxMemo1.SetFocus();
   cxMemo1.SetText(Form2->cxMemo1.Text());
   const std::wstring path = Form2->cxTextEdit1.Text();

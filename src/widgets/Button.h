@@ -43,6 +43,9 @@ class Button : public Control {
     std::optional<Transparent> transparent{};
     // Escape in the form clicks it, as the form's "x" or its OK button.
     bool cancel = false;
+    // Enter in the form clicks it, as the form's OK button, unless the focused control keeps
+    // Enter for itself.
+    bool defaultButton = false;
   };
 
   Button(Form& owner, std::string name, Args args);
@@ -56,6 +59,9 @@ class Button : public Control {
   const std::optional<Gradient>& GradientFace() const { return args_.gradient; }
   bool TakesFocus() const override { return args_.takesFocus; }
   bool Cancel() const { return args_.cancel; }
+  bool IsDefault() const { return args_.defaultButton; }
+  // A focused button presses itself on Enter.
+  bool KeepsEnter() const override { return true; }
   const std::optional<Transparent>& TransparentFace() const { return args_.transparent; }
 
   Event<> OnClick;

@@ -40,6 +40,30 @@ void ComboBox::SetItemIndex(int index) {
   OnChange.Raise();
 }
 
+void ComboBox::UserDropDown() {
+  dropped_ = true;
+  passed_ = index_;
+}
+
+void ComboBox::UserSelect(int index) {
+  if (!dropped_) {
+    SetItemIndex(index);
+    return;
+  }
+  if (index >= -1 && index < Count()) passed_ = index;
+}
+
+void ComboBox::UserCloseUp(ListClose how) {
+  if (!dropped_) return;
+  dropped_ = false;
+  if (how == ListClose::Settle && passed_ != index_) {
+    SetItemIndex(passed_);
+    return;
+  }
+  // The native list may still show a row passed on the way.
+  Notify(Prop::ItemIndex);
+}
+
 std::wstring ComboBox::Text() const { return index_ >= 0 ? items_[index_] : std::wstring(); }
 
 }  // namespace nf::widgets

@@ -6,8 +6,15 @@
 
 namespace nf::widgets {
 
+// How the user closed a dropped-down list.
+enum class ListClose {
+  Settle,   // on a row: that row is the choice (Enter, a click on a row)
+  Dismiss,  // without a choice: the index stays as it was (Escape, a click elsewhere)
+};
+
 // Pick-only drop-down list. The change notification fires only when the index really
-// changes, whether code or the user changed it.
+// changes, whether code or the user changed it. While the user has the list dropped down,
+// the rows passed on the way are only shown: the row settled on counts when the list closes.
 class ComboBox : public Control {
  public:
   struct Args {
@@ -43,12 +50,26 @@ class ComboBox : public Control {
 
   Event<> OnChange;
 
-  void UserSelect(int index) { SetItemIndex(index); }
+  bool DroppedDown() const { return dropped_; }
+  // Enter closes a dropped-down list on its row.
+  bool KeepsEnter() const override { return dropped_; }
+
+  // The user opened the list.
+  void UserDropDown();
+  // The user moved to a row: taken at once while the list is closed, kept for the close while
+  // it is dropped down.
+  void UserSelect(int index);
+  // The user closed the dropped-down list, on the row last passed or without a choice. A
+  // dismissed list shows the index as it was again.
+  void UserCloseUp(ListClose how);
 
  private:
   Args args_;
   std::vector<std::wstring> items_{};
   int index_ = -1;
+  bool dropped_ = false;
+  // The row the user is on in the dropped-down list.
+  int passed_ = -1;
 };
 
 }  // namespace nf::widgets

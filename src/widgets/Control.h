@@ -82,6 +82,9 @@ class Control {
   // False for a control that a click leaves the keyboard focus beside, as with the painted
   // buttons of the classic look.
   virtual bool TakesFocus() const { return true; }
+  // Enter is the control's own key while it has the focus, so the form's default button
+  // does not take it.
+  virtual bool KeepsEnter() const { return false; }
 
   // What assistive technology calls the control where its caption does not say it (a field
   // named by the header above it, a button by what it does); unset or empty: the system's

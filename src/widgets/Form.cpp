@@ -4,6 +4,7 @@
 
 #include "platform/Error.h"
 #include "widgets/Application.h"
+#include "widgets/Button.h"
 
 namespace nf::widgets {
 
@@ -119,6 +120,29 @@ Control* Form::Find(const std::string& name) const {
   for (const auto& c : controls_)
     if (c->Name() == name) return c.get();
   return nullptr;
+}
+
+Button* Form::DefaultButtonFor(const Control* focused) const {
+  if (focused && focused->KeepsEnter()) return nullptr;
+  for (const auto& c : controls_) {
+    if (c->kind() != Kind::Button || !c->Enabled() || !c->Visible()) continue;
+    auto& button = static_cast<Button&>(*c);
+    if (button.IsDefault()) return &button;
+  }
+  return nullptr;
+}
+
+Control* Form::RadioNeighbour(const Control& from, int step) const {
+  if (from.kind() != Kind::RadioButton) return nullptr;
+  std::vector<Control*> group;
+  for (Control* c : tabOrder_)
+    if (c->kind() == Kind::RadioButton && (c == &from || (c->Enabled() && c->Visible())))
+      group.push_back(c);
+  const auto at = std::find(group.begin(), group.end(), &from);
+  const int n = static_cast<int>(group.size());
+  if (at == group.end() || n < 2) return nullptr;
+  const int i = static_cast<int>(at - group.begin());
+  return group[static_cast<size_t>(((i + step) % n + n) % n)];
 }
 
 void Form::SetFocusedControl(Control* control) {

@@ -13,6 +13,7 @@
 namespace nf::widgets {
 
 class Application;
+class Button;
 
 enum class FormProp { Visible, Bounds, Enabled, ZOrder };
 
@@ -106,6 +107,14 @@ class Form {
   // Tab order, as a list of controls; controls not in it take no part.
   const std::vector<Control*>& TabOrder() const { return tabOrder_; }
   void SetTabOrder(std::vector<Control*> order) { tabOrder_ = std::move(order); }
+
+  // Enter in the form: the button it clicks, the form's default button, unless the focused
+  // control keeps Enter for itself; none when the form has no such button enabled and shown.
+  Button* DefaultButtonFor(const Control* focused) const;
+  // An arrow key on a radio button: the next radio button of the form's group, along the tab
+  // order and round from the last to the first (step +1) or the other way (step -1); none
+  // when `from` is no radio button or no other one can take the focus.
+  Control* RadioNeighbour(const Control& from, int step) const;
 
   Control* FocusedControl() const { return focused_; }
   // Moves the keyboard focus in the model (the peer follows); the control that loses it is

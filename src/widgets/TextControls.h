@@ -49,6 +49,9 @@ class TextEdit : public Control {
   // Cut to MaxLength(), never inside a surrogate pair.
   void SetText(const std::wstring& text) { SetCaption(Limited(text)); }
   const Args& Look() const { return args_; }
+  // A note the user writes in takes Enter (its key filter may refuse it); a read-only one
+  // leaves it to the form.
+  bool KeepsEnter() const override { return args_.multiLine && !args_.readOnly; }
   std::size_t MaxLength() const { return args_.maxLength; }
 
   // A character typed by the user, before it reaches the text; setting it to 0 discards it.

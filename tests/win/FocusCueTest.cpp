@@ -7,29 +7,13 @@
 #include <cmath>
 #include <functional>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "ui/AboutWindow.h"
-#include "ui/Forms.h"
-#include "ui/LanguageChooser.h"
-#include "ui/OptionsWindow.h"
-#include "ui/ReminderWindow.h"
-#include "ui/main/MainWindow.h"
-#include "win/LayerFixture.h"
+#include "win/FiveFormsFixture.h"
 
 namespace nf::test {
 namespace {
-
-// The pixels of one window's painting that differ between two snapshots of it.
-int Differing(const Snapshot& a, const Snapshot& b) {
-  if (a.Width() != b.Width() || a.Height() != b.Height()) return -1;
-  int n = 0;
-  for (int y = 0; y < a.Height(); ++y)
-    for (int x = 0; x < a.Width(); ++x) n += a.At(x, y) != b.At(x, y);
-  return n;
-}
 
 // The usual contrast rule for text: relative luminances at least 4.5 : 1 apart.
 double Contrast(COLORREF a, COLORREF b) {
@@ -45,28 +29,9 @@ double Contrast(COLORREF a, COLORREF b) {
   return la > lb ? la / lb : lb / la;
 }
 
-widgets::Form& FormNamed(const std::string& name) {
-  for (widgets::Form* f :
-       {static_cast<widgets::Form*>(nf::Form1), static_cast<widgets::Form*>(nf::Form2),
-        static_cast<widgets::Form*>(nf::Form3), static_cast<widgets::Form*>(nf::Form4),
-        static_cast<widgets::Form*>(nf::Form5)})
-    if (f->Name() == name) return *f;
-  throw std::runtime_error("no form " + name);
-}
-
-class FocusCueTest : public LayerTest {
+class FocusCueTest : public FiveFormsTest {
  protected:
   void SetUp() override { ShowMainWindowAsDesigned(); }
-  void TearDown() override {
-    LayerTest::TearDown();
-    app::ForgetForms();
-  }
-
-  void ShowAndActivate(widgets::Form& form) {
-    form.Show();
-    ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == H(form); }))
-        << form.Name() << " did not become active";
-  }
   // A key pressed in the form, as the message loop gets it.
   void Key(WPARAM key) {
     MSG msg{};

@@ -129,6 +129,12 @@ void ButtonPeer::DrawItem(const DRAWITEMSTRUCT& item) {
     DrawFocusCue(dc, item.rcItem, GetScale());
 }
 
+AccessibleFacts ButtonPeer::ReaderFacts() const {
+  AccessibleFacts facts = SingleWindowPeer::ReaderFacts();
+  if (button_.IsDefault()) facts.stateOn |= STATE_SYSTEM_DEFAULT;
+  return facts;
+}
+
 bool ButtonPeer::OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   switch (message) {
     case WM_COMMAND:

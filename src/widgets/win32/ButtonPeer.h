@@ -22,6 +22,8 @@ class ButtonPeer : public SingleWindowPeer {
  protected:
   void DrawItem(const DRAWITEMSTRUCT& item) override;
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // A reader learns which button Enter presses.
+  AccessibleFacts ReaderFacts() const override;
 
  private:
   COLORREF FaceColor(bool disabled, bool pressed, bool focused) const;

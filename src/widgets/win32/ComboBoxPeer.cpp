@@ -100,6 +100,10 @@ void ComboBoxPeer::ShowLook() {
   Invalidate();
 }
 
+int ComboBoxPeer::CurrentRow() const {
+  return static_cast<int>(SendMessageW(hwnd(), CB_GETCURSEL, 0, 0));
+}
+
 std::wstring ComboBoxPeer::Row(int index) const {
   if (index < 0) return {};
   const LRESULT length = SendMessageW(hwnd(), CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
@@ -154,8 +158,24 @@ void ComboBoxPeer::ShowEnabled() {
 bool ComboBoxPeer::OnParentMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   switch (message) {
     case WM_COMMAND:
-      if (HIWORD(wParam) != CBN_SELCHANGE) return false;
-      combo_.UserSelect(static_cast<int>(SendMessageW(hwnd(), CB_GETCURSEL, 0, 0)));
+      switch (HIWORD(wParam)) {
+        case CBN_DROPDOWN:
+          combo_.UserDropDown();
+          break;
+        case CBN_SELCHANGE:
+          combo_.UserSelect(CurrentRow());
+          break;
+        case CBN_SELENDOK:
+          // The row the list closes on, whichever order the close's notifications come in.
+          combo_.UserSelect(CurrentRow());
+          combo_.UserCloseUp(ListClose::Settle);
+          break;
+        case CBN_SELENDCANCEL:
+          combo_.UserCloseUp(ListClose::Dismiss);
+          break;
+        default:
+          return false;
+      }
       result = 0;
       return true;
     case WM_MEASUREITEM: {

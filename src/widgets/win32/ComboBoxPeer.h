@@ -44,6 +44,8 @@ class ComboBoxPeer : public SingleWindowPeer {
   // The closed field's height in the form's pixels.
   int FieldHeight() const;
   std::wstring Row(int index) const;
+  // The row the window has selected (the one passed last while dropped down), -1 for none.
+  int CurrentRow() const;
 
   ComboBox& combo_;
   // The rows the window holds, as this peer put them there.

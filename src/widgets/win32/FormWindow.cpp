@@ -41,6 +41,8 @@ FormWindow::FormWindow(FormHost& host, Form& form, HWND owner)
   // Focus cues stay hidden until the keyboard is used in the form. The system's controls
   // (check boxes) follow the system's state of the window, ours follow cuesShown_.
   SendMessageW(hwnd(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_SET, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
+  // Unless the user has asked Windows to show them always.
+  if (KeyboardCuesAlwaysOn()) ShowFocusCues();
   // Made at the 96-DPI size: only the window knows the scale of the display it is on.
   scale_ = Scale(WindowDpi(hwnd()));
   Gdi().HoldScale(scale_.Dpi());
@@ -106,16 +108,24 @@ bool FormWindow::PreTranslate(const MSG& msg) {
   Hints().Relay(msg);
   if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
     switch (msg.wParam) {
-      case VK_TAB:
       case VK_LEFT:
-      case VK_RIGHT:
       case VK_UP:
+      case VK_RIGHT:
       case VK_DOWN:
+        ShowFocusCues();
+        if (msg.message == WM_KEYDOWN &&
+            StepRadio(msg.wParam == VK_LEFT || msg.wParam == VK_UP ? -1 : 1))
+          return true;
+        break;
+      case VK_TAB:
       case VK_MENU:
         ShowFocusCues();
         break;
       case VK_ESCAPE:
         if (msg.message == WM_KEYDOWN && Cancel()) return true;
+        break;
+      case VK_RETURN:
+        if (msg.message == WM_KEYDOWN && PressDefault(msg)) return true;
         break;
       default:
         break;
@@ -129,6 +139,33 @@ void FormWindow::ShowFocusCues() {
   cuesShown_ = true;
   SendMessageW(hwnd(), WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS | UISF_HIDEACCEL), 0);
   RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+bool FormWindow::StepRadio(int step) {
+  const Control* from = focus_.ControlOf(GetFocus());
+  if (!from) return false;
+  const Control* to = form_.RadioNeighbour(*from, step);
+  if (!to) return false;
+  // As in a dialog's group: the arrow moves the focus and chooses, through the button's own
+  // click, so the group clears the others as a click does.
+  const auto window = reinterpret_cast<HWND>(to->Handle());
+  SetFocus(window);
+  SendMessageW(window, BM_CLICK, 0, 0);
+  return true;
+}
+
+bool FormWindow::PressDefault(const MSG& msg) {
+  const Control* focused = focus_.ControlOf(GetFocus());
+  Button* button = form_.DefaultButtonFor(focused);
+  if (!button) return false;
+  // Held down, Enter repeats: the button is pressed once per press.
+  if (!(msg.lParam & (1 << 30))) App().Guard([&] { button->UserClick(); });
+  return true;
+}
+
+bool FormWindow::KeyboardCuesAlwaysOn() {
+  BOOL on = FALSE;
+  return SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &on, 0) && on;
 }
 
 bool FormWindow::Cancel() {
@@ -193,6 +230,9 @@ void FormWindow::ApplyVisible() {
     host_.FormShowing(*this);
     win32::ApplyBounds(hwnd(), form_.ScreenBounds());
     activeBeforeShow_ = GetActiveWindow();
+    // A window opened by a key (Enter on a menu item or a button, Space on a button) is used
+    // by the keyboard from the start.
+    if (GetKeyState(VK_RETURN) < 0 || GetKeyState(VK_SPACE) < 0) ShowFocusCues();
     ShowWindow(hwnd(), SW_SHOW);
     // Activation normally restores the focus; a form shown while another program is in front
     // is not activated, and its focus waits for that.
@@ -328,6 +368,8 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       // separator again).
       for (HWND child = GetWindow(hwnd(), GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
         SendMessageW(child, message, wParam, lParam);
+      if (message == WM_SETTINGCHANGE && wParam == SPI_SETKEYBOARDCUES && KeyboardCuesAlwaysOn())
+        ShowFocusCues();
       // A high-contrast theme switched on or off changes every colour.
       RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
       return Default(message, wParam, lParam);

@@ -70,6 +70,12 @@ class FormWindow : public Window, public FormPeer, public PeerHost {
   // Escape: the form's cancel button, as if clicked. False when there is none or the focused
   // list is dropped down (Escape closes the list).
   bool Cancel();
+  // Enter: the form's default button, as if clicked, unless the focused control keeps Enter.
+  bool PressDefault(const MSG& msg);
+  // An arrow on a radio button: the next one of the group takes the focus and is chosen.
+  bool StepRadio(int step);
+  // The user's "always show keyboard cues" (underline access keys) setting.
+  static bool KeyboardCuesAlwaysOn();
   // The keyboard is in use: focus cues show from now on in the whole form.
   void ShowFocusCues();
   // Where the activation goes when this form hides while active: the window that was active
@@ -91,8 +97,8 @@ class FormWindow : public Window, public FormPeer, public PeerHost {
   HWND activeBeforeShow_ = nullptr;
   MoveSnapper snapper_;
   bool painted_ = false;
-  // The keyboard has been used in the form. The system's "always show keyboard cues" is not
-  // read: Wine reports it on by default, which would put the cue before every mouse user.
+  // The keyboard has been used in the form, it was opened by a key, or the user wants the
+  // cues always.
   bool cuesShown_ = false;  // the main window's first paint is a start-up milestone
 };
 
