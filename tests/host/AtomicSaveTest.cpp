@@ -77,5 +77,105 @@ TEST_F(AtomicSave, ASaveTakesUpTheCopyASaveCutShortLeftAndNothingElse) {
   EXPECT_EQ(left, others);
 }
 
+// Whatever holds the copy's name and is not a copy a save left (a link to a file in another
+// folder, dangling or not, a folder, a file that cannot be deleted) stays as it was, and the
+// file a link leads to is neither written nor carried off: the save makes its copy under a
+// fresh name of its own.
+TEST_F(AtomicSave, ASaveNeverWritesThroughWhatHoldsItsCopysName) {
+  const std::wstring copy = L"C:\\Tools\\Nightfold-save-2683072a.tmp";
+  const std::wstring elsewhere = L"C:\\Users\\me\\Documents\\thesis.doc";
+  enum class Taken { kLink, kDanglingLink, kLinkToTheSettingsFile, kFolder, kUndeletable };
+  struct Case {
+    const char* what;
+    Taken taken;
+  };
+  const Case cases[] = {
+      {"a link to a file in another folder", Taken::kLink},
+      {"a link that leads nowhere", Taken::kDanglingLink},
+      {"a link to the settings file", Taken::kLinkToTheSettingsFile},
+      {"a folder", Taken::kFolder},
+      {"a file held open without sharing its deletion", Taken::kUndeletable},
+  };
+  for (const std::string& before : {std::string("[Ayarlar]\r\nLanguage=0\r\n"),
+                                    Utf8(L"[Ayarlar]\r\nLanguage=0\r\n; \u00E7\r\n")}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      SCOPED_TRACE(before);
+      Destroy();
+      platform = FakePlatform{};
+      platform.files[elsewhere] = "the user's own";
+      switch (c.taken) {
+        case Taken::kLink:
+          platform.fileLinks[copy] = elsewhere;
+          break;
+        case Taken::kDanglingLink:
+          platform.fileLinks[copy] = L"C:\\Users\\me\\Documents\\new.doc";
+          break;
+        case Taken::kLinkToTheSettingsFile:
+          platform.fileLinks[copy] = kIni;
+          break;
+        case Taken::kFolder:
+          platform.folders.insert(copy);
+          break;
+        case Taken::kUndeletable:
+          platform.files[copy] = "another program's";
+          platform.heldFiles[copy] = {.refusals = 1000, .shares = win::kFileShareRead};
+          break;
+      }
+      const auto links = platform.fileLinks;
+      WriteIni(before);
+      Build();
+      ShowMain();
+      SetControls(1, L"a.wav", L"not", true);
+      app->Guard([&] { Form1->UserClose(); });
+      EXPECT_TRUE(app->Terminated());
+      EXPECT_TRUE(platform.messageBoxes.empty());
+      EXPECT_NE(Ini().find("Language=1"), std::string::npos) << Ini();
+      EXPECT_EQ(platform.files[elsewhere], "the user's own");
+      EXPECT_EQ(platform.fileLinks, links);
+      EXPECT_EQ(platform.folders.count(copy), c.taken == Taken::kFolder ? 1u : 0u);
+      EXPECT_EQ(platform.files.count(copy), c.taken == Taken::kUndeletable ? 1u : 0u);
+      EXPECT_EQ(platform.files.size(), c.taken == Taken::kUndeletable ? 3u : 2u)
+          << "a file was made or left behind";
+      for (const std::string& call : platform.CallsOf({"CreateFileW"})) {
+        if (call.find(".tmp") == std::string::npos) continue;
+        EXPECT_NE(call.find(", 1, 0x200080)"), std::string::npos)
+            << "expected the copy made new (CREATE_NEW) without following a link, got " << call;
+        break;
+      }
+    }
+  }
+}
+
+// A settings file that is a link: the file it leads to gets the new values, replaced in one
+// step by a copy beside it, and the link stays a link.
+TEST_F(AtomicSave, ASettingsFileThatIsALinkIsSavedWhereItLeadsAndStaysALink) {
+  const std::wstring target = L"D:\\Sync\\Nightfold.ini";
+  for (const std::string& before : {std::string("[Ayarlar]\r\nLanguage=0\r\n"),
+                                    Utf8(L"[Ayarlar]\r\nLanguage=0\r\n; \u00E7\r\n")}) {
+    SCOPED_TRACE(before);
+    Destroy();
+    platform = FakePlatform{};
+    platform.files[target] = before;
+    platform.fileLinks[kIni] = target;
+    Build();
+    ShowMain();
+    EXPECT_EQ(Form2->cxComboBox1.ItemIndex(), 0);
+    SetControls(1, L"a.wav", L"not", true);
+    app->Guard([&] { Form1->UserClose(); });
+    EXPECT_TRUE(app->Terminated());
+    EXPECT_TRUE(platform.messageBoxes.empty());
+    EXPECT_EQ(platform.fileLinks, (std::map<std::wstring, std::wstring>{{kIni, target}}));
+    EXPECT_EQ(platform.files.count(kIni), 0u) << "the link became a file";
+    EXPECT_NE(platform.files[target].find("Language=1"), std::string::npos)
+        << platform.files[target];
+    EXPECT_EQ(platform.files.size(), 1u) << "a copy was left behind";
+    const auto moves = platform.CallsOf({"MoveFileExW"});
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0],
+              "MoveFileExW(D:\\Sync\\Nightfold-save-2683072a.tmp, " + Narrow(target) + ", 0x9)");
+  }
+}
+
 }  // namespace
 }  // namespace nf::test

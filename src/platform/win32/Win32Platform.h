@@ -53,6 +53,9 @@ class Win32Platform : public Platform {
   bool FlushFileBuffers(KernelHandle file) override;
   bool MoveFileExW(const std::wstring& from, const std::wstring& to, std::uint32_t flags) override;
   bool DeleteFileW(const std::wstring& path) override;
+  std::wstring GetFinalPathNameByHandleW(KernelHandle file) override;
+  std::uint32_t GetLastError() override;
+  void Sleep(std::uint32_t milliseconds) override;
   AnsiText WideCharToMultiByte(std::uint32_t codePage, std::uint32_t flags,
                                const std::wstring& text) override;
   std::wstring MultiByteToWideChar(std::uint32_t codePage, std::uint32_t flags,
