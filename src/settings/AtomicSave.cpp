@@ -31,10 +31,15 @@ KernelHandle CreateNew(Platform& platform, const std::wstring& path) {
 }
 
 // A copy a save cut short left: a plain file, neither a folder nor a link (whose attributes are
-// its own, never its target's).
-bool IsLeftCopy(std::uint32_t attributes) {
-  return attributes != win::kInvalidFileAttributes &&
-         (attributes & (win::kFileAttributeDirectory | win::kFileAttributeReparsePoint)) == 0;
+// its own, never its target's), that is itself the file its name reaches: some systems (Wine)
+// show a link with a plain file's attributes and delete what it leads to, and only its final
+// path then tells it apart. `copy` lies in a folder spelled as its final path is.
+bool IsLeftCopy(Platform& platform, const std::wstring& copy) {
+  const std::uint32_t attributes = platform.GetFileAttributesW(copy);
+  if (attributes == win::kInvalidFileAttributes ||
+      (attributes & (win::kFileAttributeDirectory | win::kFileAttributeReparsePoint)) != 0)
+    return false;
+  return FoldedHash(FileReached(platform, copy)) == FoldedHash(copy);
 }
 
 // The extended-length prefix of a final path, left out where the path is an ordinary one
@@ -80,7 +85,7 @@ std::optional<Copy> MakeCopy(Platform& platform, const std::wstring& path) {
         if (fresh == 0) return std::nullopt;
         continue;
       }
-      if (IsLeftCopy(platform.GetFileAttributesW(copy)) && platform.DeleteFileW(copy))
+      if (IsLeftCopy(platform, copy) && platform.DeleteFileW(copy))
         file = CreateNew(platform, copy);
     }
     if (file != kInvalidHandleValue) return Copy{copy, file};

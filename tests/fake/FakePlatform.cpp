@@ -296,7 +296,8 @@ std::uint32_t FakePlatform::GetFileAttributesW(const std::wstring& path) {
   const std::wstring name = LongPath(path);
   if (folders.count(name)) return win::kFileAttributeDirectory;
   // A link's own attributes, never its target's.
-  if (fileLinks.count(name)) return win::kFileAttributeReparsePoint | 0x20;
+  if (fileLinks.count(name) && !linksAsWineShowsThem) return win::kFileAttributeReparsePoint | 0x20;
+  if (fileLinks.count(name)) return files.count(Reached(name)) ? 0x20 : win::kInvalidFileAttributes;
   if (files.count(name)) return 0x20;  // FILE_ATTRIBUTE_ARCHIVE
   return win::kInvalidFileAttributes;
 }
@@ -540,7 +541,7 @@ bool FakePlatform::MoveFileExW(const std::wstring& from, const std::wstring& to,
 
 bool FakePlatform::DeleteFileW(const std::wstring& path) {
   calls.push_back("DeleteFileW(" + Narrow(path) + ")");
-  const std::wstring name = LongPath(path);
+  const std::wstring name = linksAsWineShowsThem ? Reached(LongPath(path)) : LongPath(path);
   const bool link = fileLinks.count(name) != 0;
   if (!files.count(name) && !link) return Fail(2u, false);
   if (readOnlyFolders.count(FolderOf(name))) return Fail(win::kErrorAccessDenied, false);

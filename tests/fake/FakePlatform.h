@@ -72,6 +72,9 @@ class FakePlatform : public Platform {
   // functions; CREATE_NEW fails on it (ERROR_FILE_EXISTS) whether its target exists or not;
   // a rename or delete acts on the link itself, never on its target.
   std::map<std::wstring, std::wstring> fileLinks;
+  // As Wine 8 shows a Unix symbolic link (measured): with the attributes of what it leads to (a
+  // plain file's, or none when it leads nowhere), and deleted by deleting that.
+  bool linksAsWineShowsThem = false;
   // Files another program (a virus scanner, the indexer) holds open with the sharing it
   // allows: an open that asks for what it does not share, or that does not share reading with
   // it, fails with `error`, as do a rename and a delete of the file while it does not share

@@ -84,15 +84,30 @@ TEST_F(AtomicSave, ASaveTakesUpTheCopyASaveCutShortLeftAndNothingElse) {
 TEST_F(AtomicSave, ASaveNeverWritesThroughWhatHoldsItsCopysName) {
   const std::wstring copy = L"C:\\Tools\\Nightfold-save-2683072a.tmp";
   const std::wstring elsewhere = L"C:\\Users\\me\\Documents\\thesis.doc";
-  enum class Taken { kLink, kDanglingLink, kLinkToTheSettingsFile, kFolder, kUndeletable };
+  const std::wstring namesake = L"C:\\Users\\me\\Nightfold-save-2683072a.tmp";
+  enum class Taken {
+    kLink,
+    kDanglingLink,
+    kLinkToTheSettingsFile,
+    kLinkToANamesake,
+    kFolder,
+    kUndeletable
+  };
+  enum class Links { kWindows, kWine };
   struct Case {
     const char* what;
     Taken taken;
+    Links links = Links::kWindows;
   };
   const Case cases[] = {
       {"a link to a file in another folder", Taken::kLink},
       {"a link that leads nowhere", Taken::kDanglingLink},
       {"a link to the settings file", Taken::kLinkToTheSettingsFile},
+      {"a link to a file of the same name in another folder", Taken::kLinkToANamesake},
+      {"a link to a file in another folder, as Wine shows it", Taken::kLink, Links::kWine},
+      {"a link that leads nowhere, as Wine shows it", Taken::kDanglingLink, Links::kWine},
+      {"a link to a file of the same name, as Wine shows it", Taken::kLinkToANamesake,
+       Links::kWine},
       {"a folder", Taken::kFolder},
       {"a file held open without sharing its deletion", Taken::kUndeletable},
   };
@@ -104,6 +119,8 @@ TEST_F(AtomicSave, ASaveNeverWritesThroughWhatHoldsItsCopysName) {
       Destroy();
       platform = FakePlatform{};
       platform.files[elsewhere] = "the user's own";
+      platform.files[namesake] = "the user's own";
+      platform.linksAsWineShowsThem = c.links == Links::kWine;
       switch (c.taken) {
         case Taken::kLink:
           platform.fileLinks[copy] = elsewhere;
@@ -113,6 +130,9 @@ TEST_F(AtomicSave, ASaveNeverWritesThroughWhatHoldsItsCopysName) {
           break;
         case Taken::kLinkToTheSettingsFile:
           platform.fileLinks[copy] = kIni;
+          break;
+        case Taken::kLinkToANamesake:
+          platform.fileLinks[copy] = namesake;
           break;
         case Taken::kFolder:
           platform.folders.insert(copy);
@@ -132,10 +152,11 @@ TEST_F(AtomicSave, ASaveNeverWritesThroughWhatHoldsItsCopysName) {
       EXPECT_TRUE(platform.messageBoxes.empty());
       EXPECT_NE(Ini().find("Language=1"), std::string::npos) << Ini();
       EXPECT_EQ(platform.files[elsewhere], "the user's own");
+      EXPECT_EQ(platform.files[namesake], "the user's own");
       EXPECT_EQ(platform.fileLinks, links);
       EXPECT_EQ(platform.folders.count(copy), c.taken == Taken::kFolder ? 1u : 0u);
       EXPECT_EQ(platform.files.count(copy), c.taken == Taken::kUndeletable ? 1u : 0u);
-      EXPECT_EQ(platform.files.size(), c.taken == Taken::kUndeletable ? 3u : 2u)
+      EXPECT_EQ(platform.files.size(), c.taken == Taken::kUndeletable ? 4u : 3u)
           << "a file was made or left behind";
       for (const std::string& call : platform.CallsOf({"CreateFileW"})) {
         if (call.find(".tmp") == std::string::npos) continue;
