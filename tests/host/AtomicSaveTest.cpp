@@ -10,7 +10,24 @@
 namespace nf::test {
 namespace {
 
-class AtomicSave : public SettingsFixture {};
+class AtomicSave : public SettingsFixture {
+ protected:
+  // A settings file the profile functions write, and one our own text writes.
+  static constexpr const char* kAnsiFile = "[Ayarlar]\r\nLanguage=0\r\n";
+  static std::string Utf8File() { return Utf8(L"[Ayarlar]\r\nLanguage=0\r\n; \u00E7\r\n"); }
+  // Nothing of the last case is left.
+  void StartOver() {
+    Destroy();
+    platform = FakePlatform{};
+  }
+  // The program started over `ini`, its settings changed for the close.
+  void StartAndChange(const std::string& ini) {
+    WriteIni(ini);
+    Build();
+    ShowMain();
+    SetControls(1, L"a.wav", L"not", true);
+  }
+};
 
 // The power fails at each step of a save in turn: the file is then the old one or the new one,
 // whole, and the next start reads one of them.
@@ -111,13 +128,11 @@ TEST_F(AtomicSave, ASaveNeverWritesThroughWhatHoldsItsCopysName) {
       {"a folder", Taken::kFolder},
       {"a file held open without sharing its deletion", Taken::kUndeletable},
   };
-  for (const std::string& before : {std::string("[Ayarlar]\r\nLanguage=0\r\n"),
-                                    Utf8(L"[Ayarlar]\r\nLanguage=0\r\n; \u00E7\r\n")}) {
+  for (const std::string& before : {std::string(kAnsiFile), Utf8File()}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.what);
       SCOPED_TRACE(before);
-      Destroy();
-      platform = FakePlatform{};
+      StartOver();
       platform.files[elsewhere] = "the user's own";
       platform.files[namesake] = "the user's own";
       platform.linksAsWineShowsThem = c.links == Links::kWine;
@@ -143,10 +158,7 @@ TEST_F(AtomicSave, ASaveNeverWritesThroughWhatHoldsItsCopysName) {
           break;
       }
       const auto links = platform.fileLinks;
-      WriteIni(before);
-      Build();
-      ShowMain();
-      SetControls(1, L"a.wav", L"not", true);
+      StartAndChange(before);
       app->Guard([&] { Form1->UserClose(); });
       EXPECT_TRUE(app->Terminated());
       EXPECT_TRUE(platform.messageBoxes.empty());
@@ -172,11 +184,9 @@ TEST_F(AtomicSave, ASaveNeverWritesThroughWhatHoldsItsCopysName) {
 // step by a copy beside it, and the link stays a link.
 TEST_F(AtomicSave, ASettingsFileThatIsALinkIsSavedWhereItLeadsAndStaysALink) {
   const std::wstring target = L"D:\\Sync\\Nightfold.ini";
-  for (const std::string& before : {std::string("[Ayarlar]\r\nLanguage=0\r\n"),
-                                    Utf8(L"[Ayarlar]\r\nLanguage=0\r\n; \u00E7\r\n")}) {
+  for (const std::string& before : {std::string(kAnsiFile), Utf8File()}) {
     SCOPED_TRACE(before);
-    Destroy();
-    platform = FakePlatform{};
+    StartOver();
     platform.files[target] = before;
     platform.fileLinks[kIni] = target;
     Build();
@@ -195,6 +205,93 @@ TEST_F(AtomicSave, ASettingsFileThatIsALinkIsSavedWhereItLeadsAndStaysALink) {
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves[0],
               "MoveFileExW(D:\\Sync\\Nightfold-save-2683072a.tmp, " + Narrow(target) + ", 0x9)");
+  }
+}
+
+enum class Held { kSettingsFile, kCopy };
+enum class Ends { kClose, kSession };
+enum class Outcome { kSaved, kNotSaved };
+
+// A virus scanner, the indexer or a cloud folder's client holds the settings file or the
+// save's copy for a moment: the save waits for it, in short pauses that pass no time of their
+// own here, for about a second at a close and a good deal less when the session ends.
+TEST_F(AtomicSave, ASaveWaitsAShortWhileForAFileAnotherProgramHolds) {
+  const std::wstring copy = L"C:\\Tools\\Nightfold-save-2683072a.tmp";
+  struct Case {
+    const char* what;
+    std::size_t refusals = 0;
+    std::uint64_t pauses = 0;  // of 50 ms each
+    Held held = Held::kSettingsFile;
+    std::uint32_t error = win::kErrorSharingViolation;
+    Ends ends = Ends::kClose;
+    Outcome outcome = Outcome::kSaved;
+  };
+  const Case cases[] = {
+      {"held by nobody"},
+      {"refused once", 1, 1},
+      {"refused three times", 3, 3},
+      // The look at where the settings file leads asks for no access, and tries once.
+      {"refused three times, being deleted", 3, 2, Held::kSettingsFile, win::kErrorAccessDenied},
+      {"the copy refused three times", 3, 3, Held::kCopy},
+      {"the copy refused three times, being deleted", 3, 3, Held::kCopy, win::kErrorAccessDenied},
+      {"refused for a second", 20, 20},
+      {"refused longer than a second", 21, 20, Held::kSettingsFile, win::kErrorSharingViolation,
+       Ends::kClose, Outcome::kNotSaved},
+      {"the copy refused longer than a second", 21, 20, Held::kCopy, win::kErrorSharingViolation,
+       Ends::kClose, Outcome::kNotSaved},
+      {"at the session's end, refused three times", 3, 3, Held::kSettingsFile,
+       win::kErrorSharingViolation, Ends::kSession},
+      {"at the session's end, refused six times", 6, 6, Held::kSettingsFile,
+       win::kErrorSharingViolation, Ends::kSession},
+      {"at the session's end, refused seven times", 7, 6, Held::kSettingsFile,
+       win::kErrorSharingViolation, Ends::kSession, Outcome::kNotSaved},
+  };
+  for (const std::string& before : {std::string(kAnsiFile), Utf8File()}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      SCOPED_TRACE(before);
+      StartOver();
+      StartAndChange(before);
+      // The holder of the copy opens it as soon as the save has made it.
+      if (c.refusals)
+        platform.heldFiles[c.held == Held::kCopy ? copy : kIni] = {.refusals = c.refusals,
+                                                                   .error = c.error};
+      if (c.ends == Ends::kSession) {
+        Form1->UserEndSession();
+      } else {
+        app->Guard([&] { Form1->UserClose(); });
+      }
+      const bool saved = Ini().find("Language=1") != std::string::npos;
+      EXPECT_EQ(saved, c.outcome == Outcome::kSaved) << Ini();
+      if (c.ends == Ends::kClose) {
+        EXPECT_EQ(app->Terminated(), c.outcome == Outcome::kSaved);
+        if (c.outcome == Outcome::kNotSaved) {
+          ASSERT_EQ(platform.messageBoxes.size(), 1u);
+          EXPECT_EQ(platform.messageBoxes[0].text, L"Unable to write to " + kIni + L".");
+        } else {
+          EXPECT_TRUE(platform.messageBoxes.empty());
+        }
+      }
+      EXPECT_EQ(platform.sleptMilliseconds, 50 * c.pauses);
+      EXPECT_EQ(platform.CallsOf({"Sleep"}).size(), c.pauses);
+    }
+  }
+}
+
+// A scanner that reads the copy while sharing it with writers and with its deletion does not
+// stand in the way of a save that shares reading: no wait at all.
+TEST_F(AtomicSave, ASaveSharesReadingWithAScannerThatSharesWithIt) {
+  const std::wstring copy = L"C:\\Tools\\Nightfold-save-2683072a.tmp";
+  const std::uint32_t all = win::kFileShareRead | win::kFileShareWrite | win::kFileShareDelete;
+  for (const std::wstring& held : {kIni, copy}) {
+    SCOPED_TRACE(Narrow(held));
+    StartOver();
+    StartAndChange(kAnsiFile);
+    platform.heldFiles[held] = {.refusals = 1000, .shares = all};
+    app->Guard([&] { Form1->UserClose(); });
+    EXPECT_TRUE(app->Terminated());
+    EXPECT_NE(Ini().find("Language=1"), std::string::npos) << Ini();
+    EXPECT_EQ(platform.sleptMilliseconds, 0u);
   }
 }
 
