@@ -6,6 +6,10 @@ namespace nf::settings {
 
 namespace {
 
+// MAX_PATH: the longest path, its terminator included, that the calls take without the
+// extended-length prefix.
+constexpr std::size_t kMaxPath = 260;
+
 // How many other names a save tries when its copy's own name is taken.
 constexpr int kFreshNames = 8;
 
@@ -30,6 +34,13 @@ KernelHandle CreateNew(Platform& platform, const std::wstring& path) {
                               win::kFileAttributeNormal | win::kFileFlagOpenReparsePoint);
 }
 
+// A path without the extended-length prefix of a final path.
+std::wstring WithoutPrefix(const std::wstring& path) {
+  if (path.rfind(L"\\\\?\\UNC\\", 0) == 0) return L"\\" + path.substr(7);
+  if (path.rfind(L"\\\\?\\", 0) == 0 && path.size() >= 7 && path[5] == L':') return path.substr(4);
+  return path;
+}
+
 // A copy a save cut short left: a plain file, neither a folder nor a link (whose attributes are
 // its own, never its target's), that is itself the file its name reaches: some systems (Wine)
 // show a link with a plain file's attributes and delete what it leads to, and only its final
@@ -39,15 +50,7 @@ bool IsLeftCopy(Platform& platform, const std::wstring& copy) {
   if (attributes == win::kInvalidFileAttributes ||
       (attributes & (win::kFileAttributeDirectory | win::kFileAttributeReparsePoint)) != 0)
     return false;
-  return FoldedHash(FileReached(platform, copy)) == FoldedHash(copy);
-}
-
-// The extended-length prefix of a final path, left out where the path is an ordinary one
-// without it (the profile functions take no prefix).
-std::wstring WithoutExtendedPrefix(const std::wstring& path) {
-  if (path.rfind(L"\\\\?\\UNC\\", 0) == 0) return L"\\" + path.substr(7);
-  if (path.rfind(L"\\\\?\\", 0) == 0 && path.size() >= 7 && path[5] == L':') return path.substr(4);
-  return path;
+  return FoldedHash(WithoutPrefix(FileReached(platform, copy))) == FoldedHash(WithoutPrefix(copy));
 }
 
 }  // namespace
@@ -71,7 +74,11 @@ std::wstring CopyPathFor(const std::wstring& path, int fresh) {
   std::wstring folder = FolderOf(path);
   if (folder.back() != L'\\') folder += L'\\';
   const std::wstring own = L"Nightfold-save-" + HexDigits(FoldedHash(FileNameOf(path)), 8);
-  return folder + own + (fresh ? L"-" + std::to_wstring(fresh) : L"") + L".tmp";
+  const std::wstring copy = folder + own + (fresh ? L"-" + std::to_wstring(fresh) : L"") + L".tmp";
+  // Longer than the settings file's path, it may need the prefix that one did without.
+  if (copy.size() < kMaxPath || copy.rfind(L"\\\\?\\", 0) == 0) return copy;
+  if (copy.rfind(L"\\\\", 0) == 0) return L"\\\\?\\UNC\\" + copy.substr(2);
+  return L"\\\\?\\" + copy;
 }
 
 std::optional<Copy> MakeCopy(Platform& platform, const std::wstring& path) {
@@ -129,7 +136,10 @@ std::wstring FileReached(Platform& platform, const std::wstring& path) {
   if (file == kInvalidHandleValue) return path;
   const std::wstring reached = platform.GetFinalPathNameByHandleW(file);
   platform.CloseHandle(file);
-  return reached.empty() ? path : WithoutExtendedPrefix(reached);
+  if (reached.empty()) return path;
+  // The profile functions take no prefix; a path too long to go without one keeps it.
+  const std::wstring plain = WithoutPrefix(reached);
+  return plain.size() < kMaxPath ? plain : reached;
 }
 
 }  // namespace nf::settings

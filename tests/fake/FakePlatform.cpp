@@ -379,6 +379,12 @@ bool FakePlatform::FolderExists(const std::wstring& folder) const {
   return false;
 }
 
+bool FakePlatform::TooLongWithoutPrefix(const std::wstring& path) {
+  // MAX_PATH counts the terminator; a program that does not declare itself long-path aware
+  // gets no more without the extended-length prefix.
+  return path.size() >= 260 && path.rfind(L"\\\\?\\", 0) != 0;
+}
+
 std::wstring FakePlatform::Reached(const std::wstring& path) const {
   std::wstring reached = path;
   // As many links as the system follows before it gives up on a loop.
@@ -432,6 +438,7 @@ KernelHandle FakePlatform::CreateFileW(const std::wstring& path, std::uint32_t d
   calls.push_back("CreateFileW(" + Narrow(path) + ", " + Hex(desiredAccess) + ", " +
                   Hex(shareMode) + ", " + std::to_string(creationDisposition) + ", " +
                   Hex(flagsAndAttributes) + ")");
+  if (TooLongWithoutPrefix(path)) return Fail(3u /* ERROR_PATH_NOT_FOUND */, kInvalidHandleValue);
   const std::wstring given = LongPath(path);
   const bool write = (desiredAccess & win::kGenericWrite) != 0;
   const bool read = (desiredAccess & win::kGenericRead) != 0;
@@ -509,6 +516,7 @@ bool FakePlatform::MoveFileExW(const std::wstring& from, const std::wstring& to,
   calls.push_back("MoveFileExW(" + Narrow(from) + ", " + Narrow(to) + ", " + Hex(flags) + ")");
   // A rename moves the entries themselves: a link moved stays a link, a link replaced is gone
   // and its target stays where it is.
+  if (TooLongWithoutPrefix(from) || TooLongWithoutPrefix(to)) return Fail(3u, false);
   const std::wstring source = LongPath(from);
   const std::wstring target = LongPath(to);
   const bool sourceIsLink = fileLinks.count(source) != 0;

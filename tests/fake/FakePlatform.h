@@ -256,6 +256,8 @@ class FakePlatform : public Platform {
   // Whether a file can be created at `path` or written there.
   bool MayCreate(const std::wstring& path) const;
   bool MayWrite(const std::wstring& path) const;
+  // Whether the file calls refuse `path` for its length (ERROR_PATH_NOT_FOUND).
+  static bool TooLongWithoutPrefix(const std::wstring& path);
   // The file a path reaches once the links to files on the way are followed.
   std::wstring Reached(const std::wstring& path) const;
   // Whether a holder of `path` refuses the call now (it then lets go once), with lastError set.

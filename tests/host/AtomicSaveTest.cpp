@@ -183,28 +183,39 @@ TEST_F(AtomicSave, ASaveNeverWritesThroughWhatHoldsItsCopysName) {
 // A settings file that is a link: the file it leads to gets the new values, replaced in one
 // step by a copy beside it, and the link stays a link.
 TEST_F(AtomicSave, ASettingsFileThatIsALinkIsSavedWhereItLeadsAndStaysALink) {
-  const std::wstring target = L"D:\\Sync\\Nightfold.ini";
-  for (const std::string& before : {std::string(kAnsiFile), Utf8File()}) {
-    SCOPED_TRACE(before);
-    StartOver();
-    platform.files[target] = before;
-    platform.fileLinks[kIni] = target;
-    Build();
-    ShowMain();
-    EXPECT_EQ(Form2->cxComboBox1.ItemIndex(), 0);
-    SetControls(1, L"a.wav", L"not", true);
-    app->Guard([&] { Form1->UserClose(); });
-    EXPECT_TRUE(app->Terminated());
-    EXPECT_TRUE(platform.messageBoxes.empty());
-    EXPECT_EQ(platform.fileLinks, (std::map<std::wstring, std::wstring>{{kIni, target}}));
-    EXPECT_EQ(platform.files.count(kIni), 0u) << "the link became a file";
-    EXPECT_NE(platform.files[target].find("Language=1"), std::string::npos)
-        << platform.files[target];
-    EXPECT_EQ(platform.files.size(), 1u) << "a copy was left behind";
-    const auto moves = platform.CallsOf({"MoveFileExW"});
-    ASSERT_EQ(moves.size(), 1u);
-    EXPECT_EQ(moves[0],
-              "MoveFileExW(D:\\Sync\\Nightfold-save-2683072a.tmp, " + Narrow(target) + ", 0x9)");
+  // A path of 260 characters or more (MAX_PATH with its terminator) reaches the file calls
+  // only with the extended-length prefix.
+  const auto called = [](const std::wstring& path) {
+    return path.size() < 260 ? path : L"\\\\?\\" + path;
+  };
+  const std::wstring copyName = L"\\Nightfold-save-2683072a.tmp";
+  for (const size_t length : {size_t{21}, size_t{250}, size_t{270}}) {
+    const std::wstring folder = L"D:\\Sync" + std::wstring(length - 21, L's');
+    const std::wstring target = folder + L"\\Nightfold.ini";
+    ASSERT_EQ(target.size(), length);
+    for (const std::string& before : {std::string(kAnsiFile), Utf8File()}) {
+      SCOPED_TRACE(before);
+      SCOPED_TRACE(length);
+      StartOver();
+      platform.files[target] = before;
+      platform.fileLinks[kIni] = target;
+      Build();
+      ShowMain();
+      EXPECT_EQ(Form2->cxComboBox1.ItemIndex(), 0);
+      SetControls(1, L"a.wav", L"not", true);
+      app->Guard([&] { Form1->UserClose(); });
+      EXPECT_TRUE(app->Terminated());
+      EXPECT_TRUE(platform.messageBoxes.empty());
+      EXPECT_EQ(platform.fileLinks, (std::map<std::wstring, std::wstring>{{kIni, target}}));
+      EXPECT_EQ(platform.files.count(kIni), 0u) << "the link became a file";
+      EXPECT_NE(platform.files[target].find("Language=1"), std::string::npos)
+          << platform.files[target];
+      EXPECT_EQ(platform.files.size(), 1u) << "a copy was left behind";
+      const auto moves = platform.CallsOf({"MoveFileExW"});
+      ASSERT_EQ(moves.size(), 1u) << "expected the file replaced by its copy in one step";
+      EXPECT_EQ(moves[0], "MoveFileExW(" + Narrow(called(folder + copyName)) + ", " +
+                              Narrow(called(target)) + ", 0x9)");
+    }
   }
 }
 
