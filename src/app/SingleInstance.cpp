@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/Paths.h"
+#include "settings/AtomicSave.h"
 
 namespace nf::app {
 
@@ -12,7 +13,9 @@ std::wstring KeyOf(std::uint64_t hash) { return L"Nightfold-" + HexDigits(hash, 
 
 }  // namespace
 
-std::wstring InstanceKey(Platform& platform, const std::wstring& iniPath) {
+std::wstring InstanceKey(Platform& platform, const std::wstring& given) {
+  // A settings file that is a link is the file it leads to, wherever the link lies.
+  const std::wstring iniPath = settings::FileReached(platform, given);
   // The settings file itself may not exist yet, its folder does.
   const KernelHandle folder =
       platform.CreateFileW(FolderOf(iniPath), win::kFileReadAttributes,

@@ -13,8 +13,9 @@ namespace nf::app {
 //
 // The settings file as the system knows it: its folder's identity (volume and file index), so
 // that every spelling of the folder (another drive letter, a symbolic link or junction, a short
-// name) gives one key, and its name without regard to ASCII letter case. When the folder cannot
-// be opened, the key of its path.
+// name) gives one key, and its name without regard to ASCII letter case. A settings file that
+// is a link counts as the file it leads to. When the folder cannot be opened, the key of its
+// path.
 std::wstring InstanceKey(Platform& platform, const std::wstring& iniPath);
 
 // The key of a path as it is spelled, ASCII letters matched without regard to case.

@@ -84,12 +84,15 @@ inline constexpr std::uint32_t kGenericWrite = 0x40000000;
 inline constexpr std::uint32_t kFileShareRead = 0x1;
 inline constexpr std::uint32_t kFileShareWrite = 0x2;
 inline constexpr std::uint32_t kFileShareDelete = 0x4;
+inline constexpr std::uint32_t kCreateNew = 1;
 inline constexpr std::uint32_t kCreateAlways = 2;
 inline constexpr std::uint32_t kOpenExisting = 3;
 inline constexpr std::uint32_t kTruncateExisting = 5;
 inline constexpr std::uint32_t kFileReadAttributes = 0x80;
 inline constexpr std::uint32_t kFileFlagBackupSemantics = 0x02000000;
 inline constexpr std::uint32_t kFileAttributeNormal = 0x80;
+inline constexpr std::uint32_t kFileAttributeReparsePoint = 0x400;
+inline constexpr std::uint32_t kFileFlagOpenReparsePoint = 0x00200000;
 inline constexpr std::uint32_t kMoveFileReplaceExisting = 0x1;
 inline constexpr std::uint32_t kMoveFileWriteThrough = 0x8;
 // Whether a folder takes a new file (the settings file's place).
@@ -105,6 +108,8 @@ inline constexpr std::uint32_t kSndFilename = 0x00020000;
 
 // Errors the program tells apart (GetLastError).
 inline constexpr std::uint32_t kErrorAccessDenied = 5;
+inline constexpr std::uint32_t kErrorSharingViolation = 32;
+inline constexpr std::uint32_t kErrorFileExists = 80;
 inline constexpr std::uint32_t kErrorAlreadyExists = 183;
 
 // COM, which the shell may use for an address it opens.
@@ -308,6 +313,13 @@ class Platform {
   // SHGetKnownFolderPath of FOLDERID_RoamingAppData for the calling user: the path without a
   // trailing backslash, empty on failure.
   virtual std::wstring SHGetKnownFolderPath_RoamingAppData(std::uint32_t flags) = 0;
+  // GetFinalPathNameByHandleW, normalized, with the drive letter: the path the system reached
+  // the open file by, every link on the way followed ("\\?\C:\..."); empty on failure.
+  virtual std::wstring GetFinalPathNameByHandleW(KernelHandle file) = 0;
+  // The calling thread's last error, as the last failed file call above left it.
+  virtual std::uint32_t GetLastError() = 0;
+  // Sleep: the calling thread waits `milliseconds`.
+  virtual void Sleep(std::uint32_t milliseconds) = 0;
   // Whole texts, no terminating zero. The UTF code pages refuse flags and the default-character
   // question: both are left out for them, and usedDefaultChar is then false. A conversion that
   // fails returns nothing, with usedDefaultChar set when there was text to convert.

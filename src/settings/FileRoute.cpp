@@ -13,10 +13,11 @@ constexpr std::uint32_t kMaxFileBytes = 64u << 20;
 constexpr std::uint32_t kReadChunk = 64u << 10;
 
 // The file's bytes; nothing when it cannot be opened.
-std::optional<std::string> ReadBytes(Platform& platform, const std::wstring& path) {
-  const KernelHandle file = platform.CreateFileW(
-      path, win::kGenericRead, win::kFileShareRead | win::kFileShareWrite | win::kFileShareDelete,
-      win::kOpenExisting, win::kFileAttributeNormal);
+std::optional<std::string> ReadBytes(Platform& platform, Patience& patience,
+                                     const std::wstring& path) {
+  const KernelHandle file = OpenPatiently(
+      platform, patience, path, win::kGenericRead,
+      win::kFileShareRead | win::kFileShareWrite | win::kFileShareDelete, win::kOpenExisting);
   if (file == kInvalidHandleValue) return std::nullopt;
   std::string bytes;
   std::string chunk;
@@ -31,25 +32,36 @@ std::optional<std::string> ReadBytes(Platform& platform, const std::wstring& pat
   return bytes;
 }
 
-}  // namespace
-
-FileRoute ExamineForRead(Platform& platform, const std::wstring& path) {
+FileRoute Examine(Platform& platform, Patience& patience, const std::wstring& path) {
   FileRoute route;
   route.exists = FileExists(platform, path);
   route.codePage = platform.GetACP();
-  route.bytes = route.exists ? ReadBytes(platform, path) : std::string();
+  route.bytes = route.exists ? ReadBytes(platform, patience, path) : std::string();
   if (route.bytes) route.encoding = text::Detect(*route.bytes);
   route.ownText = route.encoding != text::Encoding::kAnsi;
   return route;
 }
 
-FileRoute ExamineForSave(Platform& platform, const std::wstring& path, const Values& values) {
-  FileRoute route = ExamineForRead(platform, path);
+FileRoute ExamineForSave(Platform& platform, Patience& patience, const std::wstring& path,
+                         const Values& values) {
+  FileRoute route = Examine(platform, patience, path);
   if (route.ownText) return route;
   route.ansiEntries = Entries(platform, route.codePage, values);
   for (const Entry& entry : route.ansiEntries)
     route.ownText = route.ownText || !ProfileTakes(entry.value);
   return route;
+}
+
+}  // namespace
+
+FileRoute ExamineForRead(Platform& platform, const std::wstring& path) {
+  Patience patience{kSavePatienceMilliseconds};
+  return Examine(platform, patience, path);
+}
+
+FileRoute ExamineForSave(Platform& platform, const std::wstring& path, const Values& values) {
+  Patience patience{kSavePatienceMilliseconds};
+  return ExamineForSave(platform, patience, path, values);
 }
 
 std::optional<std::string> ProfileName(Platform& platform, const FileRoute& route,
@@ -68,9 +80,14 @@ std::optional<Values> ReadFile(Platform& platform, const std::wstring& path) {
 }
 
 // The file's content with the keys set goes to a copy beside it, is flushed to the disk and
-// then takes the old file's place in one step (AtomicSave.h).
+// then takes the old file's place in one step (AtomicSave.h). A settings file that is a link
+// is saved where the link leads, the copy beside that file: the link stays as it was, and the
+// file it leads to is replaced in one step like any other.
 Saved SaveFile(Platform& platform, const std::wstring& path, const Values& values, bool quiet) {
-  const FileRoute route = ExamineForSave(platform, path, values);
+  // A quiet save is the one made when the session ends: nobody is left to tell.
+  Patience patience{quiet ? kSessionEndPatienceMilliseconds : kSavePatienceMilliseconds};
+  const std::wstring file = FileReached(platform, path);
+  const FileRoute route = ExamineForSave(platform, patience, file, values);
   // Writing the file anew without its old content would lose the user's own lines.
   if (!route.bytes) return Saved::kFailed;
   const std::string& original = *route.bytes;
@@ -86,24 +103,23 @@ Saved SaveFile(Platform& platform, const std::wstring& path, const Values& value
     if (const auto name = ProfileName(platform, route, target)) {
       const bool stored = StoreProfile(platform, *name, route.ansiEntries, quiet);
       all = all && stored;
-      return (stored || quiet) &&
-             WriteThrough(platform, target, nullptr, win::kOpenExisting) == Written::kDone;
+      return (stored || quiet) && WriteThrough(platform, patience, target, nullptr,
+                                               win::kOpenExisting) == Written::kDone;
     }
     const std::string bytes = edited();
-    return WriteThrough(platform, target, &bytes, disposition) == Written::kDone;
+    return WriteThrough(platform, patience, target, &bytes, disposition) == Written::kDone;
   };
 
-  const std::wstring copy = CopyPathFor(path);
-  // Our own text is written into the copy at once; the profile functions need it there first.
-  const std::string first = route.ownText ? edited() : original;
-  const Written made = WriteThrough(platform, copy, &first, win::kCreateAlways);
-  bool ok = made == Written::kDone;
-  if (made == Written::kNotOpened) {
-    ok = writeInto(path, route.exists ? win::kTruncateExisting : win::kCreateAlways);
+  bool ok = false;
+  if (const std::optional<Copy> copy = MakeCopy(platform, file)) {
+    // Our own text is written into the copy at once; the profile functions need it there first.
+    const std::string first = route.ownText ? edited() : original;
+    ok = WriteAndClose(platform, copy->file, &first) == Written::kDone &&
+         (route.ownText || writeInto(copy->path, win::kTruncateExisting)) &&
+         PutInPlace(platform, patience, copy->path, file);
+    if (!ok) platform.DeleteFileW(copy->path);
   } else {
-    ok = ok && (route.ownText || writeInto(copy, win::kCreateAlways)) &&
-         PutInPlace(platform, copy, path);
-    if (!ok) platform.DeleteFileW(copy);
+    ok = writeInto(file, route.exists ? win::kTruncateExisting : win::kCreateAlways);
   }
   if (!ok) return Saved::kFailed;
   return all ? Saved::kAll : Saved::kSome;

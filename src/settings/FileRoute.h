@@ -53,7 +53,10 @@ enum class Saved { kAll, kSome, kFailed };
 // not write holding a settings file the user may), the file is written where it is: a settings
 // file that can be written is always written. `quiet`: every key that can be kept is kept, even
 // after one that could not (kSome when one could not, or was left out). Otherwise the first key
-// that fails ends the save and the old file stays as it was (kFailed).
+// that fails ends the save and the old file stays as it was (kFailed). A settings file that is
+// a link is saved into the file it leads to, and stays a link. A file that another program
+// holds for a moment is waited for, a short while (AtomicSave.h), less for a quiet save, the one
+// made while the session ends.
 Saved SaveFile(Platform& platform, const std::wstring& path, const Values& values, bool quiet);
 
 }  // namespace nf::settings

@@ -395,6 +395,9 @@ std::uint32_t FakePlatform::GetFileAttributesW(const std::wstring& path) {
   calls.push_back("GetFileAttributesW(" + Narrow(path) + ")");
   const std::wstring name = LongPath(path);
   if (folders.count(name)) return win::kFileAttributeDirectory;
+  // A link's own attributes, never its target's.
+  if (fileLinks.count(name) && !linksAsWineShowsThem) return win::kFileAttributeReparsePoint | 0x20;
+  if (fileLinks.count(name)) return files.count(Reached(name)) ? 0x20 : win::kInvalidFileAttributes;
   if (files.count(name)) return 0x20;  // FILE_ATTRIBUTE_ARCHIVE
   return win::kInvalidFileAttributes;
 }
@@ -408,7 +411,7 @@ ProfileString FakePlatform::GetPrivateProfileStringA(const std::string& section,
                   profile::Printable(defaultValue) + ", " + std::to_string(bufferSize) + ", " +
                   profile::Printable(fileName) + ")");
   // The A functions name the file in the ANSI code page.
-  const auto file = files.find(LongPath(profile::FromAnsi(acp, fileName)));
+  const auto file = files.find(Reached(LongPath(profile::FromAnsi(acp, fileName))));
   std::string value = defaultValue;
   if (file != files.end()) {
     if (auto found = profile::Lookup(file->second, section, key)) value = std::move(*found);
@@ -425,7 +428,7 @@ bool FakePlatform::WritePrivateProfileStringA(const std::string& section, const 
                                               const std::string& fileName) {
   calls.push_back("WritePrivateProfileStringA(" + section + ", " + profile::Printable(key) + ", " +
                   profile::Printable(value) + ", " + profile::Printable(fileName) + ")");
-  const std::wstring path = LongPath(profile::FromAnsi(acp, fileName));
+  const std::wstring path = Reached(LongPath(profile::FromAnsi(acp, fileName)));
   // A character the code page lacks arrives as "?", which no file name may hold.
   if (path.find_first_of(L"?*") != std::wstring::npos) return false;
   if (folders.count(path) || failingKeys.count(key)) return false;
@@ -471,7 +474,35 @@ bool FakePlatform::FolderExists(const std::wstring& folder) const {
   if (inside(LongPath(modulePath))) return true;
   for (const auto& [name, bytes] : files)
     if (inside(name)) return true;
+  for (const auto& [name, target] : fileLinks)
+    if (inside(name)) return true;
   return false;
+}
+
+bool FakePlatform::TooLongWithoutPrefix(const std::wstring& path) {
+  // MAX_PATH counts the terminator; a program that does not declare itself long-path aware
+  // gets no more without the extended-length prefix.
+  return path.size() >= 260 && path.rfind(L"\\\\?\\", 0) != 0;
+}
+
+std::wstring FakePlatform::Reached(const std::wstring& path) const {
+  std::wstring reached = path;
+  // As many links as the system follows before it gives up on a loop.
+  for (int hops = 0; hops < 63; ++hops) {
+    const auto link = fileLinks.find(reached);
+    if (link == fileLinks.end()) break;
+    reached = LongPath(link->second);
+  }
+  return reached;
+}
+
+bool FakePlatform::HolderRefuses(const std::wstring& path, bool conflicts) {
+  const auto held = heldFiles.find(path);
+  if (held == heldFiles.end()) return false;
+  if (!conflicts && held->second.error != win::kErrorAccessDenied) return false;
+  lastError = held->second.error;
+  if (--held->second.refusals == 0) heldFiles.erase(held);
+  return true;
 }
 
 bool FakePlatform::MayCreate(const std::wstring& path) const {
@@ -507,24 +538,43 @@ KernelHandle FakePlatform::CreateFileW(const std::wstring& path, std::uint32_t d
   calls.push_back("CreateFileW(" + Narrow(path) + ", " + Hex(desiredAccess) + ", " +
                   Hex(shareMode) + ", " + std::to_string(creationDisposition) + ", " +
                   Hex(flagsAndAttributes) + ")");
-  const std::wstring name = LongPath(path);
+  if (TooLongWithoutPrefix(path)) return Fail(3u /* ERROR_PATH_NOT_FOUND */, kInvalidHandleValue);
+  const std::wstring given = LongPath(path);
   const bool write = (desiredAccess & win::kGenericWrite) != 0;
-  if ((flagsAndAttributes & win::kFileFlagBackupSemantics) && !write && FolderExists(name)) {
+  const bool read = (desiredAccess & win::kGenericRead) != 0;
+  if ((flagsAndAttributes & win::kFileFlagBackupSemantics) && !write && FolderExists(given)) {
     const KernelHandle handle = nextHandle_++;
-    openFiles[handle] = OpenFile{name, 0, false};
+    openFiles[handle] = OpenFile{given, 0, false};
     return handle;
   }
+  // CREATE_NEW makes a new entry or fails: a link of that name is an entry, and is never
+  // followed.
+  if (creationDisposition == win::kCreateNew &&
+      (files.count(given) || fileLinks.count(given) || folders.count(given)))
+    return Fail(win::kErrorFileExists, kInvalidHandleValue);
+  const std::wstring name = Reached(given);
   if (folders.count(name) || name.find_first_of(L"?*") != std::wstring::npos)
-    return kInvalidHandleValue;
+    return Fail(win::kErrorAccessDenied, kInvalidHandleValue);
   const bool exists = files.count(name) != 0;
   const bool existing =
       creationDisposition == win::kOpenExisting || creationDisposition == win::kTruncateExisting;
-  if (existing && !exists) return kInvalidHandleValue;
-  // A new file needs its folder (ERROR_PATH_NOT_FOUND).
-  if (!exists && !FolderExists(FolderOf(name))) return kInvalidHandleValue;
-  if (write && !(exists ? MayWrite(name) : MayCreate(name))) return kInvalidHandleValue;
-  if (creationDisposition == win::kCreateAlways || creationDisposition == win::kTruncateExisting) {
-    if (powerLost) return kInvalidHandleValue;
+  if (existing && !exists) return Fail(2u /* ERROR_FILE_NOT_FOUND */, kInvalidHandleValue);
+  // A new file needs its folder.
+  if (!exists && !FolderExists(FolderOf(name)))
+    return Fail(3u /* ERROR_PATH_NOT_FOUND */, kInvalidHandleValue);
+  if (write && !(exists ? MayWrite(name) : MayCreate(name)))
+    return Fail(win::kErrorAccessDenied, kInvalidHandleValue);
+  if (exists) {
+    const auto held = heldFiles.find(name);
+    const std::uint32_t shares = held != heldFiles.end() ? held->second.shares : 0;
+    const bool conflicts = (write && !(shares & win::kFileShareWrite)) ||
+                           (read && !(shares & win::kFileShareRead)) ||
+                           !(shareMode & win::kFileShareRead);
+    if (HolderRefuses(name, conflicts)) return kInvalidHandleValue;
+  }
+  if (creationDisposition == win::kCreateAlways || creationDisposition == win::kTruncateExisting ||
+      creationDisposition == win::kCreateNew) {
+    if (powerLost) return Fail(21u /* ERROR_NOT_READY */, kInvalidHandleValue);
     files[name].clear();
   }
   const KernelHandle handle = nextHandle_++;
@@ -567,25 +617,56 @@ bool FakePlatform::FlushFileBuffers(KernelHandle file) {
 bool FakePlatform::MoveFileExW(const std::wstring& from, const std::wstring& to,
                                std::uint32_t flags) {
   calls.push_back("MoveFileExW(" + Narrow(from) + ", " + Narrow(to) + ", " + Hex(flags) + ")");
+  // A rename moves the entries themselves: a link moved stays a link, a link replaced is gone
+  // and its target stays where it is.
+  if (TooLongWithoutPrefix(from) || TooLongWithoutPrefix(to)) return Fail(3u, false);
   const std::wstring source = LongPath(from);
   const std::wstring target = LongPath(to);
-  if (!files.count(source) || folders.count(target) || readOnlyFolders.count(FolderOf(target)))
-    return false;
-  if (files.count(target) && !(flags & win::kMoveFileReplaceExisting)) return false;
+  const bool sourceIsLink = fileLinks.count(source) != 0;
+  if (!files.count(source) && !sourceIsLink) return Fail(2u, false);
+  if (folders.count(target) || readOnlyFolders.count(FolderOf(target)))
+    return Fail(win::kErrorAccessDenied, false);
+  const bool targetExists = files.count(target) || fileLinks.count(target);
+  if (targetExists && !(flags & win::kMoveFileReplaceExisting))
+    return Fail(win::kErrorAlreadyExists, false);
+  for (const std::wstring& end : {source, target}) {
+    const auto held = heldFiles.find(end);
+    if (held != heldFiles.end() &&
+        HolderRefuses(end, !(held->second.shares & win::kFileShareDelete)))
+      return false;
+  }
   // A rename happens whole or not at all.
-  if (!Change() || powerLost) return false;
-  std::string content = std::move(files[source]);
-  files.erase(source);
-  files[target] = std::move(content);
+  if (!Change() || powerLost) return Fail(21u, false);
+  fileLinks.erase(target);
+  files.erase(target);
+  if (sourceIsLink) {
+    fileLinks[target] = fileLinks[source];
+    fileLinks.erase(source);
+  } else {
+    std::string content = std::move(files[source]);
+    files.erase(source);
+    files[target] = std::move(content);
+  }
   return true;
 }
 
 bool FakePlatform::DeleteFileW(const std::wstring& path) {
   calls.push_back("DeleteFileW(" + Narrow(path) + ")");
-  const std::wstring name = LongPath(path);
-  if (!files.count(name) || readOnlyFolders.count(FolderOf(name))) return false;
-  if (!Change() || powerLost) return false;
-  files.erase(name);
+  const std::wstring name = linksAsWineShowsThem ? Reached(LongPath(path)) : LongPath(path);
+  const bool link = fileLinks.count(name) != 0;
+  if (!files.count(name) && !link) return Fail(2u, false);
+  if (readOnlyFolders.count(FolderOf(name))) return Fail(win::kErrorAccessDenied, false);
+  const auto held = heldFiles.find(name);
+  if (held != heldFiles.end() &&
+      HolderRefuses(name, !(held->second.shares & win::kFileShareDelete)))
+    return false;
+  if (!Change() || powerLost) return Fail(21u, false);
+  // The link goes, never its target.
+  if (link) {
+    fileLinks.erase(name);
+  } else {
+    files.erase(name);
+  }
   return true;
 }
 
@@ -631,6 +712,21 @@ std::wstring FakePlatform::SHGetKnownFolderPath_RoamingAppData(std::uint32_t fla
   if (flags & win::kKfFlagCreate) folders.insert(roamingAppData);
   // Without the flag the system checks that the folder is there.
   return FolderExists(roamingAppData) ? roamingAppData : std::wstring();
+}
+
+std::wstring FakePlatform::GetFinalPathNameByHandleW(KernelHandle file) {
+  const auto open = openFiles.find(file);
+  calls.push_back("GetFinalPathNameByHandleW(" +
+                  (open != openFiles.end() ? Narrow(open->second.path) : Hex(file)) + ")");
+  if (open == openFiles.end()) return Fail(6u /* ERROR_INVALID_HANDLE */, std::wstring());
+  return L"\\\\?\\" + open->second.path;
+}
+
+std::uint32_t FakePlatform::GetLastError() { return lastError; }
+
+void FakePlatform::Sleep(std::uint32_t milliseconds) {
+  calls.push_back("Sleep(" + std::to_string(milliseconds) + ")");
+  sleptMilliseconds += milliseconds;
 }
 
 std::uint32_t FakePlatform::GetACP() {

@@ -101,6 +101,30 @@ class FakePlatform : public Platform {
   // The path the system reaches through a short name or a link (the fake's files are kept
   // under these paths).
   std::wstring LongPath(const std::wstring& path) const;
+  // Symbolic links to files, as the file system keeps them: the link's path -> the path it
+  // leads to (which need not exist). A link is an entry of its own in its folder, with the
+  // reparse-point attribute; opening it by name reaches its target, as do the profile
+  // functions; CREATE_NEW fails on it (ERROR_FILE_EXISTS) whether its target exists or not;
+  // a rename or delete acts on the link itself, never on its target.
+  std::map<std::wstring, std::wstring> fileLinks;
+  // As Wine 8 shows a Unix symbolic link (measured): with the attributes of what it leads to (a
+  // plain file's, or none when it leads nowhere), and deleted by deleting that.
+  bool linksAsWineShowsThem = false;
+  // Files another program (a virus scanner, the indexer) holds open with the sharing it
+  // allows: an open that asks for what it does not share, or that does not share reading with
+  // it, fails with `error`, as do a rename and a delete of the file while it does not share
+  // deleting; every failure lets go once, and after `refusals` of them it has closed the file.
+  // ERROR_ACCESS_DENIED is what a file being deleted answers: every open and rename fails.
+  struct HeldFile {
+    std::size_t refusals = 1;
+    std::uint32_t error = win::kErrorSharingViolation;
+    std::uint32_t shares = 0;
+  };
+  std::map<std::wstring, HeldFile> heldFiles;
+  // What GetLastError answers: set by each failed file call.
+  std::uint32_t lastError = 0;
+  // The time the program slept in all; Sleep passes no real time.
+  std::uint64_t sleptMilliseconds = 0;
   // Writes of these keys fail (byte-exact key).
   std::set<std::string> failingKeys;
   // A stored value longer than this keeps only its first bytes, as Wine does past 64 KiB.
@@ -234,6 +258,9 @@ class FakePlatform : public Platform {
   bool AccessCheck(const std::string& securityDescriptor, KernelHandle token,
                    std::uint32_t desiredAccess, bool& granted) override;
   std::wstring SHGetKnownFolderPath_RoamingAppData(std::uint32_t flags) override;
+  std::wstring GetFinalPathNameByHandleW(KernelHandle file) override;
+  std::uint32_t GetLastError() override;
+  void Sleep(std::uint32_t milliseconds) override;
   AnsiText WideCharToMultiByte(std::uint32_t codePage, std::uint32_t flags,
                                const std::wstring& text) override;
   std::wstring MultiByteToWideChar(std::uint32_t codePage, std::uint32_t flags,
@@ -289,6 +316,18 @@ class FakePlatform : public Platform {
   // Whether a file can be created at `path` or written there.
   bool MayCreate(const std::wstring& path) const;
   bool MayWrite(const std::wstring& path) const;
+  // Whether the file calls refuse `path` for its length (ERROR_PATH_NOT_FOUND).
+  static bool TooLongWithoutPrefix(const std::wstring& path);
+  // The file a path reaches once the links to files on the way are followed.
+  std::wstring Reached(const std::wstring& path) const;
+  // Whether a holder of `path` refuses the call now (it then lets go once), with lastError set.
+  bool HolderRefuses(const std::wstring& path, bool conflicts);
+  // Fails a file call with `error`.
+  template <typename T>
+  T Fail(std::uint32_t error, T result) {
+    lastError = error;
+    return result;
+  }
 };
 
 // UTF-8 of a wide text, for readable call lines and failure messages.

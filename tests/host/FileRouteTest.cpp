@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "host/SettingsFixture.h"
 
@@ -185,6 +186,8 @@ TEST_F(FileRoute, AWritableFileInAFolderTheUserCannotWriteIsWrittenInPlace) {
     EXPECT_TRUE(platform.messageBoxes.empty());
     EXPECT_EQ(profile::Printable(Ini()), profile::Printable(c.after));
     EXPECT_EQ(platform.files.size(), 1u) << "a file was left beside the settings file";
+    // A folder that takes no new file is no file another program holds for a moment.
+    EXPECT_EQ(platform.CallsOf({"Sleep"}), std::vector<std::string>{});
   }
   // The profile functions wrote the file itself.
   ASSERT_FALSE(Writes().empty());

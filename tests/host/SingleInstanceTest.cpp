@@ -167,5 +167,23 @@ TEST(SingleInstance, ASecondStartNobodyAnswersForTellsOfTheProgramHoldingTheLock
   }
 }
 
+// Settings files that are links to one file, in two folders: one settings file, one key; a
+// link to another file is another settings file. A plain settings file keeps the key of its
+// folder and name.
+TEST(SingleInstance, SettingsFilesLinkedToOneFileShareAKey) {
+  FakePlatform platform;
+  platform.files[L"C:\\Sync\\Nightfold.ini"] = "[Ayarlar]\r\n";
+  platform.files[L"C:\\Sync\\Other.ini"] = "[Ayarlar]\r\n";
+  platform.fileLinks[L"C:\\Tools\\Nightfold.ini"] = L"C:\\Sync\\Nightfold.ini";
+  platform.fileLinks[L"D:\\Apps\\Nightfold.ini"] = L"C:\\Sync\\Nightfold.ini";
+  platform.fileLinks[L"E:\\Nightfold.ini"] = L"C:\\Sync\\Other.ini";
+  const std::wstring key = InstanceKey(platform, L"C:\\Sync\\Nightfold.ini");
+  EXPECT_EQ(InstanceKey(platform, L"C:\\Tools\\Nightfold.ini"), key);
+  EXPECT_EQ(InstanceKey(platform, L"D:\\Apps\\Nightfold.ini"), key);
+  EXPECT_NE(InstanceKey(platform, L"E:\\Nightfold.ini"), key);
+  EXPECT_NE(InstanceKey(platform, L"C:\\Sync\\Other.ini"), key);
+  EXPECT_TRUE(platform.openFiles.empty());
+}
+
 }  // namespace
 }  // namespace nf::app

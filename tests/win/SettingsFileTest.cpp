@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -46,7 +47,16 @@ class TestPlatform : public platform::Win32Platform {
   };
   std::vector<Box> boxes;
 
+  // Runs at each pause a save makes before it tries again, before the pause.
+  std::function<void()> whilePausing;
+  std::uint32_t pausedMilliseconds = 0;
+
   std::wstring GetModuleFileNameW() override { return modulePath; }
+  void Sleep(std::uint32_t milliseconds) override {
+    pausedMilliseconds += milliseconds;
+    if (whilePausing) whilePausing();
+    Win32Platform::Sleep(milliseconds);
+  }
   int MessageBoxW(WindowHandle, const std::wstring& text, const std::wstring& caption,
                   unsigned type) override {
     boxes.push_back({text, caption, type});
@@ -519,6 +529,57 @@ TEST_F(SettingsFile, ASaveReplacesTheFileWholeAndAFailedOneLeavesItAsItWas) {
   CloseHandle(held);
   EXPECT_EQ(FileBytes(), before);
   EXPECT_EQ(FolderEntries(folder_), std::vector<std::wstring>{L"Nightfold.ini"});
+}
+
+// Another program holds the settings file open without sharing it: a save waits for it while
+// it holds on for a moment, and gives up on it after about a second at a close, sooner when the
+// session ends, leaving the file as it was.
+TEST_F(SettingsFile, ASaveWaitsAMomentForAFileAnotherProgramHolds) {
+  enum class Holds { kAMoment, kOn };
+  enum class Save { kAtClose, kQuiet };
+  struct Case {
+    const char* what;
+    Holds holds;
+    Save save;
+    std::uint32_t paused;  // milliseconds
+  };
+  const Case cases[] = {
+      {"held until the first pause, at a close", Holds::kAMoment, Save::kAtClose, 50},
+      {"held until the first pause, at the session's end", Holds::kAMoment, Save::kQuiet, 50},
+      {"held on, at a close", Holds::kOn, Save::kAtClose, 1000},
+      {"held on, at the session's end", Holds::kOn, Save::kQuiet, 300},
+  };
+  const settings::Values values{.language = 1, .soundFile = L"a.wav", .note = L"n", .repeat = true};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile("[Ayarlar]\r\nLanguage=0\r\n");
+    HANDLE held = CreateFileW(path_.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    platform_.pausedMilliseconds = 0;
+    platform_.whilePausing = [&] {
+      if (c.holds == Holds::kAMoment && held != INVALID_HANDLE_VALUE) {
+        CloseHandle(held);
+        held = INVALID_HANDLE_VALUE;
+      }
+    };
+    bool saved = false;
+    if (c.save == Save::kQuiet) {
+      saved = settings::WriteQuietly(platform_, path_, values);
+    } else {
+      try {
+        settings::Write(platform_, path_, values);
+        saved = true;
+      } catch (const Error& e) {
+        EXPECT_EQ(e.message(), L"Unable to write to " + path_);
+      }
+    }
+    if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+    platform_.whilePausing = nullptr;
+    EXPECT_EQ(saved, c.holds == Holds::kAMoment);
+    EXPECT_EQ(platform_.pausedMilliseconds, c.paused);
+    EXPECT_EQ(FileBytes().find("Language=1") != std::string::npos, saved) << FileBytes();
+    EXPECT_EQ(FolderEntries(folder_), std::vector<std::wstring>{L"Nightfold.ini"});
+  }
 }
 
 // A save killed midway leaves its copy; the next save writes over that very copy and puts it in

@@ -416,6 +416,22 @@ std::wstring Win32Platform::SHGetKnownFolderPath_RoamingAppData(std::uint32_t fl
   return out;
 }
 
+std::wstring Win32Platform::GetFinalPathNameByHandleW(KernelHandle file) {
+  const HANDLE handle = reinterpret_cast<HANDLE>(file);
+  const DWORD flags = FILE_NAME_NORMALIZED | VOLUME_NAME_DOS;
+  const DWORD needed = ::GetFinalPathNameByHandleW(handle, nullptr, 0, flags);
+  if (needed == 0) return std::wstring();
+  std::wstring buffer(needed, L'\0');
+  const DWORD n = ::GetFinalPathNameByHandleW(handle, buffer.data(), needed, flags);
+  if (n == 0 || n >= needed) return std::wstring();
+  buffer.resize(n);
+  return buffer;
+}
+
+std::uint32_t Win32Platform::GetLastError() { return ::GetLastError(); }
+
+void Win32Platform::Sleep(std::uint32_t milliseconds) { ::Sleep(milliseconds); }
+
 namespace {
 bool IsUtfCodePage(std::uint32_t codePage) { return codePage == CP_UTF7 || codePage == CP_UTF8; }
 }  // namespace

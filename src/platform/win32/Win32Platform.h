@@ -64,6 +64,9 @@ class Win32Platform : public Platform {
   bool AccessCheck(const std::string& securityDescriptor, KernelHandle token,
                    std::uint32_t desiredAccess, bool& granted) override;
   std::wstring SHGetKnownFolderPath_RoamingAppData(std::uint32_t flags) override;
+  std::wstring GetFinalPathNameByHandleW(KernelHandle file) override;
+  std::uint32_t GetLastError() override;
+  void Sleep(std::uint32_t milliseconds) override;
   AnsiText WideCharToMultiByte(std::uint32_t codePage, std::uint32_t flags,
                                const std::wstring& text) override;
   std::wstring MultiByteToWideChar(std::uint32_t codePage, std::uint32_t flags,
