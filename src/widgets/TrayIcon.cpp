@@ -97,7 +97,9 @@ void TrayIcon::TimerElapsed(TrayTimer id) {
     case TrayTimer::RetryAdd:
       if (!retrying_ || !peer_) return;
       --retriesLeft_;
-      if (peer_->AddIcon()) {
+      // An add the shell answered too late reports a failure although the icon is there, and
+      // every add after it fails: the icon is first claimed as it stands.
+      if (peer_->ModifyIcon() || peer_->AddIcon()) {
         added_ = true;
         StopRetrying();
       } else if (retriesLeft_ <= 0) {

@@ -20,6 +20,12 @@ class FakeShell : public widgets::ShellPeer {
   std::vector<std::string> log;
   // Answers of AddIcon in order; true once the script runs out.
   std::deque<bool> addAnswers;
+  // How many of the next adds the shell takes but answers too late: the call reports a failure
+  // although the icon is there, as Shell_NotifyIcon does when the shell times out.
+  int lateAdds = 0;
+  // Whether the shell holds the icon. As on Windows, an add of an icon it holds fails and a
+  // modify of one it does not hold fails.
+  bool holdsIcon = false;
   unsigned doubleClickTime = 500;
   // What the user picks from the menu when it opens; null closes it without a pick.
   widgets::MenuItem* menuPick = nullptr;
@@ -91,21 +97,29 @@ class FakeShell : public widgets::ShellPeer {
    public:
     explicit Peer(FakeShell& shell) : shell_(shell) {}
     bool AddIcon() override {
-      bool ok = true;
-      if (!shell_.addAnswers.empty()) {
+      bool ok = !shell_.holdsIcon;
+      if (ok && !shell_.addAnswers.empty()) {
         ok = shell_.addAnswers.front();
         shell_.addAnswers.pop_front();
       }
-      shell_.log.push_back("AddIcon@" + std::to_string(shell_.now) + (ok ? "" : " refused"));
+      const std::string at = "AddIcon@" + std::to_string(shell_.now);
+      if (ok && shell_.lateAdds > 0) {
+        --shell_.lateAdds;
+        shell_.holdsIcon = true;
+        shell_.log.push_back(at + " timed out");
+        return false;
+      }
+      if (ok) shell_.holdsIcon = true;
+      shell_.log.push_back(at + (ok ? "" : " refused"));
       return ok;
     }
     bool ModifyIcon() override {
-      shell_.log.push_back("ModifyIcon");
-      return true;
+      shell_.log.push_back(shell_.holdsIcon ? "ModifyIcon" : "ModifyIcon refused");
+      return shell_.holdsIcon;
     }
     bool DeleteIcon() override {
       shell_.log.push_back("DeleteIcon");
-      return true;
+      return std::exchange(shell_.holdsIcon, false);
     }
     unsigned DoubleClickTime() override { return shell_.doubleClickTime; }
     void SetTimer(widgets::TrayTimer id, unsigned ms) override {

@@ -238,10 +238,49 @@ TEST_F(Tray, RetryStopsOnceTheShellTakesTheIcon) {
   shell.addAnswers = {false, false, false, true};
   BuildWithShell();
   shell.Advance(10000);
-  EXPECT_EQ(shell.Requests(), (Lines{"AddIcon@0 refused", "AddIcon@1000 refused",
-                                     "AddIcon@2000 refused", "AddIcon@3000"}));
+  EXPECT_EQ(
+      shell.Requests(),
+      (Lines{"AddIcon@0 refused", "ModifyIcon refused", "AddIcon@1000 refused",
+             "ModifyIcon refused", "AddIcon@2000 refused", "ModifyIcon refused", "AddIcon@3000"}));
   EXPECT_TRUE(Icon().Added());
   EXPECT_FALSE(shell.TimerRunning(TrayTimer::RetryAdd));
+}
+
+// A shell too slow to answer the add in time took the icon all the same, and refuses every
+// add after it: the retry claims the icon with a modify, and the icon is deleted at exit. A
+// shell that refused the add outright still gets the add again.
+TEST_F(Tray, AnAddThatTimedOutIsClaimedByAModifyAndDeletedAtExit) {
+  struct Case {
+    const char* name;
+    std::deque<bool> addAnswers = {};
+    int lateAdds = 0;
+    Lines requests = {};
+  };
+  const Case cases[] = {
+      {.name = "first add late",
+       .lateAdds = 1,
+       .requests = {"AddIcon@0 timed out", "ModifyIcon", "DeleteIcon"}},
+      {.name = "refused, then late",
+       .addAnswers = {false},
+       .lateAdds = 1,
+       .requests = {"AddIcon@0 refused", "ModifyIcon refused", "AddIcon@1000 timed out",
+                    "ModifyIcon", "DeleteIcon"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Destroy();
+    shell.log.clear();
+    shell.now = 0;
+    shell.addAnswers = c.addAnswers;
+    shell.lateAdds = c.lateAdds;
+    BuildWithShell();
+    shell.Advance(10000);
+    EXPECT_TRUE(Icon().Added());
+    EXPECT_FALSE(shell.TimerRunning(TrayTimer::RetryAdd));
+    Destroy();
+    EXPECT_EQ(shell.Requests(), c.requests);
+    EXPECT_FALSE(shell.holdsIcon) << "the icon outlived the program";
+  }
 }
 
 // Hiding minimises the application and hides its button; restoring brings both back. Neither

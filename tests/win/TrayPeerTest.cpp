@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "widgets/win32/NativeMenu.h"
 #include "widgets/win32/TrayIconWindow.h"
 #include "widgets/win32/Win32Shell.h"
+#include "win/ImportPatch.h"
 #include "win/Pump.h"
 
 namespace nf::widgets::win32 {
@@ -136,15 +138,22 @@ std::vector<HWND> TrayButtons() {
   return buttons;
 }
 
-// The icon for real: added, changed, removed at the session's end and back when it is
-// cancelled, put there again on "TaskbarCreated"; its double click hides the application.
-TEST(TrayIconShell, AddModifyDeleteAndCallbacks) {
+// The application on the real shell, with a tray menu of its own for an icon.
+class TrayIconShell : public ::testing::Test {
+ protected:
+  void SetUp() override { app.AttachShell(&shell); }
+  void TearDown() override { app.AttachShell(nullptr); }
+
   test::FakePlatform platform;
   Win32NativeLayer native;
-  Application app(platform, &native);
-  Win32Shell shell(native, app);
-  app.AttachShell(&shell);
-  PopupMenu menu("menu");
+  Application app{platform, &native};
+  Win32Shell shell{native, app};
+  PopupMenu menu{"menu"};
+};
+
+// The icon for real: added, changed, removed at the session's end and back when it is
+// cancelled, put there again on "TaskbarCreated"; its double click hides the application.
+TEST_F(TrayIconShell, AddModifyDeleteAndCallbacks) {
   menu.Add("item", L"Item");
 
   const size_t before = TrayButtons().size();
@@ -194,7 +203,82 @@ TEST(TrayIconShell, AddModifyDeleteAndCallbacks) {
   // Gone with the model.
   test::PumpUntil([&] { return TrayButtons().size() == before; }, 3000);
   EXPECT_EQ(TrayButtons().size(), before);
-  app.AttachShell(nullptr);
+}
+
+// The message filter calls the icon's window makes, seen through this program's import of
+// GetProcAddress: the late-bound function is handed a stand-in that records each call.
+struct FilterCall {
+  HWND hwnd;
+  UINT message;
+  DWORD action;
+};
+std::vector<FilterCall>* filterCalls = nullptr;
+FARPROC(WINAPI* realGetProcAddress)(HMODULE, LPCSTR) = nullptr;
+
+BOOL WINAPI StandInChangeWindowMessageFilterEx(HWND hwnd, UINT message, DWORD action,
+                                               PCHANGEFILTERSTRUCT) {
+  filterCalls->push_back({hwnd, message, action});
+  return TRUE;
+}
+
+FARPROC WINAPI StandInGetProcAddress(HMODULE module, LPCSTR name) {
+  if (HIWORD(reinterpret_cast<ULONG_PTR>(name)) != 0 &&
+      std::strcmp(name, "ChangeWindowMessageFilterEx") == 0)
+    return reinterpret_cast<FARPROC>(reinterpret_cast<void*>(&StandInChangeWindowMessageFilterEx));
+  return realGetProcAddress(module, name);
+}
+
+// Run as administrator, the window hears "TaskbarCreated" only once its filter lets the
+// message through from any process (MSGFLT_ALLOW is 1).
+TEST_F(TrayIconShell, WindowLetsTaskbarCreatedThroughItsMessageFilter) {
+  realGetProcAddress = reinterpret_cast<decltype(realGetProcAddress)>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetProcAddress")));
+  std::vector<FilterCall> calls;
+  filterCalls = &calls;
+  {
+    test::ImportPatch patch("kernel32.dll", "GetProcAddress",
+                            reinterpret_cast<void*>(&StandInGetProcAddress));
+    ASSERT_TRUE(patch.Applied());
+    TrayIcon icon(app, menu);
+    auto& peer = *static_cast<TrayIconWindow*>(icon.Peer());
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].hwnd, peer.hwnd());
+    EXPECT_EQ(calls[0].message, RegisterWindowMessageW(L"TaskbarCreated"));
+    EXPECT_EQ(calls[0].action, 1u);
+    EXPECT_TRUE(peer.TaskbarCreatedAllowed());
+  }
+  filterCalls = nullptr;
+}
+
+// The icon's picture follows its window's display scale, not the scale of sign-in: the small
+// icon is 16 px at 96 DPI, 28 px at 175 % and 32 px at 200 %, each a frame of the program's
+// icon. The request carries no tip, which a shell could show as a tooltip.
+TEST_F(TrayIconShell, PictureFollowsTheWindowsScaleAndTheRequestHasNoTip) {
+  {
+    TrayIcon icon(app, menu);
+    auto& peer = *static_cast<TrayIconWindow*>(icon.Peer());
+    struct Case {
+      int dpi;
+      int pixels;
+    };
+    for (const Case c : {Case{168, 28}, Case{192, 32}, Case{96, 16}}) {
+      SCOPED_TRACE(c.dpi);
+      RECT suggested{0, 0, 0, 0};
+      SendMessageW(peer.hwnd(), WM_DPICHANGED, MAKEWPARAM(c.dpi, c.dpi),
+                   reinterpret_cast<LPARAM>(&suggested));
+      ICONINFO info{};
+      ASSERT_TRUE(GetIconInfo(peer.Picture(), &info));
+      BITMAP bitmap{};
+      GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bitmap, &bitmap);
+      if (info.hbmColor) DeleteObject(info.hbmColor);
+      if (info.hbmMask) DeleteObject(info.hbmMask);
+      EXPECT_EQ(bitmap.bmWidth, c.pixels);
+      EXPECT_EQ(peer.IconSize(), c.pixels);
+    }
+
+    const NOTIFYICONDATAW request = peer.IconRequest();
+    EXPECT_EQ(request.uFlags, UINT{NIF_MESSAGE | NIF_ICON});
+  }
 }
 
 }  // namespace

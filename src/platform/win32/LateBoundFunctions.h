@@ -65,10 +65,12 @@ struct LateBound : LateBoundFunction {
 
 #define NF_OLEAUT32_FUNCTIONS(X) X(BSTR, SysAllocString, (const OLECHAR*))
 
-// Imported user32 functions the exe cannot rely on: Windows versions before 10 lack them.
-#define NF_USER32_FUNCTIONS(X)     \
-  X(UINT, GetDpiForWindow, (HWND)) \
-  X(int, GetSystemMetricsForDpi, (int, UINT))
+// user32 functions the exe cannot rely on: Windows versions before 10 lack the DPI ones, and
+// before 7 the window's message filter.
+#define NF_USER32_FUNCTIONS(X)                \
+  X(UINT, GetDpiForWindow, (HWND))            \
+  X(int, GetSystemMetricsForDpi, (int, UINT)) \
+  X(BOOL, ChangeWindowMessageFilterEx, (HWND, UINT, DWORD, PCHANGEFILTERSTRUCT))
 
 // Every DLL: its namespace, its file name and its list.
 #define NF_LATE_BOUND_LIBRARIES(X)                    \

@@ -6,6 +6,7 @@
 
 #include "platform/Error.h"
 #include "platform/win32/SystemLibrary.h"
+#include "widgets/win32/Dpi.h"
 #include "widgets/win32/NativeLayer.h"
 #include "widgets/win32/NativeMenu.h"
 
@@ -33,19 +34,41 @@ TrayIconWindow::TrayIconWindow(widgets::Application& app, TrayIcon& icon)
   if (!Create(0, L"NightfoldTray", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr))
     throw Error(L"Cannot create the notification icon's window");
   taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
+  AllowTaskbarCreated();
+  dpi_ = WindowDpi(hwnd());
   LoadPicture();
+}
+
+void TrayIconWindow::AllowTaskbarCreated() {
+  // Run as administrator, the program would otherwise never hear the shell's broadcast, which
+  // comes from a process of lower integrity, and lose its icon for good when Explorer restarts.
+  // Windows before 7 lack the call; there the message gets through anyway without elevation.
+  const auto allow =
+      platform::win32::SystemFunction(platform::win32::user32::kChangeWindowMessageFilterEx);
+  if (allow && taskbarCreated_ != 0)
+    taskbarCreatedAllowed_ = allow(hwnd(), taskbarCreated_, MSGFLT_ALLOW, nullptr) != FALSE;
 }
 
 void TrayIconWindow::LoadPicture() {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   // The icon holds an image for each size the notification area asks for at the usual
-  // scales, so this picks one drawn for it rather than stretching a larger one.
-  HICON icon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON,
-                                             GetSystemMetrics(SM_CXSMICON),
-                                             GetSystemMetrics(SM_CYSMICON), 0));
-  // A program without the resource (the tests) shows the system's application icon.
+  // scales, so this picks one drawn for it rather than stretching a larger one. The size is
+  // the one for this window's scale: the plain metric keeps the scale the user signed in with.
+  const int size = IconSize();
+  HICON icon = static_cast<HICON>(LoadImageW(instance, L"MAINICON", IMAGE_ICON, size, size, 0));
+  // A program without the resource shows the system's application icon.
   if (!icon) icon = CopyIcon(LoadIconW(nullptr, IDI_APPLICATION));
   picture_ = UniqueIcon(icon);
+}
+
+int TrayIconWindow::IconSize() const { return SystemMetricForDpi(SM_CXSMICON, dpi_); }
+
+NOTIFYICONDATAW TrayIconWindow::IconRequest() const { return Data(NIF_MESSAGE | NIF_ICON); }
+
+void TrayIconWindow::SetVersion() {
+  NOTIFYICONDATAW data = Data(0);
+  data.uVersion = kNotifyIconVersion;
+  versionSet_ = NotifyIcon(NIM_SETVERSION, data) != FALSE;
 }
 
 NOTIFYICONDATAW TrayIconWindow::Data(UINT flags) const {
@@ -60,21 +83,25 @@ NOTIFYICONDATAW TrayIconWindow::Data(UINT flags) const {
 }
 
 bool TrayIconWindow::AddIcon() {
-  // No tip: the icon shows no tooltip.
-  NOTIFYICONDATAW data = Data(NIF_MESSAGE | NIF_ICON);
+  NOTIFYICONDATAW data = IconRequest();
+  versionSet_ = false;
   if (!NotifyIcon(NIM_ADD, data)) return false;
-  data.uVersion = kNotifyIconVersion;
-  versionSet_ = NotifyIcon(NIM_SETVERSION, data) != FALSE;
+  SetVersion();
   return true;
 }
 
+// Everything the add gives, so that an icon whose add reported a failure but that the shell
+// took all the same ends up as an added one would, its version included.
 bool TrayIconWindow::ModifyIcon() {
-  NOTIFYICONDATAW data = Data(NIF_ICON);
-  return NotifyIcon(NIM_MODIFY, data) != FALSE;
+  NOTIFYICONDATAW data = IconRequest();
+  if (!NotifyIcon(NIM_MODIFY, data)) return false;
+  if (!versionSet_) SetVersion();
+  return true;
 }
 
 bool TrayIconWindow::DeleteIcon() {
   NOTIFYICONDATAW data = Data(0);
+  versionSet_ = false;
   return NotifyIcon(NIM_DELETE, data) != FALSE;
 }
 
@@ -170,13 +197,19 @@ LRESULT TrayIconWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
     case WM_ENDSESSION:
       if (!wParam) icon_.SessionEndCancelled();
       return 0;
-    case WM_DISPLAYCHANGE:
     case WM_DPICHANGED:
+      dpi_ = HIWORD(wParam);
+      LoadPicture();
+      icon_.PictureChanged();
+      return Default(message, wParam, lParam);
+    case WM_DISPLAYCHANGE:
+      dpi_ = WindowDpi(hwnd());
       LoadPicture();
       icon_.PictureChanged();
       return Default(message, wParam, lParam);
     case WM_SETTINGCHANGE:
       if (wParam == SPI_SETICONMETRICS || wParam == SPI_SETNONCLIENTMETRICS) {
+        dpi_ = WindowDpi(hwnd());
         LoadPicture();
         icon_.PictureChanged();
       }

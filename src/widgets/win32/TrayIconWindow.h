@@ -36,12 +36,20 @@ class TrayIconWindow : public Window, public widgets::TrayIconPeer {
   bool ShowBalloon(const std::wstring& title, const std::wstring& text) override;
   void HideBalloon() override;
 
+  // The add's and the modify's request: callback and picture. No tip: Wine's notification area
+  // shows a tip as a tooltip whatever the flags say, and the icon shows none.
+  NOTIFYICONDATAW IconRequest() const;
+
   // The shell request that puts a balloon on the icon: its title and text, cut to what the
   // request holds, and the information icon.
   NOTIFYICONDATAW BalloonRequest(const std::wstring& title, const std::wstring& text) const;
 
   HICON Picture() const { return picture_.get(); }
+  // The picture's width and height in pixels, for the window's display scale.
+  int IconSize() const;
   UINT TaskbarCreatedMessage() const { return taskbarCreated_; }
+  // Whether the system let "TaskbarCreated" through to the window from any process.
+  bool TaskbarCreatedAllowed() const { return taskbarCreatedAllowed_; }
 
  protected:
   LRESULT HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -49,12 +57,17 @@ class TrayIconWindow : public Window, public widgets::TrayIconPeer {
  private:
   // The program's icon at the size the notification area wants at the current scale.
   void LoadPicture();
+  void AllowTaskbarCreated();
+  void SetVersion();
   NOTIFYICONDATAW Data(UINT flags) const;
   void SendBalloon();
 
   TrayIcon& icon_;
   UniqueIcon picture_;
   UINT taskbarCreated_ = 0;
+  bool taskbarCreatedAllowed_ = false;
+  // The window's display DPI, which the notification area's icon size follows.
+  int dpi_ = kDesignDpi;
   // With the version set the shell says "context menu" for a right click and for the
   // keyboard; without it, only the right button's release tells.
   bool versionSet_ = false;
