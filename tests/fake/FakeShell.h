@@ -23,12 +23,6 @@ class FakeShell : public widgets::ShellPeer {
   widgets::MenuItem* menuPick = nullptr;
   // The scripted clock, in milliseconds.
   unsigned now = 0;
-  // The balloons asked for, title and text, in order (each is also a "ShowBalloon" log line).
-  struct Balloon {
-    std::wstring title;
-    std::wstring text;
-  };
-  std::vector<Balloon> balloons;
 
   widgets::TrayIcon* icon = nullptr;
 
@@ -116,12 +110,6 @@ class FakeShell : public widgets::ShellPeer {
       shell_.log.push_back("TrackMenu(" + menu.Name() + ")");
       return shell_.menuPick;
     }
-    bool ShowBalloon(const std::wstring& title, const std::wstring& text) override {
-      shell_.log.push_back("ShowBalloon");
-      shell_.balloons.push_back({title, text});
-      return true;
-    }
-    void HideBalloon() override { shell_.log.push_back("HideBalloon"); }
 
    private:
     FakeShell& shell_;

@@ -14,9 +14,6 @@ namespace nf::widgets::win32 {
 
 class Win32NativeLayer;
 
-// The shell's report that the user clicked the icon's balloon (NIN_BALLOONUSERCLICK).
-inline constexpr UINT kNinBalloonUserClick = WM_USER + 5;
-
 // The native side of a tray icon: a hidden top-level window of its own (message-only
 // windows miss the shell's "TaskbarCreated" broadcast) that receives the icon's callbacks,
 // its timers and the session's end, and makes the shell's icon calls.
@@ -33,12 +30,6 @@ class TrayIconWindow : public Window, public widgets::TrayIconPeer {
   void SetTimer(TrayTimer id, unsigned ms) override;
   void KillTimer(TrayTimer id) override;
   MenuItem* TrackMenu(PopupMenu& menu) override;
-  bool ShowBalloon(const std::wstring& title, const std::wstring& text) override;
-  void HideBalloon() override;
-
-  // The shell request that puts a balloon on the icon: its title and text, cut to what the
-  // request holds, and the information icon.
-  NOTIFYICONDATAW BalloonRequest(const std::wstring& title, const std::wstring& text) const;
 
   HICON Picture() const { return picture_.get(); }
   UINT TaskbarCreatedMessage() const { return taskbarCreated_; }
@@ -50,7 +41,6 @@ class TrayIconWindow : public Window, public widgets::TrayIconPeer {
   // The program's icon at the size the notification area wants at the current scale.
   void LoadPicture();
   NOTIFYICONDATAW Data(UINT flags) const;
-  void SendBalloon();
 
   TrayIcon& icon_;
   UniqueIcon picture_;
@@ -58,10 +48,6 @@ class TrayIconWindow : public Window, public widgets::TrayIconPeer {
   // With the version set the shell says "context menu" for a right click and for the
   // keyboard; without it, only the right button's release tells.
   bool versionSet_ = false;
-  // The balloon waiting for its posted message; a newer one replaces it.
-  std::wstring balloonTitle_;
-  std::wstring balloonText_;
-  bool balloonPosted_ = false;
 };
 
 }  // namespace nf::widgets::win32
