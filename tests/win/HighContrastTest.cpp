@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/Forms.h"
+#include "ui/NoticeWindow.h"
 #include "ui/OptionsWindow.h"
 #include "ui/ReminderWindow.h"
 #include "ui/main/MainWindow.h"
@@ -109,6 +110,24 @@ TEST_F(HighContrastTest, SystemColoursReplaceTheDesignsFixedOnes) {
   EXPECT_COLOR(GetSysColor(COLOR_WINDOW), label.At(label.Width() - 1, label.Height() - 1));
   EXPECT_GT(Count(label, COLOR_WINDOWTEXT), 10);
   EXPECT_EQ(0, label.Count(RGB(128, 128, 255)));
+}
+
+// The notice: the window colour behind its texts in the system's button text, the header in
+// the highlight colour, none of the design's navy.
+TEST_F(HighContrastTest, TheNoticeTakesTheSystemsColours) {
+  const Palette palette;
+  const ImportPatch patch("user32.dll", "SystemParametersInfoW",
+                          reinterpret_cast<void*>(&HighContrastOn));
+  ASSERT_TRUE(patch.Applied());
+  layer.WindowOf(*nf::Form6);
+  nf::Form6->Label2.SetCaption(L"Nightfold bu bilgisayarı saat 23:30 olduğunda kapatacak.");
+  SendMessageW(H(*nf::Form6), WM_SYSCOLORCHANGE, 0, 0);
+  Pump(50);
+  const Snapshot notice(H(*nf::Form6));
+  EXPECT_COLOR(GetSysColor(COLOR_WINDOW), notice.At(10, 100));
+  EXPECT_COLOR(GetSysColor(COLOR_HIGHLIGHT), notice.At(20, 40));
+  EXPECT_GT(Count(notice, COLOR_BTNTEXT), 20) << "the notice's text";
+  EXPECT_EQ(0, notice.Count(Ref(widgets::colors::Navy)));
 }
 
 // The fields and the clock face: the system's field colours, window text on the window colour,

@@ -10,6 +10,8 @@
 #include "ui/Forms.h"
 #include "ui/NoticeWindow.h"
 #include "ui/main/MainWindow.h"
+#include "widgets/win32/TrayIconWindow.h"
+#include "widgets/win32/Win32Shell.h"
 #include "win/LayerFixture.h"
 
 namespace nf::test {
@@ -26,6 +28,7 @@ class NoticeWindow : public LayerTest {
  protected:
   void SetUp() override {
     platform.SetTime(T(23, 28));
+    app.AttachShell(&shell_);
     ShowMainWindowAsDesigned();
     Form1->ApplyTurkish();
     Pump();
@@ -48,6 +51,8 @@ class NoticeWindow : public LayerTest {
   void TearDown() override {
     if (other_) DestroyWindow(other_);
     LayerTest::TearDown();
+    // The icon's window goes with the forms; the shell object goes first.
+    app.AttachShell(nullptr);
     app::ForgetForms();
   }
   void TickAt(Millis at) {
@@ -64,6 +69,7 @@ class NoticeWindow : public LayerTest {
   }
 
   HWND other_ = nullptr;
+  widgets::win32::Win32Shell shell_{layer, app};
 };
 
 // Topmost and never activated: shown while another window has the keyboard, that window stays
@@ -163,6 +169,24 @@ TEST_F(NoticeWindow, CancelDisarms) {
   EXPECT_EQ(Form1->cxButton1.Caption(), L"Başlat");
   TickAt(T(23, 30, 0, 100));
   EXPECT_TRUE(platform.CallsOf({"ExitWindowsEx"}).empty());
+}
+
+// Explorer started anew ("TaskbarCreated" to every top-level window): the icon is added again,
+// and the notice, a window of the program's own, stays where it is, on top and shown.
+TEST_F(NoticeWindow, StaysThroughARestartOfTheShell) {
+  ASSERT_TRUE(PumpUntil([] { return Form1->JvTrayIcon1.Added(); }, 5000));
+  RECT before{};
+  GetWindowRect(Notice(), &before);
+  const auto& tray = *static_cast<widgets::win32::TrayIconWindow*>(Form1->JvTrayIcon1.Peer());
+  SendMessageW(tray.hwnd(), tray.TaskbarCreatedMessage(), 0, 0);
+  Pump();
+  EXPECT_TRUE(Form1->JvTrayIcon1.Added());
+  EXPECT_TRUE(IsWindowVisible(Notice()));
+  EXPECT_TRUE(GetWindowLongPtrW(Notice(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+  RECT after{};
+  GetWindowRect(Notice(), &after);
+  EXPECT_EQ(Show(before), Show(after));
+  EXPECT_EQ(GetForegroundWindow(), other_);
 }
 
 // A click on its text brings the program's main window forward with the focus on the start
