@@ -287,6 +287,8 @@ TEST_F(AccessibilityTest, NoticeIsAnAlertThatAnnouncesItselfWithItsText) {
       GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
   ASSERT_TRUE(hook);
   nf::Form1->ApplyEnglish();
+  // The clock's own ticks count down from the same time meanwhile.
+  platform.SetTime(MakeTime(23, 29, 20));
   nf::Form6->Announce(L"Nightfold will shut down this computer at 23:30.", MakeTime(23, 30),
                       MakeTime(23, 29, 20));
   const HWND notice = H(*nf::Form6);
