@@ -85,7 +85,10 @@ void TrayIcon::TimerElapsed(TrayTimer id) {
     case TrayTimer::RetryAdd:
       if (!retrying_ || !peer_) return;
       --retriesLeft_;
-      if (peer_->AddIcon()) {
+      // A shell too slow to answer in time may have added the icon all the same; another add
+      // would then fail every time, and the icon would stay behind at exit. A change of the
+      // icon succeeds only where the shell holds it.
+      if (peer_->ModifyIcon() || peer_->AddIcon()) {
         added_ = true;
         StopRetrying();
       } else if (retriesLeft_ <= 0) {

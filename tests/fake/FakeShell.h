@@ -18,6 +18,10 @@ class FakeShell : public widgets::ShellPeer {
   std::vector<std::string> log;
   // Answers of AddIcon in order; true once the script runs out.
   std::deque<bool> addAnswers;
+  // A refused add was carried out all the same, as by a shell that timed out on the request.
+  bool refusedAddsTakeEffect = false;
+  // Whether the shell holds the icon: a change or a delete of an icon it does not hold fails.
+  bool holdsIcon = false;
   unsigned doubleClickTime = 500;
   // What the user picks from the menu when it opens; null closes it without a pick.
   widgets::MenuItem* menuPick = nullptr;
@@ -86,16 +90,21 @@ class FakeShell : public widgets::ShellPeer {
         ok = shell_.addAnswers.front();
         shell_.addAnswers.pop_front();
       }
+      // The shell refuses a second icon of the same identity.
+      if (shell_.holdsIcon) ok = false;
       shell_.log.push_back("AddIcon@" + std::to_string(shell_.now) + (ok ? "" : " refused"));
+      if (ok || shell_.refusedAddsTakeEffect) shell_.holdsIcon = true;
       return ok;
     }
     bool ModifyIcon() override {
-      shell_.log.push_back("ModifyIcon");
-      return true;
+      shell_.log.push_back(shell_.holdsIcon ? "ModifyIcon" : "ModifyIcon refused");
+      return shell_.holdsIcon;
     }
     bool DeleteIcon() override {
       shell_.log.push_back("DeleteIcon");
-      return true;
+      const bool held = shell_.holdsIcon;
+      shell_.holdsIcon = false;
+      return held;
     }
     unsigned DoubleClickTime() override { return shell_.doubleClickTime; }
     void SetTimer(widgets::TrayTimer id, unsigned ms) override {

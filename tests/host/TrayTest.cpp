@@ -212,16 +212,40 @@ TEST_F(Tray, RefusedIconIsRetriedOnceASecondThenGivenUpWhileTicksGoOn) {
   EXPECT_TRUE(platform.messageBoxes.empty()) << "giving up is silent";
 }
 
-TEST_F(Tray, RetryStopsOnceTheShellTakesTheIcon) {
-  Destroy();
-  shell.log.clear();
-  shell.addAnswers = {false, false, false, true};
-  BuildWithShell();
-  shell.Advance(10000);
-  EXPECT_EQ(shell.Requests(), (Lines{"AddIcon@0 refused", "AddIcon@1000 refused",
-                                     "AddIcon@2000 refused", "AddIcon@3000"}));
-  EXPECT_TRUE(Icon().Added());
-  EXPECT_FALSE(shell.TimerRunning(TrayTimer::RetryAdd));
+// Each retry first asks to change the icon, which only an icon the shell holds allows: a shell
+// that timed out on an add it carried out all the same is found holding it, and takes no
+// second add, which it would refuse for good; the icon is deleted at exit.
+TEST_F(Tray, RetryStopsOnceTheShellTakesTheIconOrIsFoundHoldingIt) {
+  enum class Refusal { Refused, TimedOutButAdded };
+  const struct {
+    const char* name;
+    Refusal refusal;
+    Lines requests;
+  } cases[] = {
+      {"refused three times",
+       Refusal::Refused,
+       {"AddIcon@0 refused", "ModifyIcon refused", "AddIcon@1000 refused", "ModifyIcon refused",
+        "AddIcon@2000 refused", "ModifyIcon refused", "AddIcon@3000"}},
+      {"the first add timed out", Refusal::TimedOutButAdded, {"AddIcon@0 refused", "ModifyIcon"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Destroy();
+    shell.log.clear();
+    shell.now = 0;
+    shell.holdsIcon = false;
+    shell.refusedAddsTakeEffect = c.refusal == Refusal::TimedOutButAdded;
+    shell.addAnswers = {false, false, false, true};
+    BuildWithShell();
+    shell.Advance(10000);
+    EXPECT_EQ(shell.Requests(), c.requests);
+    EXPECT_TRUE(Icon().Added());
+    EXPECT_FALSE(shell.TimerRunning(TrayTimer::RetryAdd));
+    shell.log.clear();
+    Destroy();
+    EXPECT_EQ(shell.Requests(), Lines{"DeleteIcon"}) << "the icon stayed behind at exit";
+    EXPECT_FALSE(shell.holdsIcon);
+  }
 }
 
 // Hiding minimises the application and hides its button; restoring brings both back. Neither
