@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "widgets/win32/NativeMenu.h"
 #include "widgets/win32/TrayIconWindow.h"
 #include "widgets/win32/Win32Shell.h"
+#include "win/ImportPatch.h"
 #include "win/Pump.h"
 
 namespace nf::widgets::win32 {
@@ -198,4 +200,53 @@ TEST(TrayIconShell, AddModifyDeleteAndCallbacks) {
 }
 
 }  // namespace
+// What the icon's window asks of the message filter, through a stand-in for the function the
+// program looks up at run time.
+struct FilterRequest {
+  HWND hwnd = nullptr;
+  UINT message = 0;
+  DWORD action = 0;
+  int count = 0;
+};
+FilterRequest filterRequest;
+FARPROC(WINAPI* realGetProcAddress)(HMODULE, LPCSTR) = nullptr;
+
+BOOL WINAPI RecordFilter(HWND hwnd, UINT message, DWORD action, PCHANGEFILTERSTRUCT) {
+  filterRequest = {hwnd, message, action, filterRequest.count + 1};
+  return TRUE;
+}
+FARPROC WINAPI LookUp(HMODULE module, LPCSTR name) {
+  if (reinterpret_cast<ULONG_PTR>(name) > 0xFFFF &&
+      std::strcmp(name, "ChangeWindowMessageFilterEx") == 0)
+    return reinterpret_cast<FARPROC>(reinterpret_cast<void*>(&RecordFilter));
+  return realGetProcAddress(module, name);
+}
+
+// Messages from programs of a lower integrity level never reach an elevated program unless its
+// window lets them through: the icon's window lets the shell's "TaskbarCreated" through, so an
+// elevated copy gets its icon back after Explorer restarts.
+TEST(TrayIconShell, LetsTheShellsRestartMessageThroughTheMessageFilter) {
+  realGetProcAddress = reinterpret_cast<FARPROC(WINAPI*)(HMODULE, LPCSTR)>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetProcAddress")));
+  ASSERT_NE(realGetProcAddress, nullptr);
+  filterRequest = {};
+  const test::ImportPatch patch("kernel32.dll", "GetProcAddress", reinterpret_cast<void*>(&LookUp));
+  ASSERT_TRUE(patch.Applied());
+  test::FakePlatform platform;
+  Win32NativeLayer native;
+  Application app(platform, &native);
+  Win32Shell shell(native, app);
+  app.AttachShell(&shell);
+  PopupMenu menu("menu");
+  {
+    TrayIcon icon(app, menu);
+    auto& peer = *static_cast<TrayIconWindow*>(icon.Peer());
+    EXPECT_EQ(filterRequest.count, 1);
+    EXPECT_EQ(filterRequest.hwnd, peer.hwnd());
+    EXPECT_EQ(filterRequest.message, RegisterWindowMessageW(L"TaskbarCreated"));
+    EXPECT_EQ(filterRequest.action, DWORD{MSGFLT_ALLOW});
+  }
+  app.AttachShell(nullptr);
+}
+
 }  // namespace nf::widgets::win32

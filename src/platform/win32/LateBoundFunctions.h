@@ -61,10 +61,12 @@ struct LateBound : LateBoundFunction {
 
 #define NF_OLEAUT32_FUNCTIONS(X) X(BSTR, SysAllocString, (const OLECHAR*))
 
-// Imported user32 functions the exe cannot rely on: Windows versions before 10 lack them.
-#define NF_USER32_FUNCTIONS(X)     \
-  X(UINT, GetDpiForWindow, (HWND)) \
-  X(int, GetSystemMetricsForDpi, (int, UINT))
+// Imported user32 functions the exe cannot rely on: Windows versions before 10 lack them (the
+// message filter: before 7).
+#define NF_USER32_FUNCTIONS(X)                \
+  X(UINT, GetDpiForWindow, (HWND))            \
+  X(int, GetSystemMetricsForDpi, (int, UINT)) \
+  X(BOOL, ChangeWindowMessageFilterEx, (HWND, UINT, DWORD, PCHANGEFILTERSTRUCT))
 
 // Every DLL: its namespace, its file name and its list.
 #define NF_LATE_BOUND_LIBRARIES(X)                    \

@@ -33,6 +33,11 @@ TrayIconWindow::TrayIconWindow(widgets::Application& app, TrayIcon& icon)
   if (!Create(0, L"NightfoldTray", L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr))
     throw Error(L"Cannot create the notification icon's window");
   taskbarCreated_ = RegisterWindowMessageW(L"TaskbarCreated");
+  // Run as administrator, the program would never hear of a new shell: messages from programs
+  // of a lower integrity level are filtered out unless the window lets them through.
+  if (const auto allow =
+          platform::win32::SystemFunction(platform::win32::user32::kChangeWindowMessageFilterEx))
+    allow(hwnd(), taskbarCreated_, MSGFLT_ALLOW, nullptr);
   LoadPicture();
 }
 
