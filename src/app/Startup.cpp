@@ -5,6 +5,7 @@
 #include "ui/AccessibleNames.h"
 #include "ui/Forms.h"
 #include "ui/LanguageChooser.h"
+#include "ui/NoticeWindow.h"
 #include "ui/OptionsWindow.h"
 #include "ui/ReminderWindow.h"
 #include "ui/main/MainWindow.h"
@@ -20,6 +21,7 @@ void CreateForms(widgets::Application& app) {
   app.CreateForm(Form3);
   app.CreateForm(Form4);
   app.CreateForm(Form5);
+  app.CreateForm(Form6);
   ui::NameForReaders();
 }
 
@@ -40,6 +42,7 @@ void ForgetForms() {
   Form3 = nullptr;
   Form4 = nullptr;
   Form5 = nullptr;
+  Form6 = nullptr;
 }
 
 }  // namespace nf::app

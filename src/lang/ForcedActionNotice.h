@@ -1,8 +1,9 @@
 #pragma once
 
-// The notice a minute before a task that ends or suspends the session: the balloon's title
-// and one text per task in each language, around the time of the task as the user's regional
-// settings write it. Exact: letter case, punctuation, Turkish letters.
+// The notice a minute before a task that ends or suspends the session: its window's header and
+// one text per task in each language, around the time of the task as the user's regional
+// settings write it; the seconds left, the cancel button and the window's name for readers.
+// Exact: letter case, punctuation, Turkish letters.
 #include <string>
 
 #include "lang/Texts.h"
@@ -53,6 +54,19 @@ inline constexpr NoticeRow kNoticeRows[] = {
 
 inline constexpr Bilingual kNoticeClick{L" Nightfold'u açıp iptal etmek için buraya tıklayın.",
                                         L" Click here to open Nightfold and cancel."};
+
+// The seconds left until the task, around the number.
+inline constexpr NoticeWords kSecondsLeftTr{L"Kalan süre: ", L" saniye"};
+inline constexpr NoticeWords kSecondsLeftEn{L"Seconds left: ", L""};
+
+inline constexpr Bilingual kNoticeCancel{L"İptal", L"Cancel"};
+// What a screen reader announces first when the notice appears.
+inline constexpr Bilingual kNoticeWindowName{L"Nightfold uyarısı", L"Nightfold warning"};
+
+inline std::wstring SecondsLeftText(Language language, int seconds) {
+  const NoticeWords& words = language == Language::Turkish ? kSecondsLeftTr : kSecondsLeftEn;
+  return words.beforeTime + std::to_wstring(seconds) + words.afterTime;
+}
 
 inline std::wstring ForcedActionNotice(Language language, ForcedAction action,
                                        const std::wstring& time) {

@@ -25,6 +25,18 @@ void AlarmClock::Ticked() {
   // The notice minute and the alarm window never share a second, so at most one of the two
   // acts in a tick, and the notice cannot fail the alarm check that follows.
   CheckNotice(now);
+  CheckAlarm(now);
+  RaiseTicked(now);
+}
+
+void AlarmClock::RaiseTicked(Millis now) noexcept {
+  try {
+    OnTicked.Raise(now);
+  } catch (...) {
+  }
+}
+
+void AlarmClock::CheckAlarm(Millis now) {
   if (!alarmEnabled_) {
     Recompute(now);
     return;

@@ -37,6 +37,9 @@ class AlarmClock : public widgets::Clock {
   // The first moment of the notice minute for the current alarm time.
   Millis NoticeTime() const;
   widgets::Event<> OnNotice;
+  // After the alarm and the notice have been checked in a tick, with the time read for it: for
+  // what counts down to the alarm. Like the notice, it has no part in when the alarm fires.
+  widgets::Event<Millis> OnTicked;
 
  protected:
   void Ticked() override;
@@ -46,6 +49,8 @@ class AlarmClock : public widgets::Clock {
   bool InNoticeMinute(Millis now) const;
   void RecomputeNotice(Millis now);
   void CheckNotice(Millis now) noexcept;
+  void CheckAlarm(Millis now);
+  void RaiseTicked(Millis now) noexcept;
 
   Millis alarmTime_ = 0;
   bool alarmEnabled_ = false;

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "lang/AccessibleTexts.h"
+#include "lang/ForcedActionNotice.h"
 #include "lang/InterfaceTexts.h"
 #include "ui/AboutWindow.h"
 #include "ui/Forms.h"
 #include "ui/LanguageChooser.h"
 #include "ui/Links.h"
+#include "ui/NoticeWindow.h"
 #include "ui/OptionsWindow.h"
 #include "ui/ReminderWindow.h"
 #include "ui/main/MainWindow.h"
@@ -94,6 +96,14 @@ void NameForReaders() {
   about.Image2.AccessibleValue = [] { return std::wstring(links::kWebSite); };
   about.Image3.AccessibleAction = Say(a.linkAction);
   about.Image2.AccessibleAction = Say(a.linkAction);
+
+  // The notice's painted texts have no windows of their own: the alert's name reads them.
+  TForm6& notice = *Form6;
+  notice.AccessibleName = [&notice] {
+    return std::wstring(texts::kNoticeWindowName.In(MessageLanguage())) + L": " +
+           notice.Label2.Caption() + L" " + notice.Label3.Caption();
+  };
+  notice.cxButton4.AccessibleName = Say(a.closeButton);
 }
 
 }  // namespace nf::ui

@@ -38,6 +38,8 @@ void Form::SetEnabled(bool enabled) {
 }
 
 void Form::PlaceForFirstShow() {
+  // A notice is placed by its native side at every show, where the work area is known.
+  if (args_.role == FormRole::Notice) return;
   Rect over;
   if (args_.firstPlace == FirstPlace::OnDesktop) {
     Platform& platform = app_.platform();

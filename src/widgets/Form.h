@@ -21,6 +21,12 @@ enum class FormProp { Visible, Bounds, Enabled, ZOrder };
 // desktop (all monitors together).
 enum class FirstPlace { OverMainForm, OnDesktop };
 
+// What kind of window a form is. A notice stays on top of every window without ever taking
+// the activation or the keyboard focus from what the user is doing, shows each time at the
+// bottom-right corner of the work area of the display that holds the main form, and is
+// announced to screen readers as an alert when it appears.
+enum class FormRole { Window, Notice };
+
 // The native side of a form. Absent in headless (host) runs.
 class FormPeer {
  public:
@@ -51,6 +57,7 @@ class Form {
     // work area snaps flush to it; 0: no snapping.
     int snapDistance = 0;
     FirstPlace firstPlace = FirstPlace::OverMainForm;
+    FormRole role = FormRole::Window;
   };
 
   Form(widgets::Application& app, Args args);
@@ -64,6 +71,7 @@ class Form {
   const Font& GetFont() const { return args_.font; }
   bool StayOnTop() const { return args_.stayOnTop; }
   int SnapDistance() const { return args_.snapDistance; }
+  FormRole Role() const { return args_.role; }
 
   // Where the form is on the screen (the system's coordinates) and its size at 96 DPI.
   const Rect& Bounds() const { return bounds_; }

@@ -159,21 +159,4 @@ void TrayIcon::PictureChanged() {
   if (peer_ && added_) peer_->ModifyIcon();
 }
 
-bool TrayIcon::ShowNotice(const std::wstring& title, const std::wstring& text) {
-  if (!peer_ || !added_ || !peer_->ShowBalloon(title, text)) return false;
-  noticeShown_ = true;
-  return true;
-}
-
-void TrayIcon::WithdrawNotice() {
-  if (!noticeShown_) return;
-  noticeShown_ = false;
-  if (peer_ && added_) peer_->HideBalloon();
-}
-
-void TrayIcon::NoticeClicked() {
-  RestoreFromTray();
-  OnNoticeClick.Raise();
-}
-
 }  // namespace nf::widgets

@@ -43,12 +43,6 @@ class TrayIconPeer {
   virtual void KillTimer(TrayTimer id) = 0;
   // Opens the menu at the cursor and returns when it has closed: the item picked, or null.
   virtual MenuItem* TrackMenu(PopupMenu& menu) = 0;
-  // A notification balloon from the icon, with the information icon; the shell decides how
-  // and whether it shows. Never waits for the shell: returns whether the request is on its
-  // way.
-  virtual bool ShowBalloon(const std::wstring& title, const std::wstring& text) = 0;
-  // Takes back the balloon shown or on its way, if any. Never waits for the shell.
-  virtual void HideBalloon() = 0;
 };
 
 // A notification-area icon that hides the application into the notification area and brings it
@@ -95,17 +89,6 @@ class TrayIcon {
 
   TrayIconPeer* Peer() const { return peer_.get(); }
 
-  // A notice in a balloon from the icon. Only while the shell holds the icon: an icon the
-  // shell refused or lost shows nothing. Returns whether the balloon was asked for.
-  bool ShowNotice(const std::wstring& title, const std::wstring& text);
-  // From the native side: the user clicked the balloon. The application comes back from the
-  // notification area, then OnNoticeClick runs.
-  void NoticeClicked();
-  Event<> OnNoticeClick;
-  // Takes the last notice back if it may still show: once what it announced is off, it would
-  // tell of something that will not happen.
-  void WithdrawNotice();
-
  private:
   void Add();
   void Delete();
@@ -118,7 +101,6 @@ class TrayIcon {
   bool added_ = false;
   bool addPending_ = false;
   bool retrying_ = false;
-  bool noticeShown_ = false;
   int retriesLeft_ = 0;
   bool clickHeld_ = false;
   bool menuOpen_ = false;

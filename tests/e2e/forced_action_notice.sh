@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# A shut-down armed two minutes ahead, the program hidden in the notification area and its
-# clock moved to just before each minute in turn: a minute before, the icon's balloon names
-# the task and its time; a click on it brings the program back
-# with the focus on "İptal", Enter disarms, and the Wine session goes on past the minute.
+# A shut-down armed two minutes ahead, the program hidden in the notification area, the user
+# typing in another program, the program's clock moved to just before each minute in turn: a
+# minute before, the notice window appears at the screen's
+# bottom-right corner on top, the keys keep going to the other program, "İptal" on the notice
+# disarms, the notice goes, and the Wine session goes on past the minute.
 . "$(dirname "$0")/lib.sh"
 
 # Should the shut-down come after all, it ends every process of the prefix: this one is the
@@ -25,36 +26,39 @@ drive wait-text Form1 "$NF_START" "İptal" 20000 >/dev/null || nf_fail "not arme
 nf_xclick Form1 "-"
 drive wait-gone Form1 20000 >/dev/null || nf_fail "expected \"-\" to hide the program"
 nf_log "armed for $alarm, hidden"
+
+# Another program in front with the keyboard: Wine's notepad, in this prefix.
+"$NF_WINE" notepad >/dev/null 2>&1 &
+drive wait-window "class:Notepad" 60000 >/dev/null || nf_fail "notepad did not start"
+notepad_x=$(xdotool search --sync --name 'Notepad' | head -n 1)
+xdotool windowfocus --sync "$notepad_x"
+xdotool type --delay 40 "abc"
+drive wait-text "class:Notepad" "class:Edit" "abc" 20000 >/dev/null ||
+  nf_fail "notepad did not take the keys"
 nf_set_clock $((notice_epoch - NF_CLOCK_LEAD_S))
 
-# The balloon: Wine's notification area shows it as a balloon tooltip of its own.
-drive wait-window "class:tooltips_class32" $(((alarm_epoch - $(nf_clock_s)) * 1000)) >/dev/null ||
-  nf_fail "expected the balloon before $alarm"
+drive wait-window Form6 $(((alarm_epoch - $(nf_clock_s)) * 1000)) >/dev/null ||
+  nf_fail "expected the notice before $alarm"
 shown=$(nf_clock_s)
-nf_log "balloon shown at $(date -d "@$shown" +%T)"
-[ "$shown" -ge "$notice_epoch" ] || nf_fail "balloon at $(date -d "@$shown" +%T), before the minute"
-[ "$shown" -lt $((notice_epoch + 30)) ] || nf_fail "balloon at $(date -d "@$shown" +%T), late"
-nf_screenshot "$NF_WORK/balloon.png"
-# The time as the prefix's regional settings write it: 24-hour or with AM/PM.
-text=$(drive text "class:tooltips_class32")
-clock12=$(date -d "@$alarm_epoch" '+%-I:%M %p')
-tail=" olduğunda kapatacak. Nightfold'u açıp iptal etmek için buraya tıklayın."
-if [ "$text" != "Nightfold bu bilgisayarı saat $alarm$tail" ]; then
-  assert_eq "balloon text" "Nightfold bu bilgisayarı saat $clock12$tail" "$text"
-fi
+nf_log "notice shown at $(date -d "@$shown" +%T)"
+[ "$shown" -ge "$notice_epoch" ] || nf_fail "notice at $(date -d "@$shown" +%T), before the minute"
+[ "$shown" -lt $((notice_epoch + 30)) ] || nf_fail "notice at $(date -d "@$shown" +%T), late"
+# Typed on as the notice is there: the keys still reach notepad, which keeps the focus.
+xdotool type --delay 40 "def"
+drive wait-text "class:Notepad" "class:Edit" "abcdef" 20000 >/dev/null ||
+  nf_fail "the keys typed after the notice did not reach notepad: $(drive text "class:Notepad" "class:Edit")"
+assert_eq "focus in notepad" "abcdef" "$(drive focus "class:Notepad")"
 drive visible Form1 '' 0 >/dev/null || nf_fail "the notice brought the program back by itself"
+nf_screenshot "$NF_WORK/notice.png"
 
-# A real click on the balloon. Wine's notification area does not report the click to the
-# icon's owner, so the report the shell sends is delivered as well, to the icon's window.
-nf_xclick "class:tooltips_class32" ""
-drive post "class:NightfoldTray" '' 0x8028 1 0x405 >/dev/null
-drive wait-window Form1 20000 >/dev/null || nf_fail "the click did not bring the program back"
-assert_eq "start button" "İptal" "$(drive text Form1 "$NF_START")"
-assert_eq "focused" "İptal" "$(drive focus Form1)"
+# Flush with the bottom-right corner of the screen (Wine's work area under Xvfb), at its size.
+read -r sw sh <<<"$(drive screen)"
+assert_eq "notice rectangle" "$((sw - 320)) $((sh - 134)) 320 134" "$(drive rect Form6)"
 
-# Enter, as the user presses it: the focused start button disarms.
-xdotool windowfocus --sync "$(xdotool search --name '^Form1$' | head -n 1)" key Return
-drive wait-text Form1 "$NF_START" "Başlat" 20000 >/dev/null || nf_fail "Enter did not disarm"
+# "İptal" on the notice, with the pointer: disarmed as the start button disarms.
+nf_xclick Form6 "İptal"
+drive wait-gone Form6 20000 >/dev/null || nf_fail "the notice stayed after İptal"
+drive wait-text Form1 "$NF_START" "Başlat" 20000 >/dev/null || nf_fail "İptal did not disarm"
 
 # The minute comes and goes; the program, and with it the session, is still there.
 nf_set_clock $((alarm_epoch - NF_CLOCK_LEAD_S))

@@ -33,12 +33,6 @@ class FakeShell : public widgets::ShellPeer {
   std::function<void()> whileMenuOpen;
   // The scripted clock, in milliseconds.
   unsigned now = 0;
-  // The balloons asked for, title and text, in order (each is also a "ShowBalloon" log line).
-  struct Balloon {
-    std::wstring title;
-    std::wstring text;
-  };
-  std::vector<Balloon> balloons;
 
   widgets::TrayIcon* icon = nullptr;
 
@@ -135,12 +129,6 @@ class FakeShell : public widgets::ShellPeer {
       if (auto whileOpen = std::exchange(shell_.whileMenuOpen, nullptr)) whileOpen();
       return shell_.menuPick;
     }
-    bool ShowBalloon(const std::wstring& title, const std::wstring& text) override {
-      shell_.log.push_back("ShowBalloon");
-      shell_.balloons.push_back({title, text});
-      return true;
-    }
-    void HideBalloon() override { shell_.log.push_back("HideBalloon"); }
 
    private:
     FakeShell& shell_;

@@ -1,6 +1,6 @@
-// The notice a minute before a task that ends or suspends the session: when the tray icon's
-// balloon is asked for, with which text, and that the alarm fires at the very tick it fires
-// at without it.
+// The notice a minute before a task that ends or suspends the session: when its window shows,
+// with which text, what its buttons and its countdown do, and that the alarm fires at the very
+// tick it fires at without it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 
 #include "fake/AppFixture.h"
 #include "fake/FakeShell.h"
+#include "ui/NoticeWindow.h"
 #include "ui/OptionsWindow.h"
 #include "ui/ReminderWindow.h"
 
@@ -103,6 +104,9 @@ class Notice : public AppFixture {
   // refuses it, the main window shown; nothing armed yet.
   void Start(Family family, int language, Icon icon, Millis at) {
     Destroy();
+    shownTexts.clear();
+    alarms.clear();
+    noticeOutlivedAlarm = false;
     shell = std::make_unique<FakeShell>();
     platform.platformId = family == Nt ? 2 : 1;
     clock = at;
@@ -124,14 +128,16 @@ class Notice : public AppFixture {
     Form1->JvClock1.OnAlarm = [this, alarm] {
       alarms.push_back(clock);
       alarm();
+      if (Form6->Visible()) noticeOutlivedAlarm = true;
     };
+    Form6->OnShow = [this] { shownTexts.push_back(Form6->Label2.Caption()); };
     auto notice = Form1->JvClock1.OnNotice;
     Form1->JvClock1.OnNotice = [this, notice] {
       const size_t calls = platform.calls.size();
       const size_t requests = shell->Requests().size();
-      const size_t balloons = shell->balloons.size();
+      const size_t shown = shownTexts.size();
       notice();
-      if (shell->balloons.size() > balloons) notices.push_back(clock);
+      if (shownTexts.size() > shown) notices.push_back(clock);
       for (size_t i = calls; i < platform.calls.size(); ++i)
         noticeCalls.push_back(platform.calls[i]);
       const auto after = shell->Requests();
@@ -172,6 +178,9 @@ class Notice : public AppFixture {
   std::vector<std::int64_t> notices;
   std::vector<std::string> noticeCalls;
   std::vector<std::string> noticeRequests;
+  // The notice's text each time its window appeared.
+  std::vector<std::wstring> shownTexts;
+  bool noticeOutlivedAlarm = false;
 };
 
 struct Outcome {
@@ -184,7 +193,7 @@ struct Outcome {
 
 // Task by family, arming time, language, a disarm before the minute and the schedule left
 // armed into the next day; each road run with the icon in the tray and with the shell
-// refusing it.
+// refusing it, which hides nothing: the notice is a window of the program's own.
 TEST_F(Notice, AskedForExactlyWhenDueWithItsTextAndTheAlarmKeepsItsTick) {
   const ArmedWhen kWhens[] = {ArmedWhen::MinutesBefore, ArmedWhen::AtTheNoticeMoment,
                               ArmedWhen::WithinTheMinute};
@@ -208,6 +217,8 @@ TEST_F(Notice, AskedForExactlyWhenDueWithItsTextAndTheAlarmKeepsItsTick) {
               notices.clear();
               noticeCalls.clear();
               noticeRequests.clear();
+              shownTexts.clear();
+              noticeOutlivedAlarm = false;
               Arm(task.index, armAt);
               // "Before the minute", or as soon after arming as a user can when armed inside it.
               if (disarmEarly) DisarmAt(armAt + 15'000);
@@ -221,10 +232,9 @@ TEST_F(Notice, AskedForExactlyWhenDueWithItsTextAndTheAlarmKeepsItsTick) {
               Outcome& o = outcome[icon == Icon::InTray ? 0 : 1];
               o.alarms = alarms;
               o.notices = notices;
-              for (const auto& b : shell->balloons) {
-                EXPECT_EQ(b.title, L"Nightfold");
-                o.texts.push_back(b.text);
-              }
+              o.texts = shownTexts;
+              EXPECT_FALSE(noticeOutlivedAlarm) << "the notice stayed after its task came";
+              EXPECT_EQ(Form6->JvNavPanelHeader1.Caption(), L"Nightfold");
               o.noticeCalls = noticeCalls;
               o.noticeRequests = noticeRequests;
               if (HasFatalFailure()) return;
@@ -254,9 +264,10 @@ TEST_F(Notice, AskedForExactlyWhenDueWithItsTextAndTheAlarmKeepsItsTick) {
               EXPECT_GE(outcome[0].alarms.back(), kDay + kAlarm);
               EXPECT_LT(outcome[0].alarms.back(), kDay + kAlarm + widgets::Clock::kTickPeriodMs);
             }
-            // The same ticks without the notice: the icon refused, no balloon at all.
-            EXPECT_EQ(outcome[0].alarms, outcome[1].alarms) << "the notice moved the alarm";
-            EXPECT_TRUE(outcome[1].texts.empty()) << "a notice without an icon in the tray";
+            // The same ticks, the same notices, whether or not the shell holds the icon.
+            EXPECT_EQ(outcome[0].alarms, outcome[1].alarms);
+            EXPECT_EQ(outcome[0].texts, outcome[1].texts) << "the shell's icon decided the notice";
+            EXPECT_EQ(outcome[0].notices, outcome[1].notices);
 
             // The notice: only before a task that ends or suspends the session, not when armed
             // after its moment, not when disarmed before it; again the next evening.
@@ -279,10 +290,10 @@ TEST_F(Notice, AskedForExactlyWhenDueWithItsTextAndTheAlarmKeepsItsTick) {
               EXPECT_EQ(Show(outcome[0].notices[i]), Show(expectedAt));
               EXPECT_EQ(outcome[0].texts[i], (language == 0 ? kTurkish : kEnglish)[task.action]);
             }
-            // Asked of the shell and of the system: the balloon and the time's format; no
-            // file, no window, no focus.
-            EXPECT_EQ(outcome[0].noticeRequests,
-                      std::vector<std::string>(expectedNotices, "ShowBalloon"));
+            // Asked of the system: the time's format only; nothing of the shell, no file, no
+            // focus.
+            EXPECT_TRUE(outcome[0].noticeRequests.empty())
+                << testing::PrintToString(outcome[0].noticeRequests);
             EXPECT_EQ(outcome[0].noticeCalls,
                       std::vector<std::string>(expectedNotices, "GetTimeFormatW(0x2, 23:30:0)"));
           }
@@ -336,8 +347,9 @@ TEST_F(Notice, TimeInTheUsersFormatAndEnglishWithoutALanguage) {
     Start(Nt, c.language, Icon::InTray, T(22, 0));
     Arm(0, T(22, 0));
     RunUntil(T(23, 29, 1));
-    ASSERT_EQ(shell->balloons.size(), 1u);
-    EXPECT_EQ(shell->balloons[0].text, c.text);
+    ASSERT_EQ(shownTexts.size(), 1u);
+    EXPECT_EQ(shownTexts[0], c.text);
+    EXPECT_EQ(Form6->Label2.Caption(), c.text);
   }
 }
 
@@ -403,33 +415,39 @@ TEST_F(Notice, MinuteBeforeTheWindowAcrossMidnightAndWithSeconds) {
   }
 }
 
-// The balloon clicked: the hidden program comes back, its main window comes forward with the
-// focus on the armed start button; under a modal window it only comes back.
-TEST_F(Notice, ClickBringsTheProgramBackWithTheFocusOnTheStartButton) {
-  Start(Nt, 0, Icon::InTray, T(22, 0));
-  Arm(0, T(22, 0));
+// The notice's text clicked: the hidden program comes back, its main window comes forward with
+// the focus on the armed start button; under a modal window it only comes back.
+TEST_F(Notice, ClickOnItsTextBringsTheProgramBackWithTheFocusOnTheStartButton) {
+  Start(Nt, 0, Icon::InTray, T(23, 28));
+  Arm(0, T(23, 28));
+  RunUntil(T(23, 29, 1));
+  ASSERT_TRUE(Form6->Visible());
   Form1->cxTimeEdit1.SetFocus();
   Form1->HideToTray();
   ASSERT_FALSE(Form1->IsApplicationShown());
   shell->log.clear();
-  Form1->JvTrayIcon1.NoticeClicked();
+  const widgets::Rect& text = Form6->Label2.Bounds();
+  Form6->UserMouseDown(text.left + 4, text.top + 4, 0);
   EXPECT_TRUE(Form1->IsApplicationShown());
   EXPECT_EQ(shell->Requests(), (std::vector<std::string>{"ShowTaskbarButton(1)", "Restore"}));
   EXPECT_EQ(Form1->FocusedControl(), &Form1->cxButton1);
   EXPECT_EQ(Form1->cxButton1.Caption(), L"İptal");
-  // Enter on it is its click: disarmed, the action does not come.
+  EXPECT_TRUE(Form6->Visible()) << "the click took the notice away";
+  // Enter on it is its click: disarmed, the action does not come, the notice goes.
   Form1->cxButton1.Click();
   EXPECT_FALSE(Form1->JvClock1.AlarmEnabled());
+  EXPECT_FALSE(Form6->Visible());
   RunUntil(T(23, 31));
   EXPECT_TRUE(alarms.empty());
 
   // A modal window over the main window keeps the focus where it is.
-  Start(Nt, 0, Icon::InTray, T(22, 0));
-  Arm(0, T(22, 0));
+  Start(Nt, 0, Icon::InTray, T(23, 28));
+  Arm(0, T(23, 28));
+  RunUntil(T(23, 29, 1));
   Form1->cxTimeEdit1.SetFocus();
   bool clickedInside = false;
   WhileModal(Form2, [&](widgets::Form& f) {
-    Form1->JvTrayIcon1.NoticeClicked();
+    Form6->Label2MouseDown();
     clickedInside = true;
     EXPECT_EQ(Form1->FocusedControl(), &Form1->cxTimeEdit1);
     f.Close();
@@ -439,34 +457,119 @@ TEST_F(Notice, ClickBringsTheProgramBackWithTheFocusOnTheStartButton) {
   EXPECT_TRUE(Form1->JvClock1.AlarmEnabled());
 }
 
-// A notice that may still show is taken back when the schedule goes off: once disarmed, it
-// would announce an action that will not come. The balloon requests, in order, for each road.
-TEST_F(Notice, WithdrawnWhenTheScheduleGoesOff) {
+// The notice goes when the schedule goes off, at the alarm and at exit; nothing else takes it
+// away, the shell's restart included. Whether it is on the screen, tick by tick.
+TEST_F(Notice, ShownUntilTheScheduleGoesOffTheAlarmComesOrTheProgramEnds) {
+  enum class Road { Disarm, Alarm, Exit, ShellRestart, XButton, CancelButton };
   const struct {
     const char* name;
-    int row;  // NT rows: 0 shut down, 4 the note
-    Millis disarmAt;
+    Road road;
+    Millis at;
+    int row = 0;  // NT rows: 0 shut down, 4 the note
     Icon icon = Icon::InTray;
-    std::vector<std::string> balloons = {};
+    bool shownAfter = false;
+    bool armedAfter = true;
+    size_t alarmsAfter = 0;
   } cases[] = {
-      {"disarmed after the notice", 0, T(23, 29, 30), Icon::InTray, {"ShowBalloon", "HideBalloon"}},
-      {"disarmed before the notice", 0, T(23, 28)},
-      {"a task without a notice", 4, T(23, 29, 30)},
-      {"no icon in the tray", 0, T(23, 29, 30), Icon::Refused},
+      {.name = "disarmed after the notice",
+       .road = Road::Disarm,
+       .at = T(23, 29, 30),
+       .armedAfter = false},
+      {.name = "disarmed after the notice, no icon",
+       .road = Road::Disarm,
+       .at = T(23, 29, 30),
+       .icon = Icon::Refused,
+       .armedAfter = false},
+      {.name = "the alarm", .road = Road::Alarm, .at = T(23, 30, 1), .alarmsAfter = 1},
+      {.name = "exit", .road = Road::Exit, .at = T(23, 29, 30)},
+      {.name = "the shell restarted",
+       .road = Road::ShellRestart,
+       .at = T(23, 29, 30),
+       .shownAfter = true,
+       .alarmsAfter = 1},
+      {.name = "x: only the notice closes",
+       .road = Road::XButton,
+       .at = T(23, 29, 30),
+       .alarmsAfter = 1},
+      {.name = "cancel: disarmed",
+       .road = Road::CancelButton,
+       .at = T(23, 29, 30),
+       .armedAfter = false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Start(Nt, 0, c.icon, T(23, 27) - 5000);
+    Start(Nt, 1, c.icon, T(23, 27) - 5000);
     Arm(c.row, T(23, 27));
-    DisarmAt(c.disarmAt);
-    // Armed and disarmed again before any new notice: nothing more to take back.
-    Arm(c.row, c.disarmAt);
-    Form1->cxButton1.Click();
-    std::vector<std::string> balloons;
-    for (const std::string& request : shell->Requests())
-      if (request.find("Balloon") != std::string::npos) balloons.push_back(request);
-    EXPECT_EQ(balloons, c.balloons);
+    RunUntil(T(23, 29, 1));
+    ASSERT_TRUE(Form6->Visible());
+    RunUntil(c.at);
+    switch (c.road) {
+      case Road::Disarm:
+        Form1->cxButton1.Click();
+        break;
+      case Road::Alarm:
+        break;
+      case Road::Exit:
+        Form1->Close();
+        break;
+      case Road::ShellRestart:
+        Form1->JvTrayIcon1.ShellRestarted();
+        shell->Advance(0);
+        break;
+      case Road::XButton:
+        Form6->cxButton4.Click();
+        break;
+      case Road::CancelButton:
+        EXPECT_EQ(Form6->cxButton2.Caption(), L"Cancel");
+        Form6->cxButton2.Click();
+        break;
+    }
+    EXPECT_EQ(Form6->Visible(), c.shownAfter);
+    // The program ends at exit, and nothing more is asked of it.
+    if (c.road != Road::Exit) {
+      EXPECT_EQ(Form1->JvClock1.AlarmEnabled(), c.armedAfter);
+      EXPECT_EQ(Form1->cxButton1.Caption(), c.armedAfter ? L"Abort" : L"Start");
+      RunUntil(T(23, 31));
+      EXPECT_EQ(alarms.size(), c.alarmsAfter);
+      EXPECT_FALSE(Form6->Visible()) << "still shown after the minute";
+    }
   }
+  // A task without a notice shows none.
+  Start(Nt, 1, Icon::InTray, T(23, 27) - 5000);
+  Arm(4, T(23, 27));
+  WhileModal(Form3, [](widgets::Form& f) { f.Close(); });
+  RunUntil(T(23, 29, 30));
+  EXPECT_FALSE(Form6->Visible());
+  EXPECT_TRUE(shownTexts.empty());
+}
+
+// The seconds left, whole seconds rounded up to the alarm's window, from the notice's first
+// tick to the window's opening, in both languages; an alarm with seconds counts to its second.
+TEST_F(Notice, CountsTheSecondsLeftOnTheClocksTicks) {
+  const struct {
+    int language;
+    Millis at;
+    const wchar_t* text;
+  } cases[] = {
+      {1, T(23, 29, 0, 450), L"Seconds left: 60"},
+      {1, T(23, 29, 0, 900), L"Seconds left: 60"},
+      {1, T(23, 29, 1, 350), L"Seconds left: 59"},
+      {1, T(23, 29, 30, 150), L"Seconds left: 30"},
+      {1, T(23, 29, 59, 850), L"Seconds left: 1"},
+      {0, T(23, 29, 0, 450), L"Kalan süre: 60 saniye"},
+      {0, T(23, 29, 45, 300), L"Kalan süre: 15 saniye"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(Show(c.at));
+    Start(Nt, c.language, Icon::InTray, T(23, 28));
+    Arm(0, T(23, 28));
+    RunUntil(c.at);
+    ASSERT_TRUE(Form6->Visible());
+    EXPECT_EQ(Form6->Label3.Caption(), c.text);
+    EXPECT_EQ(Form6->cxButton2.Caption(), c.language == 0 ? L"İptal" : L"Cancel");
+  }
+  EXPECT_EQ(ui::TForm6::SecondsLeft(T(0, 0, 30), T(23, 59, 31)), 59) << "across midnight";
+  EXPECT_EQ(ui::TForm6::SecondsLeft(T(10, 15, 37), T(10, 14, 37, 1)), 60);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "fake/AppFixture.h"
 #include "fake/HandleOnlyPeer.h"
 #include "ui/AboutWindow.h"
 #include "ui/LanguageChooser.h"
 #include "ui/Links.h"
+#include "ui/NoticeWindow.h"
 #include "ui/ReminderWindow.h"
 
 namespace nf::test {
@@ -18,13 +21,11 @@ TEST_F(MainWindow, FormsAreCreatedHiddenInOrderWithTheirSizes) {
     const char* name;
     int width, height;
   };
-  const Expected expected[] = {{Form1, "Form1", 244, 429},
-                               {Form2, "Form2", 330, 300},
-                               {Form3, "Form3", 455, 134},
-                               {Form4, "Form4", 398, 138},
-                               {Form5, "Form5", 380, 296}};
-  ASSERT_EQ(app->Forms().size(), 5u);
-  for (size_t i = 0; i < 5; ++i) {
+  const Expected expected[] = {{Form1, "Form1", 244, 429}, {Form2, "Form2", 330, 300},
+                               {Form3, "Form3", 455, 134}, {Form4, "Form4", 398, 138},
+                               {Form5, "Form5", 380, 296}, {Form6, "Form6", 320, 134}};
+  ASSERT_EQ(app->Forms().size(), std::size(expected));
+  for (size_t i = 0; i < std::size(expected); ++i) {
     SCOPED_TRACE(expected[i].name);
     EXPECT_EQ(app->Forms()[i].get(), expected[i].form);
     EXPECT_EQ(expected[i].form->Name(), expected[i].name);

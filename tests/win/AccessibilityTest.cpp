@@ -1,6 +1,6 @@
 // What a screen reader hears: each window and control read through the system's
 // accessibility interface, as a reader asks for them, against the names and roles a listener
-// needs; the hint balloon as a tooltip that announces its opening.
+// needs; the hint balloon as a tooltip that announces its opening; the notice as an alert.
 #include <gtest/gtest.h>
 #include <windows.h>
 // After windows.h.
@@ -12,6 +12,7 @@
 #include "ui/AboutWindow.h"
 #include "ui/Forms.h"
 #include "ui/LanguageChooser.h"
+#include "ui/NoticeWindow.h"
 #include "ui/OptionsWindow.h"
 #include "ui/ReminderWindow.h"
 #include "ui/main/MainWindow.h"
@@ -291,7 +292,7 @@ class AccessibilityTest : public LayerTest {
   static std::vector<widgets::Form*> Forms() {
     return {static_cast<widgets::Form*>(nf::Form1), static_cast<widgets::Form*>(nf::Form2),
             static_cast<widgets::Form*>(nf::Form3), static_cast<widgets::Form*>(nf::Form4),
-            static_cast<widgets::Form*>(nf::Form5)};
+            static_cast<widgets::Form*>(nf::Form5), static_cast<widgets::Form*>(nf::Form6)};
   }
   static widgets::Form* FormNamed(const std::string& name) {
     for (widgets::Form* f : Forms())
@@ -537,6 +538,45 @@ TEST_F(AccessibilityTest, BalloonIsATooltipThatAnnouncesItsOpening) {
     EXPECT_EQ(ROLE_SYSTEM_TOOLTIP, got.role);
   }
   balloon.Hide();
+}
+
+// The notice announces itself as an alert when it appears, and reads as one: its name with
+// the task, the time and the seconds left; its buttons by what they do.
+TEST_F(AccessibilityTest, NoticeIsAnAlertThatAnnouncesItselfWithItsText) {
+  static HWND alerted = nullptr;
+  static LONG alertObject = 0;
+  alerted = nullptr;
+  const HWINEVENTHOOK hook = SetWinEventHook(
+      EVENT_SYSTEM_ALERT, EVENT_SYSTEM_ALERT, nullptr,
+      [](HWINEVENTHOOK, DWORD, HWND hwnd, LONG object, LONG child, DWORD, DWORD) {
+        if (child == CHILDID_SELF) {
+          alerted = hwnd;
+          alertObject = object;
+        }
+      },
+      GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  ASSERT_TRUE(hook);
+  nf::Form1->ApplyEnglish();
+  // The clock's own ticks count down from the same time meanwhile.
+  platform.SetTime(MakeTime(23, 29, 20));
+  nf::Form6->Announce(L"Nightfold will shut down this computer at 23:30.", MakeTime(23, 30),
+                      MakeTime(23, 29, 20));
+  const HWND notice = H(*nf::Form6);
+  EXPECT_TRUE(PumpUntil([&] { return alerted == notice; })) << "no alert event";
+  UnhookWinEvent(hook);
+  EXPECT_EQ(alertObject, OBJID_CLIENT);
+  for (const LONG object : {OBJID_CLIENT, OBJID_WINDOW}) {
+    const Reader::Answer got = reader.Read(notice, object);
+    EXPECT_EQ(
+        "Nightfold warning: Nightfold will shut down this computer at 23:30. Seconds left: 40",
+        Narrow(got.name));
+    EXPECT_EQ(ROLE_SYSTEM_ALERT, got.role);
+  }
+  Check(
+      {.form = "Form6", .control = "cxButton2", .name = L"Cancel", .role = ROLE_SYSTEM_PUSHBUTTON});
+  Check(
+      {.form = "Form6", .control = "cxButton4", .name = L"Close", .role = ROLE_SYSTEM_PUSHBUTTON});
+  nf::Form6->Withdraw();
 }
 
 }  // namespace

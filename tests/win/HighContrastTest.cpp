@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/Forms.h"
+#include "ui/NoticeWindow.h"
 #include "ui/OptionsWindow.h"
 #include "ui/ReminderWindow.h"
 #include "ui/main/MainWindow.h"
@@ -152,6 +153,24 @@ TEST_F(HighContrastTest, ADarkSchemeIsFollowedWithoutTheHighContrastFlag) {
   const Snapshot repeat(H(nf::Form2->loop));
   EXPECT_COLOR(GetSysColor(COLOR_WINDOW), repeat.At(repeat.Width() - 1, repeat.Height() - 1));
   EXPECT_EQ(0, repeat.Count(Ref(widgets::colors::Navy)));
+}
+
+// The notice: the window colour behind its texts in the system's button text, the header in
+// the highlight colour, none of the design's navy.
+TEST_F(HighContrastTest, TheNoticeTakesTheSystemsColours) {
+  const Palette palette;
+  const ImportPatch patch("user32.dll", "SystemParametersInfoW",
+                          reinterpret_cast<void*>(&HighContrastOn));
+  ASSERT_TRUE(patch.Applied());
+  layer.WindowOf(*nf::Form6);
+  nf::Form6->Label2.SetCaption(L"Nightfold bu bilgisayarı saat 23:30 olduğunda kapatacak.");
+  SendMessageW(H(*nf::Form6), WM_SYSCOLORCHANGE, 0, 0);
+  Pump(50);
+  const Snapshot notice(H(*nf::Form6));
+  EXPECT_COLOR(GetSysColor(COLOR_WINDOW), notice.At(10, 100));
+  EXPECT_COLOR(GetSysColor(COLOR_HIGHLIGHT), notice.At(20, 40));
+  EXPECT_GT(Count(notice, COLOR_BTNTEXT), 20) << "the notice's text";
+  EXPECT_EQ(0, notice.Count(Ref(widgets::colors::Navy)));
 }
 
 // The fields and the clock face: the system's field colours, window text on the window colour,

@@ -282,4 +282,5 @@ TEST_F(TrayIconShell, PictureFollowsTheWindowsScaleAndTheRequestHasNoTip) {
 }
 
 }  // namespace
+
 }  // namespace nf::widgets::win32

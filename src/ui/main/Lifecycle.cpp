@@ -2,6 +2,7 @@
 #include "lang/Texts.h"
 #include "ui/Forms.h"
 #include "ui/LanguageChooser.h"
+#include "ui/NoticeWindow.h"
 #include "ui/OptionsWindow.h"
 #include "ui/main/MainWindow.h"
 #include "widgets/Application.h"
@@ -35,10 +36,12 @@ void TForm1::FormShow() {
   ResetTaskIndex();
 }
 
-// An armed schedule ends with the program: the machine may sleep again.
+// An armed schedule ends with the program: the machine may sleep again, and the notice of its
+// task goes.
 void TForm1::FormClose() {
   SaveSettings();
   keepAwake_.reset();
+  if (Form6) Form6->Withdraw();
 }
 
 void TForm1::cxButton4Click() {

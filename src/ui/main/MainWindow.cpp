@@ -4,6 +4,7 @@
 #include "lang/Texts.h"
 #include "ui/Forms.h"
 #include "ui/Look.h"
+#include "ui/NoticeWindow.h"
 #include "ui/OptionsWindow.h"
 #include "ui/WindowMove.h"
 #include "widgets/Application.h"
@@ -152,7 +153,9 @@ TForm1::TForm1(widgets::Application& app)
   cxComboBox1.OnChange = [this] { cxComboBox1PropertiesChange(); };
   JvClock1.OnAlarm = [this] { JvClock1Alarm(); };
   JvClock1.OnNotice = [this] { JvClock1Notice(); };
-  JvTrayIcon1.OnNoticeClick = [this] { JvTrayIcon1NoticeClick(); };
+  JvClock1.OnTicked = [](Millis now) {
+    if (Form6 && Form6->Visible()) Form6->Count(now);
+  };
   OnShow = [this] { FormShow(); };
   OnClose = [this] { FormClose(); };
   OnEndSession = [this] {

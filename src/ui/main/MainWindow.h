@@ -115,12 +115,13 @@ class TForm1 : public widgets::Form {
   void JvTransparentButton1Click();
 
   void JvClock1Alarm();
-  // A minute before a task that ends or suspends the session: a balloon from the tray icon
-  // naming the task and its time, in the language in force. Nothing else changes.
+  // A minute before a task that ends or suspends the session: the notice window naming the
+  // task and its time, in the language in force, counting down. Nothing else changes.
   void JvClock1Notice();
-  // The balloon clicked: the main window to the front, the keyboard focus on the start
-  // button, so that one more click or Enter disarms.
-  void JvTrayIcon1NoticeClick();
+  // The notice's text clicked: the program back from the notification area, the main window
+  // to the front, the keyboard focus on the start button, so that one more click or Enter
+  // disarms.
+  void NoticeClicked();
 
   // The task list's check of a newly selected task.
   void cxComboBox1PropertiesChange();

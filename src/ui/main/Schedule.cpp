@@ -5,6 +5,7 @@
 #include "power/SleepRequests.h"
 #include "power/WindowsExit.h"
 #include "ui/Forms.h"
+#include "ui/NoticeWindow.h"
 #include "ui/OptionsWindow.h"
 #include "ui/ReminderWindow.h"
 #include "ui/main/MainWindow.h"
@@ -28,7 +29,7 @@ void TForm1::cxButton1Click() {
   } else {
     JvClock1.SetAlarmEnabled(false);
     keepAwake_.reset();
-    JvTrayIcon1.WithdrawNotice();
+    Form6->Withdraw();
     cxComboBox1.SetEnabled(true);
     cxTimeEdit1.SetEnabled(true);
     cxButton1.SetCaption(cxButton1.Caption() == texts::kAbortEn ? texts::kStartEn
@@ -69,6 +70,8 @@ void TForm1::ResetTaskIndex() {
 
 void TForm1::JvClock1Alarm() {
   Platform& platform = App().platform();
+  // What it announced is happening now.
+  Form6->Withdraw();
   // The task armed, not the list's index: code may rebuild or reset the list while armed.
   auto row = [this](int index) { return armedTask_ == index; };
   if (IsNT) {
@@ -170,12 +173,14 @@ void TForm1::JvClock1Notice() {
   const std::optional<texts::ForcedAction> action = ArmedForcedAction();
   if (!action) return;
   const std::wstring time = AlarmTimeText();
-  JvTrayIcon1.ShowNotice(texts::kNoticeTitle,
-                         texts::ForcedActionNotice(MessageLanguage(), *action, time));
+  const Millis alarm = JvClock1.AlarmTime();
+  Form6->Announce(texts::ForcedActionNotice(MessageLanguage(), *action, time), alarm - alarm % 1000,
+                  TimeOfDay(App().platform().GetLocalTime()));
 }
 
-void TForm1::JvTrayIcon1NoticeClick() {
-  // Back from the notification area already; a main window not shown yet has nothing to offer.
+void TForm1::NoticeClicked() {
+  RestoreFromTray();
+  // A main window not shown yet has nothing to offer.
   if (!Visible()) return;
   Show();
   // Under a modal window the main window takes no input: it only comes forward.

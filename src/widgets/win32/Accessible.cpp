@@ -265,6 +265,10 @@ AccessibleFacts FactsOf(const Control& control) {
 }
 
 AccessibleFacts FactsOf(const Form& form) {
+  // A notice is an alert as a whole, which readers announce when it appears.
+  if (form.Role() == FormRole::Notice)
+    return AccessibleFacts{
+        .name = Ask(form.AccessibleName), .role = ROLE_SYSTEM_ALERT, .wholeWindow = true};
   return AccessibleFacts{.name = Ask(form.AccessibleName)};
 }
 

@@ -31,7 +31,11 @@ FormWindow::FormWindow(FormHost& host, Form& form, HWND owner)
   const std::wstring className = L"T" + Widen(form.Name());
   RegisterClassOnce(className.c_str(), 0, nullptr, nullptr);
   const Rect& b = form.Bounds();
-  const DWORD exStyle = form.StayOnTop() ? WS_EX_TOPMOST : 0;
+  // A notice never takes the activation, neither when shown nor when clicked: the keyboard
+  // stays with whatever program the user is typing in.
+  const bool notice = form.Role() == FormRole::Notice;
+  const DWORD exStyle =
+      (form.StayOnTop() || notice ? WS_EX_TOPMOST : 0) | (notice ? WS_EX_NOACTIVATE : 0);
   const DWORD style =
       WS_POPUP | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (form.Enabled() ? 0 : WS_DISABLED);
   if (!Create(exStyle, className.c_str(), Widen(form.Name()).c_str(), style, b.left, b.top, b.width,
@@ -198,6 +202,10 @@ void FormWindow::Changed(FormProp what) {
       win32::ApplyEnabled(hwnd(), form_.Enabled());
       break;
     case FormProp::ZOrder:
+      if (form_.Role() == FormRole::Notice) {
+        SetWindowPos(hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        break;
+      }
       SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
       SetForegroundWindow(hwnd());
       break;
@@ -218,6 +226,8 @@ void FormWindow::ChangeScale(int dpi, const RECT& suggested) {
   for (const Child& c : children_) c.peer->ScaleChanged();
   // Every control has its font at the new scale now.
   Gdi().ReleaseScale(left);
+  // The system's rectangle keeps the old corner; a notice belongs in the work area's.
+  if (form_.Role() == FormRole::Notice) PlaceInCorner();
   if (!shown) return;
   SendMessageW(hwnd(), WM_SETREDRAW, TRUE, 0);
   RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
@@ -228,6 +238,10 @@ void FormWindow::ApplyVisible() {
   if (shown == form_.Visible()) return;
   if (form_.Visible()) {
     host_.FormShowing(*this);
+    if (form_.Role() == FormRole::Notice) {
+      ShowNotice();
+      return;
+    }
     win32::ApplyBounds(hwnd(), form_.ScreenBounds());
     activeBeforeShow_ = GetActiveWindow();
     // A window opened by a key (Enter on a menu item or a button, Space on a button) is used
@@ -243,6 +257,25 @@ void FormWindow::ApplyVisible() {
     ShowWindow(hwnd(), SW_HIDE);
     host_.FormHidden(*this, next);
   }
+}
+
+void FormWindow::PlaceInCorner() {
+  const Form* main = App().MainForm();
+  const HWND anchor = main && main != &form_ ? reinterpret_cast<HWND>(main->Handle()) : hwnd();
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (!GetMonitorInfoW(MonitorFromWindow(anchor, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+  const RECT& work = monitor.rcWork;
+  const Rect size = form_.ScreenBounds();
+  SetWindowPos(hwnd(), HWND_TOPMOST, work.right - size.width, work.bottom - size.height, size.width,
+               size.height, SWP_NOACTIVATE);
+}
+
+void FormWindow::ShowNotice() {
+  PlaceInCorner();
+  ShowWindow(hwnd(), SW_SHOWNOACTIVATE);
+  // Readers announce an alert when it appears, with the name the window gives them.
+  NotifyWinEvent(EVENT_SYSTEM_ALERT, hwnd(), OBJID_CLIENT, CHILDID_SELF);
 }
 
 HWND FormWindow::ActivateAfterHide() const {
@@ -372,6 +405,10 @@ LRESULT FormWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         ShowFocusCues();
       // A high-contrast theme switched on or off changes every colour.
       RedrawWindow(hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+      // The taskbar moved or changed its size: a notice keeps to the work area's corner.
+      if (message == WM_SETTINGCHANGE && wParam == SPI_SETWORKAREA &&
+          form_.Role() == FormRole::Notice && IsWindowVisible(hwnd()))
+        PlaceInCorner();
       return Default(message, wParam, lParam);
     default:
       return Default(message, wParam, lParam);

@@ -64,6 +64,10 @@ class FormWindow : public Window, public FormPeer, public PeerHost {
   // WM_DPICHANGED: the window takes the system's rectangle for the new scale, and the
   // controls follow before anything is drawn.
   void ChangeScale(int dpi, const RECT& suggested);
+  // A notice: at the bottom-right corner of the work area of the monitor that holds the main
+  // window, at its scaled size, on top; shown without activation and announced to readers.
+  void PlaceInCorner();
+  void ShowNotice();
   ChildPeer* PeerOf(HWND hwnd) const;
   ChildPeer* PeerOf(UINT id) const;
   bool RouteToChild(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);

@@ -46,7 +46,7 @@ void PaintText(HDC dc, const PaintedText& text, HFONT font, Scale scale) {
   DrawCaption(dc, text.Caption(), scale.ToRECT(text.Bounds()), font,
               SystemColours() ? GetSysColor(COLOR_BTNTEXT)
                               : Resolve(text.GetFont().color, GetSysColor(COLOR_WINDOWTEXT)),
-              DT_LEFT | DT_TOP | DT_NOPREFIX);
+              DT_LEFT | DT_TOP | DT_WORDBREAK | DT_NOPREFIX);
 }
 
 }  // namespace

@@ -9,9 +9,6 @@ enum PrivateMessage : UINT {
   // The tray icon's callback message to its window. First, at a number of its own: the shell
   // sends it from outside the program, and so may any tool that stands in for the shell.
   WM_NF_TRAY = WM_APP + 40,
-  // A balloon asked for: the shell is called once the message comes round, not inside the
-  // clock's tick that asked.
-  WM_NF_TRAY_BALLOON,
   // A clock tick handed over by the timer thread.
   WM_NF_TICK,
   // To the application window; wParam: a window to activate once it may.

@@ -115,36 +115,6 @@ void TrayIconWindow::KillTimer(TrayTimer id) { ::KillTimer(hwnd(), TimerId(id));
 
 MenuItem* TrayIconWindow::TrackMenu(PopupMenu& menu) { return TrackPopup(hwnd(), menu); }
 
-NOTIFYICONDATAW TrayIconWindow::BalloonRequest(const std::wstring& title,
-                                               const std::wstring& text) const {
-  NOTIFYICONDATAW data = Data(NIF_INFO);
-  // Cut rather than refused: the fields end with their terminating zero.
-  title.copy(data.szInfoTitle, std::size(data.szInfoTitle) - 1);
-  text.copy(data.szInfo, std::size(data.szInfo) - 1);
-  // No sound flag either way: whether a notification sounds is the system's choice.
-  data.dwInfoFlags = NIIF_INFO;
-  return data;
-}
-
-bool TrayIconWindow::ShowBalloon(const std::wstring& title, const std::wstring& text) {
-  balloonTitle_ = title;
-  balloonText_ = text;
-  if (balloonPosted_) return true;
-  // The shell's call goes to another process and may take its time: asked from a clock's
-  // tick, it would hold the clock meanwhile.
-  balloonPosted_ = PostMessageW(hwnd(), WM_NF_TRAY_BALLOON, 0, 0) != FALSE;
-  return balloonPosted_;
-}
-
-// The shell takes a balloon request without text as taking the balloon back.
-void TrayIconWindow::HideBalloon() { ShowBalloon(std::wstring(), std::wstring()); }
-
-void TrayIconWindow::SendBalloon() {
-  balloonPosted_ = false;
-  NOTIFYICONDATAW data = BalloonRequest(balloonTitle_, balloonText_);
-  NotifyIcon(NIM_MODIFY, data);
-}
-
 LRESULT TrayIconWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   if (taskbarCreated_ != 0 && message == taskbarCreated_) {
     icon_.ShellRestarted();
@@ -172,15 +142,9 @@ LRESULT TrayIconWindow::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam
         case WM_RBUTTONUP:
           if (!versionSet_) icon_.UserInput(TrayInput::Menu);
           break;
-        case kNinBalloonUserClick:
-          icon_.NoticeClicked();
-          break;
         default:
           break;
       }
-      return 0;
-    case WM_NF_TRAY_BALLOON:
-      SendBalloon();
       return 0;
     case WM_TIMER:
       if (wParam == TimerId(TrayTimer::Click)) {

@@ -14,9 +14,6 @@ namespace nf::widgets::win32 {
 
 class Win32NativeLayer;
 
-// The shell's report that the user clicked the icon's balloon (NIN_BALLOONUSERCLICK).
-inline constexpr UINT kNinBalloonUserClick = WM_USER + 5;
-
 // The native side of a tray icon: a hidden top-level window of its own (message-only
 // windows miss the shell's "TaskbarCreated" broadcast) that receives the icon's callbacks,
 // its timers and the session's end, and makes the shell's icon calls.
@@ -33,16 +30,10 @@ class TrayIconWindow : public Window, public widgets::TrayIconPeer {
   void SetTimer(TrayTimer id, unsigned ms) override;
   void KillTimer(TrayTimer id) override;
   MenuItem* TrackMenu(PopupMenu& menu) override;
-  bool ShowBalloon(const std::wstring& title, const std::wstring& text) override;
-  void HideBalloon() override;
 
   // The add's and the modify's request: callback and picture. No tip: Wine's notification area
   // shows a tip as a tooltip whatever the flags say, and the icon shows none.
   NOTIFYICONDATAW IconRequest() const;
-
-  // The shell request that puts a balloon on the icon: its title and text, cut to what the
-  // request holds, and the information icon.
-  NOTIFYICONDATAW BalloonRequest(const std::wstring& title, const std::wstring& text) const;
 
   HICON Picture() const { return picture_.get(); }
   // The picture's width and height in pixels, for the window's display scale.
@@ -60,7 +51,6 @@ class TrayIconWindow : public Window, public widgets::TrayIconPeer {
   void AllowTaskbarCreated();
   void SetVersion();
   NOTIFYICONDATAW Data(UINT flags) const;
-  void SendBalloon();
 
   TrayIcon& icon_;
   UniqueIcon picture_;
@@ -71,10 +61,6 @@ class TrayIconWindow : public Window, public widgets::TrayIconPeer {
   // With the version set the shell says "context menu" for a right click and for the
   // keyboard; without it, only the right button's release tells.
   bool versionSet_ = false;
-  // The balloon waiting for its posted message; a newer one replaces it.
-  std::wstring balloonTitle_;
-  std::wstring balloonText_;
-  bool balloonPosted_ = false;
 };
 
 }  // namespace nf::widgets::win32
