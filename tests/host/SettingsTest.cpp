@@ -172,8 +172,8 @@ TEST_F(Settings, ANoteOrPathTheFileCannotHoldIsRefusedWithItsReasonOthersAreKept
   const size_t all = std::numeric_limits<size_t>::max();
   const Case cases[] = {
       {"the longest note, every character escaped", wide, L"a.wav", all, L"", wide},
-      {"the longest note in plain bytes", std::wstring(2047, L'n'), L"a.wav",
-       all, L"", std::wstring(2047, L'n')},
+      {"the longest note in plain bytes", std::wstring(2047, L'n'), L"a.wav", all, L"",
+       std::wstring(2047, L'n')},
       // The note field holds no more than the file keeps.
       {"one character more", wide + L"x", L"a.wav", all, L"", wide},
       {"70 000 characters", std::wstring(70000, L'n'), L"a.wav", all, L"",
