@@ -26,6 +26,7 @@
 #                                 measured this way does not grow when the machine is busy,
 #                                 as its duration does
 #   nf_wait_exit [timeout_s]      wait until it ends (default 60 s); sets NF_EXIT_CODE
+#   nf_process_ends pid timeout_s whether another process of the scenario ends in time
 #   nf_close [timeout_s]          post WM_CLOSE to Form1 and wait for the process to end
 #   nf_kill                       end it at once (the harness also does this on exit)
 #   drive <command> [args]...     run nfdrive; a non-zero exit fails the scenario (exit 1
@@ -213,6 +214,15 @@ nf_cpu_ms() {
     ticks=$((ticks + $(awk '{ print $12 + $13 }' <<<"${stat##*) }")))
   done
   echo $((ticks * 1000 / $(getconf CLK_TCK)))
+}
+
+nf_process_ends() {
+  local pid=$1 timeout_s=$2 i
+  for ((i = 0; i < timeout_s * 20; i++)); do
+    kill -0 "$pid" 2>/dev/null || return 0
+    sleep 0.05
+  done
+  return 1
 }
 
 nf_wait_exit() {

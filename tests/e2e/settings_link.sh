@@ -55,11 +55,7 @@ cp "$NF_EXE" "$other/Nightfold.exe"
 ln -s "$sync/Nightfold.ini" "$other/Nightfold.ini"
 (cd "$other" && exec "$NF_WINE" ./Nightfold.exe) </dev/null >"$NF_WORK/other.log" 2>&1 &
 second=$!
-for ((i = 0; i < 1200; i++)); do
-  kill -0 "$second" 2>/dev/null || break
-  sleep 0.05
-done
-if kill -0 "$second" 2>/dev/null; then
+if ! nf_process_ends "$second" 60; then
   kill "$second" 2>/dev/null || true
   nf_fail "expected the copy over the other folder's link to end within 60 s, got still running"
 fi

@@ -16,11 +16,7 @@ drive wait-gone Form1 20000 || nf_fail "a click on the icon did not hide the pro
 
 (cd "$NF_WORK" && exec "$NF_WINE" ./Nightfold.exe) </dev/null >"$NF_WORK/second.log" 2>&1 &
 second=$!
-for ((i = 0; i < 1200; i++)); do
-  kill -0 "$second" 2>/dev/null || break
-  sleep 0.05
-done
-kill -0 "$second" 2>/dev/null && nf_fail "expected the second copy to end within 60 s, got still running"
+nf_process_ends "$second" 60 || nf_fail "expected the second copy to end within 60 s, got still running"
 code=0
 wait "$second" || code=$?
 assert_eq "second copy's exit code" 0 "$code"
@@ -37,11 +33,7 @@ short=$(nf_short_exe_name)
 for start in "$link/Nightfold.exe" "$short"; do
   (cd "$NF_WORK" && exec "$NF_WINE" "$start") </dev/null >"$NF_WORK/spelling.log" 2>&1 &
   spelled=$!
-  for ((i = 0; i < 1200; i++)); do
-    kill -0 "$spelled" 2>/dev/null || break
-    sleep 0.05
-  done
-  if kill -0 "$spelled" 2>/dev/null; then
+  if ! nf_process_ends "$spelled" 60; then
     kill "$spelled" 2>/dev/null || true
     nf_fail "expected the copy started as $start to end within 60 s, got still running"
   fi

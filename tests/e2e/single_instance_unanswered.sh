@@ -17,11 +17,8 @@ assert_match "the second start's message" "^Another program holds the lock" "$te
 assert_match "the settings file in it" "Nightfold\.ini" "$text"
 kill -0 "$second" 2>/dev/null || nf_fail "expected the second copy to wait for the message to be read, got it ended"
 drive click-msgbox Nightfold OK >/dev/null
-for ((i = 0; i < 600; i++)); do
-  kill -0 "$second" 2>/dev/null || break
-  sleep 0.05
-done
-kill -0 "$second" 2>/dev/null && nf_fail "expected the second copy to end once its message was read, got still running"
+nf_process_ends "$second" 30 ||
+  nf_fail "expected the second copy to end once its message was read, got still running"
 code=0
 wait "$second" || code=$?
 assert_eq "second copy's exit code" 0 "$code"
